@@ -1,0 +1,3 @@
+brum_game_sources(
+  src/game/GameMain.cpp
+)
