@@ -1,0 +1,82 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// One stored value: a nested key-value record that keeps the order in which keys were added.
+using StoreValue = nlohmann::ordered_json;
+
+// How a store was found on the device when it was first opened during this run.
+enum class StoreState {
+    New,                 // no file existed: the store starts as an empty record
+    Loaded,              // the store file was read
+    RestoredFromBackup,  // the store file was missing or unreadable; the backup of the previous write was read
+    Corrupt              // the store file (and any backup) could not be read: kept aside, the store starts empty
+};
+
+struct StoreReport {
+    StoreState state = StoreState::New;
+    std::filesystem::path movedAside;        // where an unreadable store file was moved, when one was
+    std::filesystem::path backupMovedAside;  // where an unreadable backup was moved, when one was
+    std::string message;                     // a one-line account, also written to the log
+};
+
+// The local persistent store: a directory of named stores, each a JSON file "<name>.json" holding one
+// record. open() hands out the live record of a store, loading it on first use; flush() writes the
+// whole store to the device and returns once it is there.
+//
+// A write goes to "<name>.json.tmp", is synced, the current file is kept as "<name>.json.bak" and the
+// new one is renamed into place, then the directory is synced. A crash at any moment therefore leaves
+// either the old or the new complete version under "<name>.json".
+//
+// An unreadable store file is never overwritten: it is renamed to "<name>.json.corrupt-<n>" (the first
+// free n), the log says so, and the store continues from its backup when that reads cleanly, or from an
+// empty record otherwise; report(name) tells the caller which.
+//
+// Store names must match ^[A-Za-z][A-Za-z0-9_]{0,63}$; any other name throws std::invalid_argument.
+class LocalStore {
+public:
+    explicit LocalStore(std::filesystem::path directory);
+    static std::shared_ptr<LocalStore> make(std::filesystem::path directory);
+
+    static bool isValidName(std::string_view name);
+
+    // The live record of the store; changes are kept in memory until flush(name).
+    StoreValue& open(const std::string& name);
+    // Writes the store to the device. False (and a log line) when the device refused the write; the
+    // record in memory and the previous file stay as they were.
+    bool flush(const std::string& name);
+
+    // How the store was found when it was opened (opens it when it is not open yet).
+    const StoreReport& report(const std::string& name);
+    // Successful flushes of the store during the life of this object.
+    std::uint64_t flushCount(const std::string& name) const;
+
+    const std::filesystem::path& directory() const { return _directory; }
+    std::filesystem::path filePath(const std::string& name) const;
+
+private:
+    struct Entry {
+        StoreValue data = StoreValue::object();
+        StoreReport report;
+        std::uint64_t flushes = 0;
+        bool blocked = false;  // an unreadable file could not be moved aside: never write over it
+    };
+
+    Entry& entry(const std::string& name);
+    Entry load(const std::string& name) const;
+    static void checkName(const std::string& name);
+
+    std::filesystem::path _directory;
+    std::map<std::string, Entry> _stores;
+};
+
+} // namespace platform

@@ -1,0 +1,169 @@
+#include "platform/store/LocalStore.hpp"
+
+#include "platform/core/Log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+using platform::LocalStore;
+using platform::StoreState;
+using platform::StoreValue;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path freshDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    fs::path dir = fs::temp_directory_path() /
+                   ("brum_store_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                    std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeText(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+} // namespace
+
+TEST(LocalStore, NamesFollowTheStrictPattern) {
+    const struct {
+        std::string name;
+        bool ok;
+    } cases[] = {
+        {"playerObject", true}, {"Cromwell", true}, {"T26", true}, {"a", true}, {"a_1", true},
+        {std::string(64, 'x'), true}, {std::string(65, 'x'), false}, {"", false}, {"../x", false},
+        {"a/b", false}, {"1abc", false}, {"_a", false}, {"a.b", false}, {"a b", false}, {"..", false},
+        {"a\\b", false}, {std::string("a\0b", 3), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LocalStore::isValidName(c.name), c.ok) << c.name;
+
+    const fs::path dir = freshDir();
+    LocalStore store(dir);
+    platform::Log::Capture log;
+    EXPECT_THROW(store.open("../x"), std::invalid_argument);
+    EXPECT_THROW(store.flush("../x"), std::invalid_argument);
+    EXPECT_TRUE(log.contains("\"../x\" refused"));
+    EXPECT_FALSE(fs::exists(dir.parent_path() / "x.json"));
+    fs::remove_all(dir);
+}
+
+TEST(LocalStore, FlushedDataComesBackExactlyInANewRun) {
+    const fs::path dir = freshDir();
+    {
+        LocalStore store(dir);
+        EXPECT_EQ(store.report("playerObject").state, StoreState::New);
+        StoreValue& d = store.open("playerObject");
+        EXPECT_TRUE(d.is_object() && d.empty());
+        d["zeta"] = 1;
+        d["alpha"] = StoreValue::object();
+        d["alpha"]["n"] = nullptr;
+        d["alpha"]["list"] = {"10", "50"};
+        d["big"] = 2147483647;
+        d["neg"] = -7;
+        d["real"] = 0.5;
+        d["empty"] = StoreValue::object();
+        EXPECT_EQ(store.flushCount("playerObject"), 0u);
+        ASSERT_TRUE(store.flush("playerObject"));
+        EXPECT_EQ(store.flushCount("playerObject"), 1u);
+        // A change made after the flush stays in memory only.
+        d["unsaved"] = true;
+    }
+    LocalStore again(dir);
+    EXPECT_EQ(again.report("playerObject").state, StoreState::Loaded);
+    const StoreValue& d = again.open("playerObject");
+    EXPECT_EQ(d.dump(), R"({"zeta":1,"alpha":{"n":null,"list":["10","50"]},"big":2147483647,"neg":-7,"real":0.5,"empty":{}})");
+    EXPECT_TRUE(d["big"].is_number_integer());
+    EXPECT_TRUE(d["zeta"].is_number_integer());
+    fs::remove_all(dir);
+}
+
+TEST(LocalStore, EachFlushKeepsThePreviousFileAsBackupAndLeavesNoTemporary) {
+    const fs::path dir = freshDir();
+    LocalStore store(dir);
+    store.open("s")["v"] = 1;
+    ASSERT_TRUE(store.flush("s"));
+    EXPECT_FALSE(fs::exists(dir / "s.json.bak"));
+    store.open("s")["v"] = 2;
+    ASSERT_TRUE(store.flush("s"));
+    EXPECT_EQ(StoreValue::parse(readText(dir / "s.json"))["v"], 2);
+    EXPECT_EQ(StoreValue::parse(readText(dir / "s.json.bak"))["v"], 1);
+    EXPECT_FALSE(fs::exists(dir / "s.json.tmp"));
+    // Stores are independent files.
+    store.open("other")["w"] = 3;
+    ASSERT_TRUE(store.flush("other"));
+    EXPECT_EQ(StoreValue::parse(readText(dir / "s.json"))["v"], 2);
+    fs::remove_all(dir);
+}
+
+TEST(LocalStore, UnreadableFileIsKeptAsideAndReported) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"truncated", "{\"version\": 3, \"keys\": {\"k"},
+        {"empty", ""},
+        {"not a record", "[1,2,3]"},
+        {"binary", std::string("\x00\xff\x13", 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = freshDir();
+        writeText(dir / "playerObject.json", c.text);
+        writeText(dir / "playerObject.json.corrupt-1", "an older one");
+        platform::Log::Capture log;
+        LocalStore store(dir);
+        const auto& report = store.report("playerObject");
+        EXPECT_EQ(report.state, StoreState::Corrupt);
+        EXPECT_EQ(report.movedAside, dir / "playerObject.json.corrupt-2");
+        EXPECT_EQ(readText(dir / "playerObject.json.corrupt-2"), c.text);
+        EXPECT_EQ(readText(dir / "playerObject.json.corrupt-1"), "an older one");
+        EXPECT_TRUE(log.contains((dir / "playerObject.json").string()));
+        EXPECT_TRUE(log.contains((dir / "playerObject.json.corrupt-2").string()));
+        EXPECT_TRUE(store.open("playerObject").empty());
+        // Writing afterwards leaves the kept file alone.
+        store.open("playerObject")["fresh"] = true;
+        ASSERT_TRUE(store.flush("playerObject"));
+        EXPECT_EQ(readText(dir / "playerObject.json.corrupt-2"), c.text);
+        fs::remove_all(dir);
+    }
+}
+
+TEST(LocalStore, MissingOrUnreadableFileFallsBackToAGoodBackup) {
+    for (bool mainPresent : {false, true}) {
+        SCOPED_TRACE(mainPresent ? "unreadable main file" : "missing main file");
+        const fs::path dir = freshDir();
+        if (mainPresent) writeText(dir / "s.json", "{ torn");
+        writeText(dir / "s.json.bak", R"({"v":41})");
+        LocalStore store(dir);
+        EXPECT_EQ(store.report("s").state, StoreState::RestoredFromBackup);
+        EXPECT_EQ(store.open("s")["v"], 41);
+        EXPECT_EQ(fs::exists(dir / "s.json.corrupt-1"), mainPresent);
+        EXPECT_FALSE(store.report("s").message.empty());
+        fs::remove_all(dir);
+    }
+    // Both unreadable: both kept aside, the store starts empty.
+    const fs::path dir = freshDir();
+    writeText(dir / "s.json", "{ torn");
+    writeText(dir / "s.json.bak", "also torn");
+    LocalStore store(dir);
+    EXPECT_EQ(store.report("s").state, StoreState::Corrupt);
+    EXPECT_EQ(readText(dir / "s.json.corrupt-1"), "{ torn");
+    EXPECT_EQ(readText(dir / "s.json.bak.corrupt-1"), "also torn");
+    EXPECT_TRUE(store.open("s").empty());
+    fs::remove_all(dir);
+}
