@@ -1,0 +1,64 @@
+# Build steps that make the packaged atlases and fonts from the sources under assets/.
+#   assets/art/<Atlas>/<Frame>.svg  ->  <assets>/gpu/scale1/<Atlas>.png|xml (full size)
+#                                       <assets>/gpu/scale2/<Atlas>.png|xml (half size)
+#   assets/fonts/fonts.txt          ->  <assets>/gpu/fonts/<Font>.fnt|png (full size)
+#                                       <assets>/gpu/fonts/scale2/<Font>.fnt|png (half size)
+# One command per atlas, so that touching one picture repacks only its atlas.
+
+set(BRUM_FONT_FACES_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the TrueType faces the fonts are baked from")
+
+# Packs every folder under src_root into an atlas in out_root/gpu/scale1 and out_root/gpu/scale2.
+function(brum_pack_atlases src_root out_root stamp_prefix)
+  file(GLOB atlas_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${src_root}/*)
+  foreach(dir IN LISTS atlas_dirs)
+    if(NOT IS_DIRECTORY ${dir})
+      continue()
+    endif()
+    get_filename_component(name ${dir} NAME)
+    file(GLOB pictures CONFIGURE_DEPENDS ${dir}/*.svg ${dir}/*.pivot)
+    set(stamp ${CMAKE_BINARY_DIR}/asset-stamps/${stamp_prefix}atlas-${name}.stamp)
+    add_custom_command(
+      OUTPUT ${stamp}
+      COMMAND atlaspack --name ${name} --src ${dir}
+              --out ${out_root}/gpu/scale1:1 --out ${out_root}/gpu/scale2:0.5 --stamp ${stamp}
+      DEPENDS atlaspack ${pictures}
+      COMMENT "Packing atlas ${name}"
+      VERBATIM)
+    set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_OUTPUTS ${stamp})
+  endforeach()
+endfunction()
+
+function(brum_bake_fonts recipes out_root stamp_name)
+  set(stamp ${CMAKE_BINARY_DIR}/asset-stamps/${stamp_name}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND fontbake --recipes ${recipes} --faces ${BRUM_FONT_FACES_DIR}
+            --out ${out_root}/gpu/fonts:1 --out ${out_root}/gpu/fonts/scale2:0.5 --stamp ${stamp}
+    DEPENDS fontbake ${recipes}
+    COMMENT "Baking bitmap fonts"
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_OUTPUTS ${stamp})
+endfunction()
+
+function(brum_assets_pipeline)
+  set(out ${CMAKE_BINARY_DIR}/assets)
+  brum_pack_atlases(${CMAKE_SOURCE_DIR}/assets/art ${out} "")
+  brum_bake_fonts(${CMAKE_SOURCE_DIR}/assets/fonts/fonts.txt ${out} fonts)
+
+  # A small packaged tree for the tests: atlases from tests/fixtures/assets/art and the XML
+  # documents of tests/fixtures/assets/xml, beside the real fonts.
+  set(fixture_out ${CMAKE_BINARY_DIR}/test-assets)
+  brum_pack_atlases(${CMAKE_SOURCE_DIR}/tests/fixtures/assets/art ${fixture_out} "fixture-")
+  file(GLOB fixture_xml CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fixtures/assets/xml/*.xml)
+  set(fixture_xml_out)
+  foreach(doc IN LISTS fixture_xml)
+    get_filename_component(doc_name ${doc} NAME)
+    set(target_file ${fixture_out}/gpu/xml/${doc_name})
+    add_custom_command(OUTPUT ${target_file}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${doc} ${target_file}
+      DEPENDS ${doc} VERBATIM)
+    list(APPEND fixture_xml_out ${target_file})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_OUTPUTS ${fixture_xml_out})
+endfunction()
+brum_asset_step(brum_assets_pipeline)
