@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/vector/VectorPath.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+struct FillStyle {
+    uint32_t color = 0; // 0xRRGGBB
+    double alpha = 1;
+    bool operator==(const FillStyle&) const = default;
+};
+
+struct LineStyle {
+    double thickness = 1;
+    uint32_t color = 0;
+    double alpha = 1;
+    bool operator==(const LineStyle&) const = default;
+};
+
+// One painted path: filled, stroked, both, or neither (then it only widens the bounds).
+struct GraphicsItem {
+    VectorPath path;
+    std::optional<FillStyle> fill;
+    std::optional<LineStyle> stroke;
+    bool evenOdd = true; // fill rule; overlapping subpaths cut holes like the editor's shapes
+    bool operator==(const GraphicsItem&) const = default;
+};
+
+// A drawing list with the familiar pen API: beginFill / lineStyle / moveTo / lineTo / curveTo /
+// cubicCurveTo / endFill, plus the usual rectangles and ellipses. Segments drawn while a fill is on
+// join that fill's region; segments drawn while a line style is set are stroked; segments drawn with
+// neither paint nothing but still count in bounds().
+class Graphics {
+public:
+    void clear();
+    void beginFill(uint32_t color, double alpha = 1);
+    void endFill();
+    void lineStyle(double thickness, uint32_t color = 0, double alpha = 1);
+    void noLineStyle();
+
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+    void curveTo(double cx, double cy, double x, double y);
+    void cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y);
+
+    void drawRect(double x, double y, double w, double h);
+    void drawRoundRect(double x, double y, double w, double h, double radius);
+    void drawCircle(double cx, double cy, double r);
+    void drawEllipse(double cx, double cy, double rx, double ry);
+
+    // Adds a finished item as it stands (the pen state is not used or changed).
+    void drawItem(GraphicsItem item);
+
+    // Every item, including the ones still being drawn, in paint order.
+    std::vector<GraphicsItem> items() const;
+    bool empty() const;
+    // Bounds of all geometry, strokes widened by half their thickness.
+    VectorRect bounds() const;
+    // Grows by one with every change; a shape re-rasterises when it differs from the last one seen.
+    uint64_t version() const { return _version; }
+
+private:
+    template <class F> void segment(F&& add);
+    void flushFill();
+    void flushStroke();
+    void flushGhost();
+
+    std::vector<GraphicsItem> _items;
+    std::optional<GraphicsItem> _fill, _stroke, _ghost;
+    std::optional<FillStyle> _fillStyle;
+    std::optional<LineStyle> _lineStyle;
+    double _penX = 0, _penY = 0;
+    uint64_t _version = 0;
+};
+
+} // namespace platform

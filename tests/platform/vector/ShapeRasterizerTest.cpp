@@ -1,0 +1,89 @@
+#include "platform/vector/ShapeRasterizer.hpp"
+
+#include <gtest/gtest.h>
+
+using platform::ColorTransform;
+using platform::Graphics;
+using platform::ShapeRasterizer;
+
+namespace {
+
+// A lens: a curve bulging up from (0,50) to (100,50) closed by a straight line.
+Graphics lens(uint32_t color, double alpha = 1) {
+    Graphics g;
+    g.beginFill(color, alpha);
+    g.moveTo(0, 50);
+    g.cubicCurveTo(0, -10, 100, -10, 100, 50);
+    g.lineTo(0, 50);
+    g.endFill();
+    return g;
+}
+
+uint32_t at(const ShapeRasterizer::Result& r, double localX, double localY) {
+    return r.image.pixelArgb(static_cast<int>(localX - r.originX), static_cast<int>(localY - r.originY));
+}
+
+} // namespace
+
+TEST(ShapeRasterizer, InsideTheCurveIsFilledOutsideIsTransparent) {
+    auto r = ShapeRasterizer::rasterize(lens(0x3366CC));
+    // Bounds: x 0..100, y 5..50 (the curve's top is at 50 - 45); one pixel of margin.
+    EXPECT_EQ(r.originX, -1);
+    EXPECT_EQ(r.originY, 4);
+    EXPECT_EQ(r.image.width, 102);
+    EXPECT_EQ(r.image.height, 47);
+    struct Probe {
+        double x, y;
+        uint32_t argb;
+    };
+    const Probe probes[] = {
+        {50, 20, 0xFF3366CC}, // under the curve's top
+        {50, 45, 0xFF3366CC},
+        {10, 40, 0xFF3366CC},
+        {5, 10, 0x00000000},  // above the curve near the left end: outside though inside the box
+        {95, 10, 0x00000000},
+        {50, 5.0 - 0.5, 0},   // just above the top, in the margin row
+    };
+    for (const auto& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_EQ(at(r, p.x, p.y), p.argb);
+    }
+}
+
+TEST(ShapeRasterizer, ColourTransformPaintsEverythingOneColourKeepingAlpha) {
+    Graphics g = lens(0x3366CC, 0.5);
+    g.lineStyle(3, 0xFFFFFF);
+    g.moveTo(0, 60);
+    g.lineTo(100, 60);
+    auto r = ShapeRasterizer::rasterize(g, 1, ColorTransform::solid(0x00FF00));
+    const uint32_t inside = at(r, 50, 30);
+    EXPECT_EQ(inside & 0xFFFFFF, 0x00FF00u);
+    EXPECT_NEAR(static_cast<int>(inside >> 24), 128, 1);
+    EXPECT_EQ(at(r, 50, 60), 0xFF00FF00u); // the white stroke turns green as well
+    EXPECT_EQ(at(r, 5, 10), 0u);
+}
+
+TEST(ShapeRasterizer, ScaleAndMatrixPlaceTheDrawing) {
+    Graphics g;
+    g.beginFill(0xFF0000);
+    g.drawRect(10, 10, 10, 10);
+    auto half = ShapeRasterizer::rasterize(g, 0.5);
+    EXPECT_EQ(half.image.width, 7); // 5 px plus margins
+    EXPECT_EQ(half.image.pixelArgb(3, 3), 0xFFFF0000u);
+
+    ShapeRasterizer::Matrix shift{1, 0, 0, 1, -10, -10};
+    auto img = ShapeRasterizer::rasterize(g.items(), 10, 10, shift);
+    EXPECT_EQ(img.pixelArgb(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(img.pixelArgb(9, 9), 0xFFFF0000u);
+}
+
+TEST(ShapeRasterizer, EvenOddFillLeavesAHole) {
+    Graphics g;
+    g.beginFill(0x000000);
+    g.drawRect(0, 0, 30, 30);
+    g.drawRect(10, 10, 10, 10);
+    g.endFill();
+    auto r = ShapeRasterizer::rasterize(g);
+    EXPECT_EQ(at(r, 5, 5), 0xFF000000u);
+    EXPECT_EQ(at(r, 15, 15), 0u);
+}
