@@ -1,6 +1,17 @@
 brum_platform_sources(
+  src/platform/core/CallHandle.cpp
+  src/platform/core/EventDispatcher.cpp
+  src/platform/core/FrameLoop.cpp
+  src/platform/core/FramePacer.cpp
+  src/platform/core/Juggler.cpp
   src/platform/core/Log.cpp
+  src/platform/core/RuntimeClock.cpp
+  src/platform/core/RuntimeTimer.cpp
+  src/platform/core/TimeSource.cpp
 )
 brum_test_sources(
+  tests/platform/core/EventDispatcherTest.cpp
+  tests/platform/core/JugglerTest.cpp
   tests/platform/core/LogTest.cpp
+  tests/platform/core/RuntimeTimerTest.cpp
 )

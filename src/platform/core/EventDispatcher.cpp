@@ -1,0 +1,133 @@
+#include "platform/core/EventDispatcher.hpp"
+
+#include <algorithm>
+#include <atomic>
+
+namespace platform {
+
+namespace {
+std::atomic<ListenerId> g_nextListenerId{1};
+}
+
+struct EventDispatcher::Entry {
+    ListenerId id = 0;
+    std::string type;
+    bool capture = false;
+    bool removed = false;
+    Listener listener;
+};
+
+struct EventDispatcher::State {
+    std::vector<std::shared_ptr<Entry>> entries;
+    bool alive = true;
+
+    bool remove(ListenerId id) {
+        auto it = std::find_if(entries.begin(), entries.end(), [id](const auto& e) { return e->id == id; });
+        if (it == entries.end()) return false;
+        (*it)->removed = true;
+        entries.erase(it);
+        return true;
+    }
+};
+
+EventDispatcher::EventDispatcher() : _state(std::make_shared<State>()) {}
+
+EventDispatcher::~EventDispatcher() {
+    _state->alive = false;
+    for (auto& e : _state->entries) e->removed = true;
+    _state->entries.clear();
+}
+
+EventDispatcher::EventDispatcher(const EventDispatcher&) : _state(std::make_shared<State>()) {}
+
+EventDispatcher& EventDispatcher::operator=(const EventDispatcher&) { return *this; }
+
+Subscription EventDispatcher::addEventListener(const std::string& type, Listener listener, bool useCapture) {
+    auto entry = std::make_shared<Entry>();
+    entry->id = g_nextListenerId.fetch_add(1);
+    entry->type = type;
+    entry->capture = useCapture;
+    entry->listener = std::move(listener);
+    _state->entries.push_back(entry);
+    std::weak_ptr<State> weak = _state;
+    return Subscription(entry->id, [weak](ListenerId id) {
+        if (auto state = weak.lock()) state->remove(id);
+    });
+}
+
+bool EventDispatcher::removeEventListener(ListenerId id) { return _state->remove(id); }
+
+void EventDispatcher::removeEventListeners(const std::string& type) {
+    auto& entries = _state->entries;
+    for (auto& e : entries)
+        if (type.empty() || e->type == type) e->removed = true;
+    std::erase_if(entries, [](const auto& e) { return e->removed; });
+}
+
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+    return std::any_of(_state->entries.begin(), _state->entries.end(),
+                       [&](const auto& e) { return e->type == type; });
+}
+
+bool EventDispatcher::willTrigger(const std::string& type) const {
+    for (const EventDispatcher* d = this; d != nullptr; d = d->eventParent())
+        if (d->hasEventListener(type)) return true;
+    return false;
+}
+
+void EventDispatcher::invoke(State& state, EventDispatcher* current, Event& event, bool capture) {
+    if (!state.alive) return;
+    std::vector<std::shared_ptr<Entry>> snapshot;
+    for (const auto& e : state.entries)
+        if (e->capture == capture && e->type == event._type) snapshot.push_back(e);
+    event._currentTarget = current;
+    for (const auto& e : snapshot) {
+        if (!state.alive || event._stoppedImmediately) return;
+        if (e->removed) continue;
+        // Hold the callable while it runs: it may remove itself (and so reset its own entry).
+        Listener listener = e->listener;
+        listener(event);
+    }
+}
+
+bool EventDispatcher::dispatchEvent(Event& event) {
+    event._target = this;
+    event._stopped = false;
+    event._stoppedImmediately = false;
+    event._defaultPrevented = false;
+
+    // The chain (and the shared state of each member) is fixed when the dispatch starts.
+    struct Node {
+        EventDispatcher* dispatcher;
+        std::shared_ptr<State> state;
+    };
+    std::vector<Node> ancestors;
+    for (EventDispatcher* p = eventParent(); p != nullptr; p = p->eventParent()) ancestors.push_back({p, p->_state});
+    std::shared_ptr<State> own = _state;
+
+    event._phase = Event::CAPTURING_PHASE;
+    for (auto it = ancestors.rbegin(); it != ancestors.rend() && !event._stopped; ++it)
+        invoke(*it->state, it->dispatcher, event, true);
+
+    if (!event._stopped) {
+        event._phase = Event::AT_TARGET;
+        invoke(*own, this, event, false);
+    }
+
+    if (event._bubbles) {
+        event._phase = Event::BUBBLING_PHASE;
+        for (auto it = ancestors.begin(); it != ancestors.end() && !event._stopped; ++it)
+            invoke(*it->state, it->dispatcher, event, false);
+    }
+
+    event._phase = Event::NONE;
+    event._currentTarget = nullptr;
+    return !event._defaultPrevented;
+}
+
+bool EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, std::any data) {
+    Event event(type, bubbles, std::move(data));
+    return dispatchEvent(event);
+}
+
+} // namespace platform

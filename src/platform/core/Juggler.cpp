@@ -1,0 +1,162 @@
+#include "platform/core/Juggler.hpp"
+
+#include "platform/core/TimeSource.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+struct Juggler::Entry {
+    // An animatable entry.
+    std::weak_ptr<IAnimatable> animatable;
+    const IAnimatable* key = nullptr;
+    // A call entry.
+    std::shared_ptr<ScheduledCallState> state;
+    std::function<void()> call;
+    std::weak_ptr<void> target;
+    bool hasTarget = false;
+    CallGroup group = 0;
+    bool repeating = false;
+    int repeatCount = 0;
+    int fired = 0;
+    std::int64_t intervalTicks = 0;
+    std::int64_t elapsedTicks = 0;
+
+    bool removed = false;
+
+    bool isCall() const { return state != nullptr; }
+    bool done() const { return removed || (state && (state->cancelled || state->finished)); }
+};
+
+Juggler::Juggler() = default;
+
+Juggler::~Juggler() {
+    *_alive = false;
+    purge();
+}
+
+Juggler& Juggler::main() {
+    static Juggler juggler;
+    return juggler;
+}
+
+void Juggler::resetMain() {
+    main().purge();
+    main()._entries.clear();
+    main()._elapsedTicks = 0;
+}
+
+void Juggler::add(const std::shared_ptr<IAnimatable>& animatable) {
+    if (!animatable || animatable.get() == this || contains(animatable.get())) return;
+    auto entry = std::make_shared<Entry>();
+    entry->animatable = animatable;
+    entry->key = animatable.get();
+    _entries.push_back(std::move(entry));
+}
+
+void Juggler::remove(const IAnimatable* animatable) {
+    for (auto& e : _entries)
+        if (!e->isCall() && e->key == animatable) e->removed = true;
+}
+
+bool Juggler::contains(const IAnimatable* animatable) const {
+    return std::any_of(_entries.begin(), _entries.end(), [&](const auto& e) {
+        return !e->isCall() && !e->removed && e->key == animatable && !e->animatable.expired();
+    });
+}
+
+CallHandle Juggler::delayCall(std::function<void()> call, double seconds, CallOptions options) {
+    return schedule(std::move(call), seconds, false, 1, std::move(options));
+}
+
+CallHandle Juggler::repeatCall(std::function<void()> call, double interval, int repeatCount, CallOptions options) {
+    return schedule(std::move(call), interval, true, std::max(0, repeatCount), std::move(options));
+}
+
+CallHandle Juggler::schedule(std::function<void()> call, double seconds, bool repeating, int repeatCount,
+                             CallOptions options) {
+    auto entry = std::make_shared<Entry>();
+    entry->state = std::make_shared<ScheduledCallState>();
+    entry->call = std::move(call);
+    entry->hasTarget = hasCallTarget(options.target);
+    entry->target = std::move(options.target);
+    entry->group = options.group;
+    entry->repeating = repeating;
+    entry->repeatCount = repeatCount;
+    entry->intervalTicks = std::max<std::int64_t>(0, TimeSource::ticksFromSeconds(seconds));
+    CallHandle handle(entry->state);
+    if (!entry->call) entry->state->finished = true;
+    _entries.push_back(std::move(entry));
+    return handle;
+}
+
+void Juggler::cancelGroup(CallGroup group) {
+    if (group == 0) return;
+    for (auto& e : _entries)
+        if (e->isCall() && e->group == group) e->state->cancelled = true;
+}
+
+void Juggler::purge() {
+    for (auto& e : _entries) {
+        e->removed = true;
+        if (e->state) e->state->cancelled = true;
+    }
+}
+
+void Juggler::runCall(Entry& entry, std::int64_t ticks) {
+    entry.elapsedTicks += ticks;
+    while (!entry.done()) {
+        if (entry.hasTarget && entry.target.expired()) {
+            entry.state->cancelled = true;
+            return;
+        }
+        const bool due = entry.elapsedTicks >= entry.intervalTicks;
+        if (!due) return;
+        entry.elapsedTicks -= entry.intervalTicks;
+        ++entry.fired;
+        const bool last = !entry.repeating || (entry.repeatCount > 0 && entry.fired >= entry.repeatCount);
+        if (last) entry.state->finished = true;
+        // Keep the callable alive while it runs, whatever it does to this clock.
+        auto call = entry.call;
+        auto keepTarget = entry.target.lock();
+        call();
+        if (entry.intervalTicks == 0) return; // at most once per advance
+    }
+}
+
+void Juggler::advanceTime(double seconds) {
+    const std::int64_t ticks = std::max<std::int64_t>(0, TimeSource::ticksFromSeconds(seconds));
+    _elapsedTicks += ticks;
+    const auto snapshot = _entries;
+    const auto alive = _alive;
+    for (const auto& e : snapshot) {
+        if (!*alive) return;
+        if (e->done()) continue;
+        if (e->isCall()) {
+            runCall(*e, ticks);
+        } else if (auto animatable = e->animatable.lock()) {
+            animatable->advanceTime(seconds);
+        } else {
+            e->removed = true;
+        }
+    }
+    if (!*alive) return;
+    std::erase_if(_entries, [](const auto& e) {
+        return e->done() || (!e->isCall() && e->animatable.expired());
+    });
+}
+
+double Juggler::elapsedTime() const { return TimeSource::secondsFromTicks(_elapsedTicks); }
+
+std::size_t Juggler::entryCount() const {
+    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [](const auto& e) {
+        return !e->done() && (e->isCall() || !e->animatable.expired());
+    }));
+}
+
+std::size_t Juggler::pendingCallCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](const auto& e) { return e->isCall() && !e->done(); }));
+}
+
+} // namespace platform
