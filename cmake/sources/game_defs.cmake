@@ -1,8 +1,31 @@
 # Shared definitions: configuration holders, level records, events, sound registry, enumerations,
 # and the packaged XML data documents.
 
+brum_game_sources(
+  src/data/xml/XmlNumber.cpp
+  src/data/xml/GameConfigParser.cpp
+  src/data/xml/XMLLoaderParser.cpp
+  src/cfg/loaders/ConfigLoader.cpp
+  src/cfg/loaders/CoreAssetsLoader.cpp
+  src/vo/ElementVO.cpp
+  src/game/mvc/data/GameVals.cpp
+  src/game/mvc/data/GameplayVals.cpp
+  src/game/mvc/data/ScoreData.cpp
+  src/game/mvc/services/admob/AdmobConfig.cpp
+  src/game/gamePlay/utils/WorldData.cpp
+  src/game/mvc/utils/StringUtils.cpp
+)
+
 brum_test_sources(
   tests/cfg/loaders/ShippedDocumentsTest.cpp
+  tests/cfg/loaders/ConfigLoaderTest.cpp
+  tests/cfg/loaders/CoreAssetsLoaderTest.cpp
+  tests/cfg/enum/EnumsTest.cpp
+  tests/data/xml/XmlNumberTest.cpp
+  tests/data/xml/GameConfigParserTest.cpp
+  tests/game/mvc/data/GameplayValsTest.cpp
+  tests/game/mvc/data/GameValsTest.cpp
+  tests/game/mvc/utils/StringUtilsTest.cpp
 )
 
 # The XML data documents are copied as they are into gpu/xml.

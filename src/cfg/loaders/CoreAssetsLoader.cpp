@@ -1,0 +1,54 @@
+#include "cfg/loaders/CoreAssetsLoader.hpp"
+
+#include "data/xml/XMLLoaderParser.hpp"
+#include "data/xml/XmlNumber.hpp"
+#include "platform/core/Log.hpp"
+
+namespace cfg {
+
+using data::XmlNumber;
+
+namespace {
+
+void report(const vo::LevelVO& level, size_t index, const std::string& what, std::vector<std::string>* problems) {
+    std::string name = level.levelName.empty() ? "#" + std::to_string(index) : level.levelName;
+    std::string line = "[CoreAssetsLoader] level " + name + ": " + what;
+    platform::Log::warn(line);
+    if (problems) problems->push_back(line);
+}
+
+} // namespace
+
+std::vector<vo::LevelVO> CoreAssetsLoader::loadXMLGameData(pugi::xml_node document, std::vector<std::string>* problems) {
+    std::vector<vo::LevelVO> levels;
+    for (pugi::xml_node node : XmlNumber::root(document).children()) {
+        if (node.type() != pugi::node_element) continue;
+        vo::LevelVO level;
+        level.location = XmlNumber::int32(node.attribute("location"));
+        level.levelName = XmlNumber::text(node.attribute("name"));
+        level.animation = XmlNumber::int32(node.attribute("animation"));
+        level.faction = XmlNumber::int32(node.attribute("faction"));
+        level.timeOfDay = XmlNumber::int32(node.attribute("time_of_day"));
+        level.thumbPath = XmlNumber::text(node.attribute("thumbnail"));
+        level.wind = XmlNumber::int32(node.attribute("wind"));
+        level.windDirection = XmlNumber::int32(node.attribute("windDirection"));
+        level.gamePlayType = XmlNumber::int32(node.attribute("gameplayType"));
+        level.direction = XmlNumber::int32(node.attribute("direction"));
+        for (pugi::xml_node items : node.children("items"))
+            data::XMLLoaderParser::generateGameElements(items, level.gameElements);
+        for (pugi::xml_node ground : node.children("ground"))
+            data::XMLLoaderParser::generateGroundCoords(ground, level.groundCoordinates);
+        for (pugi::xml_node ammo : node.children("ammo"))
+            data::XMLLoaderParser::generateAmmo(ammo, level.ammo);
+        level.tutorial.txt = XmlNumber::text(node.child("tutorial").attribute("txt"));
+
+        if (level.gameElements.empty() || level.gameElements.front().itemID != vo::ElementVO::TANK_ID)
+            report(level, levels.size(), "the first record does not place the tank (id 1111)", problems);
+        if (level.location < 0 || level.location > 9)
+            report(level, levels.size(), "location " + std::to_string(level.location) + " is outside 0..9", problems);
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+} // namespace cfg

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+namespace data {
+
+// Copies game_configs.xml into ScoreData, GameplayVals and WorldData, and the thresholds of
+// xp_config.xml into ScoreData::XP_LEVEL_RANGES.
+class GameConfigParser {
+public:
+    // Every value the holders take from the document is replaced, so an element that is missing
+    // sets its value to 0; each missing element is logged by name as a warning.
+    static void parse(pugi::xml_node document);
+
+    // Appends the `xp` attribute of every `level` element. Runs once per boot.
+    static void parseXP(pugi::xml_node document);
+};
+
+} // namespace data

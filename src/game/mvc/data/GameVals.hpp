@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace game {
+
+// Build and environment switches, the game version, the on-line settings and the address rule of
+// packaged files. The on-line values are settings of the build (empty by default); the code holds
+// no ids of its own.
+class GameVals {
+public:
+    static inline std::string DEVICE = "android";
+    static inline std::string ENV = "android";
+    static inline bool VERSION_RELEASE = true;
+    static inline bool VERSION_TEST = false;
+    static inline bool VERSION_STAGE = false;
+    static inline std::string GAME_VERSION = "0.69.28";
+    // Back-end game id per environment: "release", "test", "staging", "local", "desktop", "dev".
+    static inline std::map<std::string, std::string> VERSIONS;
+    static inline std::string FB_POST_LINK;
+    static inline std::string FB_POST_PICTURE;
+    static inline std::int32_t FAKE_PROFILE_ID = 0;
+    static inline int LEADERBOARD_SIZE = 150;
+
+    // The folder of the packaged assets on this machine; "app:/" keys resolve under it.
+    static inline std::string ASSET_ROOT;
+
+    // Names of the settings read by applySettings.
+    static constexpr const char* SETTING_BACKEND_PREFIX = "backend.";  // + environment name
+    static constexpr const char* SETTING_SHARE_LINK = "share.link";
+    static constexpr const char* SETTING_PICTURE_SERVER = "share.picture_server";
+    static constexpr const char* SETTING_FAKE_PROFILE_ID = "profile.fake_id";
+
+    // Takes the on-line values from the settings; `lookup` answers "" for a setting that is unset.
+    static void applySettings(const std::function<std::string(const std::string&)>& lookup);
+
+    // The key of a packaged file: "app:/" + path on the device "android", the path itself
+    // otherwise. Only packaged files are addressed: an empty or absolute path, a path with a
+    // scheme or backslashes, or one that climbs out of the asset folder is refused with a log line
+    // and answers "".
+    static std::string getAssetKey(const std::string& path);
+
+    // Where a key of getAssetKey lies on disk (under ASSET_ROOT); "" for a refused key.
+    static std::string resolveAssetKey(const std::string& key);
+
+    static void reset();
+};
+
+} // namespace game
