@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/app/CommandLine.hpp"
+
 namespace game {
 
-// Runs the game with the process arguments; returns the process exit status.
-int runBrumvale(int argc, char** argv);
+// Runs the game with the parsed command line; returns the process exit status.
+int runBrumvale(const platform::CommandLine& options);
 
 } // namespace game

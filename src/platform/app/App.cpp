@@ -1,0 +1,313 @@
+#include "platform/app/App.hpp"
+
+#include "platform/app/AppPaths.hpp"
+#include "platform/app/Keyboard.hpp"
+#include "platform/app/KeyboardEvent.hpp"
+#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/TimeSource.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A text fit for one log line: control characters become '?'.
+std::string printable(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) c = '?';
+    }
+    return out;
+}
+
+} // namespace
+
+std::shared_ptr<App> App::make(const CommandLine& options) {
+    return std::make_shared<App>(options, FrameLoop::instance());
+}
+
+std::shared_ptr<App> App::make(const CommandLine& options, FrameLoop& loop) {
+    return std::make_shared<App>(options, loop);
+}
+
+App::App(const CommandLine& options, FrameLoop& loop)
+    : _options(options), _width(options.width), _height(options.height), _loop(&loop),
+      _pacer(options.headless ? FramePacer::Mode::AsFastAsPossible : FramePacer::Mode::RealTime) {}
+
+App::~App() {
+    _loop->setInputHook({});
+    if (_window) SDL_DestroyWindow(_window);
+    if (_sdlStarted) SDL_Quit();
+}
+
+bool App::start() {
+    if (_started) return true;
+    auto fail = [&](const std::string& line, int status = 2) {
+        _startError = line;
+        _startStatus = status;
+        return false;
+    };
+
+    if (!_options.logFile.empty() && !Log::setFile(_options.logFile))
+        return fail("brumvale: --log: cannot open '" + _options.logFile + "' for writing");
+
+    std::error_code ec;
+    if (!_options.profileDir.empty()) {
+        _profileDir = _options.profileDir;
+        fs::create_directories(_profileDir, ec);
+        if (ec || !fs::is_directory(_profileDir))
+            return fail("brumvale: --profile: cannot use folder '" + _profileDir + "'" +
+                        (ec ? ": " + ec.message() : std::string()));
+    } else {
+        _profileDir = AppPaths::defaultProfileDir();
+        if (_profileDir.empty())
+            return fail("brumvale: no folder for saves is available here; give one with --profile DIR", 1);
+    }
+
+    if (!_options.assetsDir.empty()) {
+        _assetsDir = _options.assetsDir;
+        if (!fs::is_directory(_assetsDir, ec))
+            return fail("brumvale: --assets: no such folder '" + _assetsDir + "'");
+    } else {
+        _assetsDir = AppPaths::defaultAssetsDir();
+    }
+
+    if (!_options.scriptFile.empty()) {
+        InputScript script = InputScript::load(_options.scriptFile, _width, _height);
+        if (!script.ok()) return fail("brumvale: --script: " + script.error());
+        _script = std::move(script);
+    }
+
+    if (_options.screenshotEvery > 0) {
+        fs::create_directories(_options.screenshotDir, ec);
+        if (ec || !fs::is_directory(_options.screenshotDir))
+            return fail("brumvale: --screenshot-every: cannot use folder '" + _options.screenshotDir + "'");
+    }
+
+    const std::string settingsPath = (fs::path(_profileDir) / Settings::FILE_NAME).string();
+    _settings = Settings::load(settingsPath);
+    if (!_settings.ok()) {
+        Log::error(_settings.error());
+        _settings = Settings();
+    }
+    for (const std::string& key : _settings.unknownKeys())
+        Log::warn("settings: " + settingsPath + ": unknown key '" + key + "' is ignored");
+
+    if (!_options.headless) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            return fail(std::string("brumvale: cannot open a window: ") + SDL_GetError() +
+                        " (use --headless to run without one)", 1);
+        _sdlStarted = true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            Log::warn(std::string("no audio device: ") + SDL_GetError());
+        Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        _window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   _width, _height, flags);
+        if (!_window)
+            return fail(std::string("brumvale: cannot open a window: ") + SDL_GetError() +
+                        " (use --headless to run without one)", 1);
+        if (_options.fullscreen) {
+            // The device is the whole screen, measured landscape.
+            int w = 0, h = 0;
+            SDL_GetWindowSize(_window, &w, &h);
+            if (w > 0 && h > 0) {
+                _width = std::max(w, h);
+                _height = std::min(w, h);
+            }
+        }
+        if (!_urlOpener) {
+            _urlOpener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+        }
+    } else if (!_urlOpener) {
+        _urlOpener = [](const std::string& url) {
+            Log::info("openURL (headless, not opened): " + url);
+            return true;
+        };
+    }
+
+    Log::info(std::string("brumvale: ") + (_options.headless ? "headless " : "window ") +
+              std::to_string(_width) + "x" + std::to_string(_height) + ", profile " + _profileDir +
+              ", assets " + _assetsDir);
+    _loop->setInputHook([this] { inputPhase(); });
+    _started = true;
+    return true;
+}
+
+void App::quit() {
+    _quit = true;
+}
+
+void App::inputPhase() {
+    if (_window) pumpWindowEvents();
+    if (_script) {
+        for (const InputEvent& e : _script->takeFrame(_frame)) handleInput(e);
+    }
+}
+
+bool App::runFrame() {
+    if (_quit) return false;
+    ++_frame;
+    _loop->step();
+    if (_options.screenshotEvery > 0 && _frame % _options.screenshotEvery == 0) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%06lld.png", static_cast<long long>(_frame));
+        writeScreenshot((fs::path(_options.screenshotDir) / name).string());
+    }
+    return !_quit;
+}
+
+int App::run() {
+    if (!_started && !start()) {
+        std::fprintf(stderr, "%s\n", _startError.c_str());
+        return _startStatus;
+    }
+    _pacer.restart();
+    while (!_quit) {
+        if (_options.frames && _frame >= *_options.frames) break;
+        runFrame();
+        if (!_quit) _pacer.frameDone(_loop->timeSource().frameSeconds());
+    }
+    if (!_options.screenshotFile.empty() && !writeScreenshot(_options.screenshotFile)) return 1;
+    return 0;
+}
+
+void App::pumpWindowEvents() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        using Kind = InputEvent::Kind;
+        switch (ev.type) {
+        case SDL_QUIT: handleInput(InputEvent::of(Kind::Quit)); break;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                handleInput(InputEvent::of(Kind::Deactivate));
+            else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                handleInput(InputEvent::of(Kind::Activate));
+            break;
+        case SDL_APP_WILLENTERBACKGROUND: handleInput(InputEvent::of(Kind::Deactivate)); break;
+        case SDL_APP_DIDENTERFOREGROUND: handleInput(InputEvent::of(Kind::Activate)); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (ev.key.repeat) break;
+            const std::uint32_t code = Keyboard::codeForScancode(ev.key.keysym.scancode);
+            if (code == 0) break;
+            handleInput(InputEvent::key(ev.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, code,
+                                        Keyboard::nameForCode(code)));
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches come as finger events; SDL's mouse copies of them are skipped.
+            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+            handleInput(InputEvent::pointer(ev.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                                            static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+            handleInput(InputEvent::pointer(Kind::PointerMove, static_cast<float>(ev.motion.x),
+                                            static_cast<float>(ev.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int w = _width, h = _height;
+            if (_window) SDL_GetWindowSize(_window, &w, &h);
+            const Kind k = ev.type == SDL_FINGERDOWN ? Kind::PointerDown
+                           : ev.type == SDL_FINGERUP ? Kind::PointerUp
+                                                     : Kind::PointerMove;
+            const int id = 1 + static_cast<int>(ev.tfinger.fingerId & 0x3fffffff);
+            handleInput(InputEvent::pointer(k, ev.tfinger.x * static_cast<float>(w),
+                                            ev.tfinger.y * static_cast<float>(h), id));
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+void App::handleInput(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    switch (event.kind) {
+    case Kind::PointerDown:
+    case Kind::PointerMove:
+    case Kind::PointerUp:
+        if (_pointerHandler) _pointerHandler(event);
+        break;
+    case Kind::KeyDown:
+    case Kind::KeyUp: dispatchKey(event); break;
+    case Kind::Activate: setActive(true); break;
+    case Kind::Deactivate: setActive(false); break;
+    case Kind::Quit: quit(); break;
+    }
+}
+
+void App::dispatchKey(const InputEvent& event) {
+    const bool down = event.kind == InputEvent::Kind::KeyDown;
+    KeyboardEvent key(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, event.keyCode, event.keyName);
+    dispatchEvent(key);
+    if (down && event.keyCode == Keyboard::BACK && !key.isDefaultPrevented()) {
+        Log::info("Back pressed and not handled: closing");
+        quit();
+    }
+}
+
+void App::setActive(bool active) {
+    if (active == _active) return;
+    _active = active;
+    dispatchEventWith(active ? ACTIVATE : DEACTIVATE);
+}
+
+bool App::isOpenableURL(const std::string& url) {
+    std::string lower;
+    for (char c : url) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7f) return false;  // no spaces or control characters
+        lower.push_back(static_cast<char>(std::tolower(u)));
+    }
+    for (const char* scheme : {"http://", "https://"}) {
+        const std::string s(scheme);
+        if (lower.rfind(s, 0) == 0 && lower.size() > s.size() && lower[s.size()] != '/') return true;
+    }
+    return false;
+}
+
+bool App::openURL(const std::string& url) {
+    if (!isOpenableURL(url)) {
+        Log::warn("openURL refused (only http and https addresses are opened): " + printable(url));
+        return false;
+    }
+    if (!_urlOpener) {
+        Log::warn("openURL: nothing can open pages here: " + url);
+        return false;
+    }
+    if (!_urlOpener(url)) {
+        Log::warn(std::string("openURL failed: ") + url);
+        return false;
+    }
+    return true;
+}
+
+bool App::writeScreenshot(const std::string& path) {
+    if (!_screenshotWriter) {
+        Log::error("screenshot " + path + ": nothing is drawn to take it from");
+        return false;
+    }
+    if (!_screenshotWriter(path)) {
+        Log::error("screenshot " + path + " could not be written");
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

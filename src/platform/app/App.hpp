@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/app/CommandLine.hpp"
+#include "platform/app/InputEvent.hpp"
+#include "platform/app/InputScript.hpp"
+#include "platform/core/EventDispatcher.hpp"
+#include "platform/core/FramePacer.hpp"
+#include "platform/settings/Settings.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+
+namespace platform {
+
+class FrameLoop;
+
+// The application shell: the window (or none when headless), the event pump and the frame loop.
+//
+// Events dispatched on the App:
+// - "activate" / "deactivate": the app gained or lost the foreground (window focus); sent only on
+//   a change, so a deactivate is always followed by an activate before the next deactivate.
+// - KeyboardEvent "keyDown" / "keyUp". Escape and the platform back key arrive as Back, E as E.
+//   The default action of a Back press is to close the app, as a phone's back key closes an app
+//   at its first screen; a listener that calls preventDefault() keeps the app running.
+//
+// Pointer input (mouse and touch) is handed to the pointer handler in window units. Real input and
+// the --script file go through the same path, in the input phase of each frame: the App owns the
+// frame loop's input hook; the display tree sets its enter-frame and render hooks.
+class App : public EventDispatcher {
+public:
+    static constexpr const char* ACTIVATE = "activate";
+    static constexpr const char* DEACTIVATE = "deactivate";
+    static constexpr const char* WINDOW_TITLE = "Brumvale";
+
+    // An App on the program's frame loop (FrameLoop::instance()), or on the given one.
+    static std::shared_ptr<App> make(const CommandLine& options);
+    static std::shared_ptr<App> make(const CommandLine& options, FrameLoop& loop);
+    App(const CommandLine& options, FrameLoop& loop);
+    ~App() override;
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Opens what the options ask for: the log file, the profile folder, its settings, the input
+    // script, the screenshot folder, and the window with SDL's video, audio and events unless
+    // headless. On a failure returns false; startError() holds one line for standard error.
+    bool start();
+    const std::string& startError() const { return _startError; }
+    // The exit status for a failed start: 2 for an unusable option value, 1 otherwise.
+    int startStatus() const { return _startStatus; }
+
+    // Runs frames until quit() or the --frames limit; returns the process exit status.
+    int run();
+    // Runs exactly one frame of the loop, then takes the screenshot due; false once the app has quit.
+    bool runFrame();
+    // Ends the loop after the current frame.
+    void quit();
+    bool quitRequested() const { return _quit; }
+
+    // Feeds one input event as if it came from the window system.
+    void handleInput(const InputEvent& event);
+
+    // Opens a web page in the user's browser. Only http and https addresses are opened; anything
+    // else is refused and logged. Returns whether the page was handed to the opener.
+    bool openURL(const std::string& url);
+    static bool isOpenableURL(const std::string& url);
+    // Replaces what actually opens a page (SDL_OpenURL in a window; headless runs only log it).
+    void setURLOpener(std::function<bool(const std::string&)> opener) { _urlOpener = std::move(opener); }
+
+    void setPointerHandler(std::function<void(const InputEvent&)> handler) { _pointerHandler = std::move(handler); }
+    // Writes a PNG of the last drawn frame; false on failure.
+    void setScreenshotWriter(std::function<bool(const std::string&)> writer) { _screenshotWriter = std::move(writer); }
+
+    bool headless() const { return _options.headless; }
+    int deviceWidth() const { return _width; }
+    int deviceHeight() const { return _height; }
+    bool active() const { return _active; }
+    // Frames this App has run; the input of frame N arrives while frameCount() is N.
+    std::int64_t frameCount() const { return _frame; }
+    FrameLoop& frameLoop() const { return *_loop; }
+
+    // The folder of the saved stores and settings.json (--profile or the user's preference folder).
+    const std::string& profileDir() const { return _profileDir; }
+    // The packaged assets (--assets or assets/ beside the executable).
+    const std::string& assetsDir() const { return _assetsDir; }
+    const Settings& settings() const { return _settings; }
+    const CommandLine& options() const { return _options; }
+    SDL_Window* window() const { return _window; }
+
+private:
+    void pumpWindowEvents();
+    void dispatchKey(const InputEvent& event);
+    void setActive(bool active);
+    void inputPhase();
+    bool writeScreenshot(const std::string& path);
+
+    CommandLine _options;
+    int _width;
+    int _height;
+    std::string _profileDir;
+    std::string _assetsDir;
+    Settings _settings;
+    std::optional<InputScript> _script;
+    std::string _startError;
+    int _startStatus = 0;
+
+    bool _started = false;
+    bool _sdlStarted = false;
+    bool _quit = false;
+    bool _active = true;
+    std::int64_t _frame = 0;
+    FrameLoop* _loop;
+    FramePacer _pacer;
+    SDL_Window* _window = nullptr;
+
+    std::function<void(const InputEvent&)> _pointerHandler;
+    std::function<bool(const std::string&)> _screenshotWriter;
+    std::function<bool(const std::string&)> _urlOpener;
+};
+
+} // namespace platform

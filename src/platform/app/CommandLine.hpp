@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The options of the `brumvale` executable. `parse` only reads the words; whether the files and
+// folders they name can be used is checked by the App when it starts.
+class CommandLine {
+public:
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 720;
+    static constexpr int MAX_SIDE = 16384;
+
+    // `args` are the words after the program name. On a bad or missing value, `error()` holds one
+    // line of the form "brumvale: --size: expected WxH, got '12x'".
+    static CommandLine parse(const std::vector<std::string>& args);
+    static CommandLine parse(int argc, char** argv);
+
+    // The text printed by --help.
+    static std::string usage();
+
+    bool ok() const { return _error.empty(); }
+    const std::string& error() const { return _error; }
+
+    bool help = false;
+    bool headless = false;
+    bool fullscreen = false;
+    int width = DEFAULT_WIDTH;
+    int height = DEFAULT_HEIGHT;
+    std::string profileDir;        // empty: the user's preference folder
+    std::optional<std::int64_t> frames;
+    std::string scriptFile;
+    std::string screenshotFile;
+    int screenshotEvery = 0;       // 0: no periodic screenshots
+    std::string screenshotDir;
+    std::optional<std::uint64_t> seed;
+    std::string logFile;
+    std::string assetsDir;         // empty: assets/ beside the executable
+
+private:
+    std::string _error;
+};
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/app/InputEvent.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Input to replay at given frames (the --script file). One command a line:
+//
+//   <frame> tap X Y                   press at frame, release at frame + 1
+//   <frame> down X Y | move X Y | up X Y
+//   <frame> drag X1 Y1 X2 Y2 FRAMES   press at (X1,Y1), move on each of the next FRAMES frames,
+//                                     release at (X2,Y2) on the last of them
+//   <frame> key NAME                  key press and release (Back, Escape, E, Enter, A, 7, ...)
+//   <frame> activate | deactivate     the app gains or loses the foreground
+//   <frame> quit                      ends the run as closing the window does
+//   units window | units design       how later coordinates are read (window is the default):
+//                                     window units are device pixels; design units are the
+//                                     760 x 590 menu stage, scaled to the device size
+//
+// Frames count from 1; `#` starts a comment; blank lines are skipped. Events of one frame keep the
+// order of the file.
+class InputScript {
+public:
+    static constexpr float DESIGN_WIDTH = 760;
+    static constexpr float DESIGN_HEIGHT = 590;
+
+    struct Entry {
+        std::int64_t frame = 0;
+        InputEvent event;
+    };
+
+    // Reads `text` for a device of width x height. On a bad line `error()` names it:
+    // "<sourceName>:<line>: <what is wrong>".
+    static InputScript parse(const std::string& text, const std::string& sourceName, int width,
+                             int height);
+    static InputScript load(const std::string& path, int width, int height);
+
+    bool ok() const { return _error.empty(); }
+    const std::string& error() const { return _error; }
+
+    // Every event, ordered by frame.
+    const std::vector<Entry>& entries() const { return _entries; }
+
+    // The events due at `frame`, in order; frames must be asked for in increasing order.
+    std::vector<InputEvent> takeFrame(std::int64_t frame);
+
+private:
+    std::vector<Entry> _entries;
+    std::size_t _next = 0;
+    std::string _error;
+};
+
+} // namespace platform

@@ -1,0 +1,280 @@
+#include "platform/app/App.hpp"
+
+#include "platform/app/Keyboard.hpp"
+#include "platform/app/KeyboardEvent.hpp"
+#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Juggler.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/RuntimeClock.hpp"
+#include "platform/core/TimeSource.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using platform::App;
+using platform::CommandLine;
+using platform::InputEvent;
+using platform::Keyboard;
+using platform::KeyboardEvent;
+using platform::Log;
+namespace fs = std::filesystem;
+
+namespace {
+
+class HeadlessApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        _dir = fs::temp_directory_path() /
+               ("brum_app_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+        fs::remove_all(_dir);
+        fs::create_directories(_dir / "profile");
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    CommandLine options(const std::string& script = "", std::int64_t frames = 20) {
+        CommandLine cl;
+        cl.headless = true;
+        cl.profileDir = (_dir / "profile").string();
+        cl.frames = frames;
+        if (!script.empty()) {
+            cl.scriptFile = (_dir / "input.script").string();
+            std::ofstream(cl.scriptFile) << script;
+        }
+        return cl;
+    }
+    std::shared_ptr<App> make(const CommandLine& cl) { return App::make(cl, _loop); }
+
+    static std::string read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path _dir;
+    platform::TimeSource _time;
+    platform::RuntimeClock _timers;
+    platform::Juggler _animation;
+    platform::FrameLoop _loop{_time, _timers, _animation, nullptr};
+};
+
+} // namespace
+
+TEST_F(HeadlessApp, RunsTheGivenNumberOfFramesAndExitsZero) {
+    auto app = make(options("", 300));
+    ASSERT_TRUE(app->start()) << app->startError();
+    EXPECT_TRUE(app->headless());
+    EXPECT_EQ(app->window(), nullptr);
+    EXPECT_EQ(app->profileDir(), (_dir / "profile").string());
+    EXPECT_EQ(app->deviceWidth(), 1280);
+    EXPECT_EQ(app->deviceHeight(), 720);
+    int work = 0;
+    _loop.setEnterFrameHook([&] { ++work; });
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_EQ(work, 300);
+    EXPECT_EQ(app->frameCount(), 300);
+    EXPECT_EQ(_time.frameCount(), 300u);
+    EXPECT_DOUBLE_EQ(_time.elapsedSeconds(), 5.0);  // 300 frames of 1/60 s, whatever the wall clock did
+}
+
+TEST_F(HeadlessApp, ScriptedInputArrivesAtItsFramesBeforeTheFrameWork) {
+    auto app = make(options("2 tap 10 20\n3 move 5 6\n4 key E\n", 6));
+    ASSERT_TRUE(app->start()) << app->startError();
+    std::vector<std::string> seen;
+    app->setPointerHandler([&](const InputEvent& e) {
+        seen.push_back("pointer " + std::to_string(static_cast<int>(e.kind)) + " " +
+                       std::to_string(static_cast<int>(e.x)) + "," + std::to_string(static_cast<int>(e.y)) +
+                       " @" + std::to_string(app->frameCount()));
+    });
+    auto keys = app->addEventListener(KeyboardEvent::KEY_DOWN, [&](platform::Event& e) {
+        auto& k = static_cast<KeyboardEvent&>(e);
+        seen.push_back("key " + std::to_string(k.keyCode) + " " + k.keyName + " @" +
+                       std::to_string(app->frameCount()));
+    });
+    _loop.setEnterFrameHook([&] { seen.push_back("work @" + std::to_string(app->frameCount())); });
+    EXPECT_EQ(app->run(), 0);
+    const int down = static_cast<int>(InputEvent::Kind::PointerDown);
+    const int move = static_cast<int>(InputEvent::Kind::PointerMove);
+    const int up = static_cast<int>(InputEvent::Kind::PointerUp);
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "work @1",
+                        "pointer " + std::to_string(down) + " 10,20 @2", "work @2",
+                        "pointer " + std::to_string(up) + " 10,20 @3",
+                        "pointer " + std::to_string(move) + " 5,6 @3", "work @3",
+                        "key 69 E @4", "work @4", "work @5", "work @6"}));
+}
+
+TEST_F(HeadlessApp, BackClosesTheAppUnlessItsDefaultIsPrevented) {
+    const struct {
+        bool prevent;
+        std::int64_t lastFrame;
+    } cases[] = {{false, 4}, {true, 10}};
+    for (const auto& c : cases) {
+        auto app = make(options("4 key Back\n6 key Escape\n", 10));
+        ASSERT_TRUE(app->start());
+        int backs = 0;
+        auto sub = app->addEventListener(KeyboardEvent::KEY_DOWN, [&](platform::Event& e) {
+            if (static_cast<KeyboardEvent&>(e).keyCode != Keyboard::BACK) return;
+            ++backs;
+            if (c.prevent) e.preventDefault();
+        });
+        Log::Capture log;
+        EXPECT_EQ(app->run(), 0);
+        EXPECT_EQ(app->frameCount(), c.lastFrame) << c.prevent;
+        EXPECT_EQ(backs, c.prevent ? 2 : 1);
+        EXPECT_EQ(log.contains("Back pressed and not handled: closing"), !c.prevent);
+    }
+}
+
+TEST_F(HeadlessApp, FocusChangesBecomeActivateAndDeactivateOnlyOnAChange) {
+    auto app = make(options("2 activate\n3 deactivate\n4 deactivate\n5 activate\n6 activate\n7 quit\n"));
+    ASSERT_TRUE(app->start());
+    std::vector<std::string> seen;
+    auto a = app->addEventListener(App::ACTIVATE, [&](platform::Event&) {
+        seen.push_back("activate @" + std::to_string(app->frameCount()));
+    });
+    auto d = app->addEventListener(App::DEACTIVATE, [&](platform::Event&) {
+        seen.push_back("deactivate @" + std::to_string(app->frameCount()));
+        EXPECT_FALSE(app->active());
+    });
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate @3", "activate @5"}));
+    EXPECT_EQ(app->frameCount(), 7);  // quit ends the run at the end of its frame
+}
+
+TEST_F(HeadlessApp, OnlyHttpAndHttpsPagesAreOpened) {
+    auto app = make(options());
+    ASSERT_TRUE(app->start());
+    std::vector<std::string> opened;
+    app->setURLOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    const struct {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://example.org/brumvale", true},
+        {"http://example.org", true},
+        {"HTTPS://EXAMPLE.ORG", true},
+        {"ftp://example.org", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:a@example.org", false},
+        {"example.org", false},
+        {"http://", false},
+        {"https:///etc/passwd", false},
+        {"http://example.org/a b", false},
+        {"http://example.org/\nforged log line", false},
+        {" https://example.org", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        Log::Capture log;
+        EXPECT_EQ(app->openURL(c.url), c.opens) << c.url;
+        EXPECT_EQ(log.contains("openURL refused"), !c.opens) << c.url;
+        for (const std::string& line : log.lines()) EXPECT_EQ(line.find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/brumvale", "http://example.org",
+                                                "HTTPS://EXAMPLE.ORG"}));
+}
+
+TEST_F(HeadlessApp, SettingsComeFromTheProfileAndNoValueIsEverLogged) {
+    const std::string text = R"({"share": {"link": "https://share.example/SECRET-1"},
+        "analytics": {"apiKey": "SECRET-2"}, "adverts": {"testDevices": ["SECRET-3"]},
+        "unknownThing": "SECRET-4"})";
+    std::ofstream(_dir / "profile" / "settings.json") << text;
+    CommandLine cl = options();
+    cl.logFile = (_dir / "run.log").string();
+    Log::Capture log;
+    auto app = make(cl);
+    ASSERT_TRUE(app->start()) << app->startError();
+    EXPECT_EQ(app->settings().getString(platform::Settings::ANALYTICS_API_KEY), "SECRET-2");
+    EXPECT_EQ(app->run(), 0);
+    Log::closeFile();
+    EXPECT_TRUE(log.contains("unknown key 'unknownThing'"));
+    EXPECT_FALSE(log.contains("SECRET"));
+    EXPECT_EQ(read(_dir / "run.log").find("SECRET"), std::string::npos);
+    EXPECT_EQ(read(_dir / "profile" / "settings.json"), text);
+}
+
+TEST_F(HeadlessApp, MalformedSettingsAreReportedAndTheGameRunsWithout) {
+    const std::string text = "{\"share\": {\"link\": SECRET}";
+    std::ofstream(_dir / "profile" / "settings.json") << text;
+    Log::Capture log;
+    auto app = make(options());
+    ASSERT_TRUE(app->start()) << app->startError();
+    EXPECT_TRUE(app->settings().empty());
+    EXPECT_TRUE(log.contains("error: settings: "));
+    EXPECT_TRUE(log.contains("is not valid JSON"));
+    EXPECT_FALSE(log.contains("SECRET"));
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_EQ(read(_dir / "profile" / "settings.json"), text);
+}
+
+TEST_F(HeadlessApp, UnusableOptionValuesFailTheStartWithStatusTwo) {
+    std::ofstream(_dir / "a-file") << "x";
+    const std::string file = (_dir / "a-file").string();
+    const struct {
+        const char* what;
+        std::function<void(CommandLine&)> change;
+        std::string error;
+    } cases[] = {
+        {"script line", [&](CommandLine& cl) { cl.scriptFile = (_dir / "s").string(); std::ofstream(cl.scriptFile) << "1 tap 1 1\n2 hop\n"; },
+         "brumvale: --script: " + (_dir / "s").string() + ":2: unknown command 'hop'"},
+        {"script file", [&](CommandLine& cl) { cl.scriptFile = (_dir / "none").string(); },
+         "brumvale: --script: " + (_dir / "none").string() + ": cannot be read"},
+        {"assets", [&](CommandLine& cl) { cl.assetsDir = (_dir / "no-assets").string(); },
+         "brumvale: --assets: no such folder '" + (_dir / "no-assets").string() + "'"},
+        {"profile", [&](CommandLine& cl) { cl.profileDir = file; },
+         "brumvale: --profile: cannot use folder '" + file + "'"},
+        {"screenshots", [&](CommandLine& cl) { cl.screenshotEvery = 3; cl.screenshotDir = file + "/shots"; },
+         "brumvale: --screenshot-every: cannot use folder '" + file + "/shots'"},
+        {"log", [&](CommandLine& cl) { cl.logFile = file + "/run.log"; },
+         "brumvale: --log: cannot open '" + file + "/run.log' for writing"},
+    };
+    for (const auto& c : cases) {
+        CommandLine cl = options();
+        c.change(cl);
+        auto app = make(cl);
+        Log::Capture quiet;
+        EXPECT_FALSE(app->start()) << c.what;
+        EXPECT_EQ(app->startStatus(), 2) << c.what;
+        EXPECT_EQ(app->startError().rfind(c.error, 0), 0u) << c.what << ": " << app->startError();
+    }
+}
+
+TEST_F(HeadlessApp, ScreenshotsEveryNthFrameAndOfTheLastFrame) {
+    CommandLine cl = options("", 7);
+    cl.screenshotEvery = 3;
+    cl.screenshotDir = (_dir / "shots").string();
+    cl.screenshotFile = (_dir / "last.png").string();
+    auto app = make(cl);
+    ASSERT_TRUE(app->start()) << app->startError();
+    EXPECT_TRUE(fs::is_directory(_dir / "shots"));
+    std::vector<std::string> written;
+    app->setScreenshotWriter([&](const std::string& path) {
+        written.push_back(fs::path(path).lexically_relative(_dir).string() + " @" +
+                          std::to_string(app->frameCount()));
+        return true;
+    });
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_EQ(written, (std::vector<std::string>{"shots/frame_000003.png @3", "shots/frame_000006.png @6",
+                                                 "last.png @7"}));
+}
+
+TEST_F(HeadlessApp, AFailedLastScreenshotFailsTheRun) {
+    CommandLine cl = options("", 2);
+    cl.screenshotFile = (_dir / "last.png").string();
+    auto app = make(cl);
+    ASSERT_TRUE(app->start());
+    app->setScreenshotWriter([](const std::string&) { return false; });
+    Log::Capture log;
+    EXPECT_EQ(app->run(), 1);
+    EXPECT_TRUE(log.contains("could not be written"));
+}
