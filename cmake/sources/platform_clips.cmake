@@ -4,11 +4,38 @@ brum_platform_sources(
   src/platform/vector/Graphics.cpp
   src/platform/vector/ShapeRasterizer.cpp
   src/platform/clips/ClipDocument.cpp
+  src/platform/clips/ClipValidator.cpp
   src/platform/input/JoystickModel.cpp
+  src/platform/encode/ImageEncoder.cpp
 )
 brum_test_sources(
   tests/platform/vector/VectorPathTest.cpp
   tests/platform/vector/ShapeRasterizerTest.cpp
   tests/platform/clips/ClipDocumentTest.cpp
+  tests/platform/clips/ClipValidatorTest.cpp
   tests/platform/input/JoystickModelTest.cpp
+  tests/platform/encode/ImageEncoderTest.cpp
 )
+
+brum_tool(clipcheck SOURCES tools/clipcheck/main.cpp LIBS platform)
+
+# Checks the clip documents against the packed atlases and baked fonts (made by the steps that
+# ran before this one) and copies them into <assets>/clips.
+function(brum_clips_step)
+  set(out ${CMAKE_BINARY_DIR}/assets)
+  file(GLOB docs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/clips/*.xml)
+  if(NOT docs)
+    return()
+  endif()
+  get_property(earlier GLOBAL PROPERTY BRUM_ASSET_OUTPUTS)
+  set(stamp ${CMAKE_BINARY_DIR}/asset-stamps/clips.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND clipcheck --atlases ${out}/gpu/scale1 --atlases ${out}/gpu/scale2 --fonts ${out}/gpu/fonts
+            --out ${out}/clips --stamp ${stamp} ${docs}
+    DEPENDS clipcheck ${docs} ${earlier}
+    COMMENT "Checking clip documents"
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_OUTPUTS ${stamp})
+endfunction()
+brum_asset_step(brum_clips_step)
