@@ -13,6 +13,7 @@ brum_test_sources(
   tests/platform/vector/ShapeRasterizerTest.cpp
   tests/platform/clips/ClipDocumentTest.cpp
   tests/platform/clips/ClipValidatorTest.cpp
+  tests/platform/clips/StartupClipsTest.cpp
   tests/platform/input/JoystickModelTest.cpp
   tests/platform/encode/ImageEncoderTest.cpp
 )
