@@ -176,6 +176,27 @@ std::uint64_t LocalStore::flushCount(const std::string& name) const {
     return it == _stores.end() ? 0 : it->second.flushes;
 }
 
+fs::path LocalStore::keepCopy(const std::string& name) {
+    fs::path source = filePath(name);
+    std::error_code ec;
+    if (!fs::exists(source, ec)) {
+        source += ".bak";
+        if (!fs::exists(source, ec)) return {};
+    }
+    for (int n = 1; n < 100000; ++n) {
+        fs::path target = filePath(name);
+        target += ".kept-" + std::to_string(n);
+        if (fs::exists(target, ec)) continue;
+        fs::copy_file(source, target, ec);
+        if (ec) {
+            Log::error("[LocalStore] cannot keep a copy of " + source.string() + ": " + ec.message());
+            return {};
+        }
+        return target;
+    }
+    return {};
+}
+
 bool LocalStore::flush(const std::string& name) {
     Entry& e = entry(name);
     const fs::path main = filePath(name);

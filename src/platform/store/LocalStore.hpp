@@ -55,6 +55,11 @@ public:
     // record in memory and the previous file stay as they were.
     bool flush(const std::string& name);
 
+    // Copies the store's file as it is on the device (or its backup when the file is gone) to
+    // "<name>.json.kept-<n>" before the caller repairs damaged data. Answers the copy's path, or an
+    // empty path when there was nothing to copy or the copy failed (logged).
+    std::filesystem::path keepCopy(const std::string& name);
+
     // How the store was found when it was opened (opens it when it is not open yet).
     const StoreReport& report(const std::string& name);
     // Successful flushes of the store during the life of this object.

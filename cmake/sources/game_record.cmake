@@ -1,0 +1,31 @@
+brum_game_sources(
+  src/game/mvc/data/collections/CollectionsData.cpp
+  src/game/mvc/data/levels/LevelsData.cpp
+  src/game/mvc/data/levels/LevelsDataProvider.cpp
+  src/game/mvc/data/persistence/PersistenceManager.cpp
+  src/game/mvc/data/persistence/PersistentCollections.cpp
+  src/game/mvc/data/persistence/PersistentConfig.cpp
+  src/game/mvc/data/persistence/PersistentLevels.cpp
+  src/game/mvc/data/persistence/PersistentParts.cpp
+  src/game/mvc/data/persistence/PersistentStats.cpp
+  src/game/mvc/data/persistence/PersistentTanks.cpp
+  src/game/mvc/data/persistence/SectionRepair.cpp
+  src/game/mvc/data/stats/StatsProvider.cpp
+  src/game/mvc/data/tanks/EditedTankVO.cpp
+  src/game/mvc/data/tanks/SelectedTankVO.cpp
+  src/game/mvc/data/tanks/TankGroup.cpp
+  src/game/mvc/data/tanks/TankGroupsProvider.cpp
+  src/game/mvc/data/tanks/TankTypes.cpp
+  src/game/mvc/data/tanks/TankVO.cpp
+  src/game/mvc/data/tanks/TanksProvider.cpp
+  src/game/mvc/data/tuning/PartsData.cpp
+  src/game/mvc/data/tuning/TankFactory.cpp
+  src/game/mvc/data/tuning/TuningAttachmentsPartsProvider.cpp
+  src/game/mvc/data/tuning/TuningTanksPartsProvider.cpp
+  src/game/mvc/services/OfflineStorage.cpp
+  src/game/mvc/services/PlayerIOUserSaveFile.cpp
+  src/game/mvc/services/StorageServiceProvider.cpp
+)
+brum_test_sources(
+  tests/game/mvc/data/persistence/PlayerRecordBootTest.cpp
+)
