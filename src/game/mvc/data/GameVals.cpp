@@ -2,7 +2,6 @@
 
 #include "platform/core/Log.hpp"
 
-#include <charconv>
 #include <filesystem>
 
 namespace game {
@@ -25,18 +24,22 @@ std::string packagedPath(const std::string& path) {
 
 } // namespace
 
-void GameVals::applySettings(const std::function<std::string(const std::string&)>& lookup) {
+void GameVals::applySettings(const platform::Settings& settings) {
+    using platform::Settings;
+    const std::pair<const char*, const char*> ids[] = {
+        {"release", Settings::BACK_END_GAME_ID_RELEASE}, {"test", Settings::BACK_END_GAME_ID_TEST},
+        {"staging", Settings::BACK_END_GAME_ID_STAGING}, {"local", Settings::BACK_END_GAME_ID_LOCAL},
+        {"desktop", Settings::BACK_END_GAME_ID_DESKTOP}, {"dev", Settings::BACK_END_GAME_ID_DEV},
+    };
     VERSIONS.clear();
-    for (const char* env : {"release", "test", "staging", "local", "desktop", "dev"}) {
-        std::string id = lookup(std::string(SETTING_BACKEND_PREFIX) + env);
+    for (const auto& [env, key] : ids) {
+        std::string id = settings.getString(key);
         if (!id.empty()) VERSIONS[env] = id;
     }
-    FB_POST_LINK = lookup(SETTING_SHARE_LINK);
-    FB_POST_PICTURE = lookup(SETTING_PICTURE_SERVER);
-    std::string profile = lookup(SETTING_FAKE_PROFILE_ID);
-    std::int32_t id = 0;
-    auto [end, error] = std::from_chars(profile.data(), profile.data() + profile.size(), id);
-    FAKE_PROFILE_ID = (error == std::errc() && end == profile.data() + profile.size()) ? id : 0;
+    FB_POST_LINK = settings.getString(Settings::SHARE_LINK);
+    FB_POST_PICTURE = settings.getString(Settings::SHARE_PICTURE_SERVER);
+    std::optional<std::int64_t> profile = settings.getInteger(Settings::SHARE_FAKE_PROFILE_ID);
+    FAKE_PROFILE_ID = profile && *profile >= 0 && *profile <= 2147483647 ? static_cast<std::int32_t>(*profile) : 0;
 }
 
 std::string GameVals::getAssetKey(const std::string& path) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/settings/Settings.hpp"
+
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -28,14 +29,9 @@ public:
     // The folder of the packaged assets on this machine; "app:/" keys resolve under it.
     static inline std::string ASSET_ROOT;
 
-    // Names of the settings read by applySettings.
-    static constexpr const char* SETTING_BACKEND_PREFIX = "backend.";  // + environment name
-    static constexpr const char* SETTING_SHARE_LINK = "share.link";
-    static constexpr const char* SETTING_PICTURE_SERVER = "share.picture_server";
-    static constexpr const char* SETTING_FAKE_PROFILE_ID = "profile.fake_id";
-
-    // Takes the on-line values from the settings; `lookup` answers "" for a setting that is unset.
-    static void applySettings(const std::function<std::string(const std::string&)>& lookup);
+    // Takes the back-end ids, the share link, the picture server and the profile id from the
+    // settings file; unset values stay empty (0 for the profile id).
+    static void applySettings(const platform::Settings& settings);
 
     // The key of a packaged file: "app:/" + path on the device "android", the path itself
     // otherwise. Only packaged files are addressed: an empty or absolute path, a path with a

@@ -18,18 +18,20 @@ TEST(GameVals, BuildSwitchesAndEmptySettings) {
     EXPECT_TRUE(GameVals::FB_POST_LINK.empty());
     EXPECT_EQ(GameVals::FAKE_PROFILE_ID, 0);
 
-    std::map<std::string, std::string> settings = {
-        {"backend.release", "brumvale-abc"}, {"share.link", "https://example.invalid/"},
-        {"profile.fake_id", "123456789"}, {"admob.pub_id", "pub-1"}, {"admob.interstitial_unit", "42"},
-        {"admob.test_devices", "AA,BB"}};
-    auto lookup = [&](const std::string& key) { return settings.count(key) ? settings[key] : std::string(); };
-    GameVals::applySettings(lookup);
-    game::AdmobConfig::applySettings(lookup);
+    platform::Settings settings = platform::Settings::parse(R"({
+        "backEnd": {"gameIds": {"release": "brumvale-abc"}},
+        "share": {"link": "https://example.invalid/", "fakeProfileId": 123456789},
+        "adverts": {"publisherId": "pub-1", "interstitialId": "pub-1/42", "testDevices": ["AA", "BB"],
+                    "enableTestDevices": false}})", "test");
+    ASSERT_TRUE(settings.ok()) << settings.error();
+    GameVals::applySettings(settings);
+    game::AdmobConfig::applySettings(settings);
     EXPECT_EQ(GameVals::VERSIONS.size(), 1u);
     EXPECT_EQ(GameVals::VERSIONS["release"], "brumvale-abc");
     EXPECT_EQ(GameVals::FB_POST_LINK, "https://example.invalid/");
     EXPECT_EQ(GameVals::FAKE_PROFILE_ID, 123456789);
     EXPECT_EQ(game::AdmobConfig::interstitial_ad_id, "pub-1/42");
+    EXPECT_FALSE(game::AdmobConfig::enable_test_devices);
     EXPECT_EQ(game::AdmobConfig::test_devices, (std::vector<std::string>{"AA", "BB"}));
     GameVals::reset();
     game::AdmobConfig::reset();

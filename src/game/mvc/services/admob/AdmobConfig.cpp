@@ -2,19 +2,12 @@
 
 namespace game {
 
-void AdmobConfig::applySettings(const std::function<std::string(const std::string&)>& lookup) {
-    pub_id = lookup(SETTING_PUB_ID);
-    std::string unit = lookup(SETTING_UNIT);
-    interstitial_ad_id = pub_id.empty() || unit.empty() ? std::string() : pub_id + "/" + unit;
-    test_devices.clear();
-    std::string devices = lookup(SETTING_TEST_DEVICES);
-    size_t start = 0;
-    while (start < devices.size()) {
-        size_t comma = devices.find(',', start);
-        if (comma == std::string::npos) comma = devices.size();
-        if (comma > start) test_devices.push_back(devices.substr(start, comma - start));
-        start = comma + 1;
-    }
+void AdmobConfig::applySettings(const platform::Settings& settings) {
+    using platform::Settings;
+    enable_test_devices = settings.getBoolean(Settings::ADVERTS_ENABLE_TEST_DEVICES, true);
+    pub_id = settings.getString(Settings::ADVERTS_PUBLISHER_ID);
+    interstitial_ad_id = settings.getString(Settings::ADVERTS_INTERSTITIAL_ID);
+    test_devices = settings.getStringList(Settings::ADVERTS_TEST_DEVICES);
 }
 
 void AdmobConfig::reset() {

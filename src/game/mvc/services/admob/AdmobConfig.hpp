@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "platform/settings/Settings.hpp"
+
 #include <string>
 #include <vector>
 
@@ -11,14 +12,10 @@ class AdmobConfig {
 public:
     static inline bool enable_test_devices = true;
     static inline std::string pub_id;
-    static inline std::string interstitial_ad_id;  // pub_id + "/" + unit number
+    static inline std::string interstitial_ad_id;  // the publisher id, "/", the unit number
     static inline std::vector<std::string> test_devices;
 
-    static constexpr const char* SETTING_PUB_ID = "admob.pub_id";
-    static constexpr const char* SETTING_UNIT = "admob.interstitial_unit";
-    static constexpr const char* SETTING_TEST_DEVICES = "admob.test_devices";  // comma-separated
-
-    static void applySettings(const std::function<std::string(const std::string&)>& lookup);
+    static void applySettings(const platform::Settings& settings);
     static void reset();
 };
 
