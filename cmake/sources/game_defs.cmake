@@ -26,6 +26,7 @@ brum_test_sources(
   tests/game/mvc/data/GameplayValsTest.cpp
   tests/game/mvc/data/GameValsTest.cpp
   tests/game/mvc/utils/StringUtilsTest.cpp
+  tests/game/mvc/events/EventTypesTest.cpp
 )
 
 # The XML data documents are copied as they are into gpu/xml.

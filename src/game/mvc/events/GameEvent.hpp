@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Event.hpp"
+
+#include <any>
+#include <string>
+
+namespace game {
+
+// Announcements of the application hub, with one untyped value.
+class GameEvent : public platform::Event {
+public:
+    static inline const std::string LEVEL_COMPLETED = "levelCompleted";
+    static inline const std::string LEVEL_FAILED = "levelFailed";
+    static inline const std::string GAME_COMPLETED = "gameCompleted";
+    static inline const std::string GAME_STATE_CHANGED = "gameStateChanged";
+    static inline const std::string SCORE_CHANGED = "scoreChanged";
+    static inline const std::string LEVELS_STATE_CHANGED = "levelsStateChanged";
+    static inline const std::string MUTE = "muteSoundsChange";
+
+    explicit GameEvent(std::string type, std::any value = {}, bool bubbles = false, bool cancelable = false)
+        : Event(std::move(type), bubbles), value(std::move(value)), _cancelable(cancelable) {}
+
+    bool cancelable() const { return _cancelable; }
+
+    std::any value;
+
+private:
+    bool _cancelable;
+};
+
+} // namespace game

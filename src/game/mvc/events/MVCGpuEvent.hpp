@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Event.hpp"
+
+#include <any>
+#include <string>
+
+namespace game {
+
+// Model-to-controller update of the triads on the battle (GPU) tree. Built from type, bubbles,
+// value: the value comes third here and second in MVCEvent.
+class MVCGpuEvent : public platform::Event {
+public:
+    static inline const std::string UPDATE = "updateEvt";
+    static inline const std::string HOOK_UP = "hookUpEvent";
+
+    explicit MVCGpuEvent(std::string type, bool bubbles = false, std::any value = {})
+        : Event(std::move(type), bubbles), value(std::move(value)) {}
+
+    std::any value;
+};
+
+} // namespace game
