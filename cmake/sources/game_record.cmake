@@ -28,4 +28,8 @@ brum_game_sources(
 )
 brum_test_sources(
   tests/game/mvc/data/persistence/PlayerRecordBootTest.cpp
+  tests/game/mvc/services/OfflineStorageTest.cpp
+  tests/game/mvc/data/persistence/RecordDamageTest.cpp
+  tests/game/mvc/data/persistence/ProgressTest.cpp
+  tests/game/mvc/data/tanks/TankModelTest.cpp
 )

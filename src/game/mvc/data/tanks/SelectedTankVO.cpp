@@ -4,6 +4,7 @@
 #include "game/mvc/data/persistence/PersistentTanks.hpp"
 #include "game/mvc/data/tanks/EditedTankVO.hpp"
 #include "game/mvc/data/tanks/TankGroupsProvider.hpp"
+#include "game/mvc/data/tanks/TankTypes.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
 #include "platform/core/Log.hpp"
 
@@ -23,7 +24,17 @@ void SelectedTankVO::setSelectedTank(const std::shared_ptr<TankVO>& tank, bool m
     if (!tank) return;
     if (mark) tank->markedAsSelected = true;
     EditedTankVO::setEditedPlayerTank(tank);
-    PersistenceManager::persistentTanks()->saveSelectedTankChoice(tank->name, tank->accessor);
+    // A variant that was never saved has no model id of its own; its group's model names the choice,
+    // so that the stored selection always names a model.
+    std::string modelId = tank->name;
+    if (modelId.empty()) {
+        if (auto group = tank->group.lock(); group && group->mod_0) modelId = group->mod_0->name;
+    }
+    if (TankTypes::isModelId(modelId)) {
+        PersistenceManager::persistentTanks()->saveSelectedTankChoice(modelId, tank->accessor);
+    } else {
+        platform::Log::error("[SelectedTankVO] the selected tank belongs to no tank model; the choice is not stored");
+    }
     StorageServiceProvider::saveSelectedTank(*tank);
     platform::Log::info("SelectedTankVO setSelectedTank saveSelectedTankChoice");
 }
