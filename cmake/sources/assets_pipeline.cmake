@@ -62,3 +62,16 @@ function(brum_assets_pipeline)
   set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_OUTPUTS ${fixture_xml_out})
 endfunction()
 brum_asset_step(brum_assets_pipeline)
+
+# Review pictures of every atlas: `cmake --build build --target contact_sheets` writes
+# build/contact-sheets/<Atlas>.png (full size) and build/contact-sheets/scale2/<Atlas>.png.
+function(brum_contact_sheets)
+  get_property(outputs GLOBAL PROPERTY BRUM_ASSET_OUTPUTS)
+  add_custom_target(contact_sheets
+    COMMAND contactsheet --atlases ${CMAKE_BINARY_DIR}/assets/gpu/scale1 --out ${CMAKE_BINARY_DIR}/contact-sheets
+    COMMAND contactsheet --atlases ${CMAKE_BINARY_DIR}/assets/gpu/scale2 --out ${CMAKE_BINARY_DIR}/contact-sheets/scale2
+    DEPENDS ${outputs}
+    VERBATIM)
+  add_dependencies(contact_sheets contactsheet)
+endfunction()
+brum_asset_step(brum_contact_sheets)

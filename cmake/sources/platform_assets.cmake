@@ -1,9 +1,18 @@
 # Asset manager, bitmap fonts and text fields, and the asset tools.
-brum_tool(atlaspack SOURCES tools/atlaspack/main.cpp LIBS PkgConfig::RSVG PkgConfig::CAIRO)
-brum_tool(fontbake SOURCES tools/fontbake/main.cpp LIBS PkgConfig::FREETYPE PkgConfig::CAIRO)
 brum_platform_sources(
+  src/platform/assets/FrameFamilies.cpp
   src/platform/text/BitmapFont.cpp
 )
 brum_test_sources(
+  tests/platform/assets/FrameFamiliesTest.cpp
   tests/platform/text/BitmapFontTest.cpp
 )
+
+brum_tool(atlaspack SOURCES tools/atlaspack/main.cpp LIBS PkgConfig::RSVG PkgConfig::CAIRO)
+brum_tool(fontbake SOURCES tools/fontbake/main.cpp LIBS PkgConfig::FREETYPE PkgConfig::CAIRO)
+brum_tool(contactsheet SOURCES tools/contactsheet/main.cpp LIBS PkgConfig::CAIRO pugixml::pugixml)
+brum_tool(assetcheck
+  SOURCES tools/assetcheck/main.cpp tools/assetcheck/CheckXml.cpp tools/assetcheck/CheckAtlases.cpp
+          tools/assetcheck/CheckFonts.cpp tools/assetcheck/CheckSounds.cpp
+  LIBS platform PkgConfig::CAIRO pugixml::pugixml)
+brum_check(asset_check COMMAND $<TARGET_FILE:assetcheck> --assets ${CMAKE_BINARY_DIR}/assets)

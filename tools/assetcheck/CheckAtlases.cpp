@@ -1,0 +1,112 @@
+#include "assetcheck/Checks.hpp"
+
+#include "atlaspack/AtlasIndex.hpp"
+#include "platform/assets/FrameFamilies.hpp"
+
+#include <cairo.h>
+
+#include <map>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace assetcheck {
+
+namespace {
+
+// Reads the atlases of one scale folder; reports unreadable indexes, pages and frames.
+std::map<std::string, tools::AtlasIndex> readFolder(const fs::path& dir, Report& report) {
+    std::map<std::string, tools::AtlasIndex> atlases;
+    for (const fs::path& xml : filesIn(dir, ".xml")) {
+        std::string error;
+        auto index = tools::readAtlasIndex(xml, error);
+        if (!index) {
+            report.error(xml, "not a texture atlas: " + error);
+            continue;
+        }
+        const fs::path page = xml.parent_path() / index->imagePath;
+        cairo_surface_t* image = cairo_image_surface_create_from_png(page.c_str());
+        if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+            report.error(page, "the atlas picture cannot be read");
+        } else {
+            const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+            for (const tools::AtlasFrame& f : index->frames) {
+                if (f.width <= 0 || f.height <= 0 || f.x < 0 || f.y < 0 || f.x + f.width > w || f.y + f.height > h) {
+                    report.error(xml, "frame \"" + f.name + "\" lies outside its " + std::to_string(w) + "x" +
+                                          std::to_string(h) + " picture");
+                }
+                if (f.hasFrame && (f.frameX > 0 || f.frameY > 0 || f.frameWidth < f.width || f.frameHeight < f.height)) {
+                    report.error(xml, "frame \"" + f.name + "\" has an untrimmed frame smaller than its region");
+                }
+            }
+        }
+        cairo_surface_destroy(image);
+        atlases[xml.stem().string()] = *index;
+    }
+    return atlases;
+}
+
+} // namespace
+
+// Every atlas of both scales reads, its frames lie on its page, and both scales hold the same
+// atlases with the same frames.
+void checkAtlases(const fs::path& assets, Report& report) {
+    const fs::path full = assets / "gpu" / "scale1", half = assets / "gpu" / "scale2";
+    const auto fullAtlases = readFolder(full, report);
+    const auto halfAtlases = readFolder(half, report);
+    std::size_t frames = 0;
+    for (const auto& [name, index] : fullAtlases) {
+        frames += index.frames.size();
+        auto other = halfAtlases.find(name);
+        if (other == halfAtlases.end()) {
+            report.error(half / (name + ".xml"), "the half-size copy of atlas " + name + " is missing");
+            continue;
+        }
+        std::set<std::string> a, b;
+        for (const auto& f : index.frames) a.insert(f.name);
+        for (const auto& f : other->second.frames) b.insert(f.name);
+        if (a != b) report.error(other->second.xmlPath, "holds other frames than " + index.xmlPath.string());
+    }
+    for (const auto& [name, index] : halfAtlases) {
+        if (!fullAtlases.count(name)) report.error(full / (name + ".xml"), "the full-size copy of atlas " + name + " is missing");
+    }
+    report.note(std::to_string(fullAtlases.size()) + " atlases with " + std::to_string(frames) + " frames at each scale");
+}
+
+// No frame name occurs twice, and no lookup of a frame sequence by its prefix can catch a frame
+// of another family.
+void checkFrameFamilies(const fs::path& assets, Report& report) {
+    const fs::path full = assets / "gpu" / "scale1";
+    std::vector<std::string> names;
+    std::map<std::string, fs::path> where;
+    for (const fs::path& xml : filesIn(full, ".xml")) {
+        std::string error;
+        auto index = tools::readAtlasIndex(xml, error);
+        if (!index) continue;  // reported by the atlas check
+        for (const auto& f : index->frames) {
+            names.push_back(f.name);
+            auto [it, fresh] = where.emplace(f.name, xml);
+            if (!fresh && it->second != xml) report.error(xml, "frame \"" + f.name + "\" is also in " + it->second.string());
+        }
+    }
+    // Loose pictures are textures by their file name.
+    for (const fs::path& png : filesIn(full, ".png")) {
+        const std::string stem = png.stem().string();
+        bool isPage = false;
+        for (const fs::path& xml : filesIn(full, ".xml")) isPage = isPage || xml.stem() == png.stem();
+        if (!isPage) {
+            names.push_back(stem);
+            where.emplace(stem, png);
+        }
+    }
+    std::vector<std::string> duplicates;
+    for (const auto& clash : platform::FrameFamilies::findClashes(names, &duplicates)) {
+        report.error(where[clash.name], "frame \"" + clash.name + "\" is caught by the lookup of frame family \"" +
+                                            clash.family + "\"; rename one of the families");
+    }
+    for (const auto& d : duplicates) {
+        if (where.count(d)) report.error(where[d], "frame name \"" + d + "\" is used twice");
+    }
+}
+
+} // namespace assetcheck
