@@ -1,0 +1,93 @@
+#include "platform/display/BitmapData.hpp"
+
+#include "platform/core/Log.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+BitmapData::BitmapData(int width, int height, uint32_t fill)
+    : _width(std::max(0, width)), _height(std::max(0, height)),
+      _pixels(size_t(_width) * size_t(_height), fill) {}
+
+std::shared_ptr<BitmapData> BitmapData::make(int width, int height, uint32_t fill) {
+    return std::make_shared<BitmapData>(width, height, fill);
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!conv) {
+        Log::error(std::string("BitmapData: cannot convert surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto bmp = make(conv->w, conv->h);
+    SDL_LockSurface(conv);
+    for (int y = 0; y < conv->h; ++y)
+        std::memcpy(bmp->_pixels.data() + size_t(y) * conv->w,
+                    static_cast<const uint8_t*>(conv->pixels) + size_t(y) * conv->pitch, size_t(conv->w) * 4);
+    SDL_UnlockSurface(conv);
+    SDL_FreeSurface(conv);
+    return bmp;
+}
+
+std::shared_ptr<BitmapData> BitmapData::load(const std::string& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        Log::error("BitmapData: cannot read image '" + path + "': " + IMG_GetError());
+        return nullptr;
+    }
+    auto bmp = fromSurface(s);
+    SDL_FreeSurface(s);
+    return bmp;
+}
+
+uint32_t BitmapData::getPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+    return _pixels[size_t(y) * _width + x];
+}
+
+void BitmapData::setPixel32(int x, int y, uint32_t argb) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    _pixels[size_t(y) * _width + x] = argb;
+    ++_revision;
+}
+
+void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
+    const int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
+    const int x1 = std::min(_width, int(std::ceil(r.right()))), y1 = std::min(_height, int(std::ceil(r.bottom())));
+    for (int y = y0; y < y1; ++y)
+        std::fill(_pixels.begin() + size_t(y) * _width + x0, _pixels.begin() + size_t(y) * _width + x1, argb);
+    ++_revision;
+}
+
+SDL_Surface* BitmapData::toSurface() const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, _width), std::max(1, _height), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    for (int y = 0; y < _height; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch, _pixels.data() + size_t(y) * _width,
+                    size_t(_width) * 4);
+    SDL_UnlockSurface(s);
+    return s;
+}
+
+bool BitmapData::writePng(const std::string& path) const {
+    SDL_Surface* s = toSurface();
+    if (!s) {
+        Log::error("BitmapData: cannot make a surface for '" + path + "': " + SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) Log::error("BitmapData: cannot write PNG '" + path + "': " + IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+} // namespace platform

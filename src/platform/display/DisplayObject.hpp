@@ -1,0 +1,169 @@
+#pragma once
+
+#include "platform/core/EventDispatcher.hpp"
+#include "platform/display/BlendMode.hpp"
+#include "platform/display/Matrix.hpp"
+#include "platform/display/Point.hpp"
+#include "platform/display/Rectangle.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class DisplayObjectContainer;
+class GlowFilter;
+class RenderSupport;
+class Stage;
+
+// A node of the display tree. Created through a `make` helper and held by std::shared_ptr; the
+// parent holds its children strongly, a child knows its parent through a plain back pointer.
+//
+// The transform is: move by -pivot, scale, rotate (radians, clockwise on screen since y points
+// down), then move to (x, y).
+class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    // -- placement
+    float x() const { return _x; }
+    float y() const { return _y; }
+    float scaleX() const { return _scaleX; }
+    float scaleY() const { return _scaleY; }
+    float rotation() const { return _rotation; }
+    float pivotX() const { return _pivotX; }
+    float pivotY() const { return _pivotY; }
+    void setX(float v);
+    void setY(float v);
+    void setPosition(float px, float py);
+    void setScaleX(float v);
+    void setScaleY(float v);
+    void setScale(float v) { setScaleX(v); setScaleY(v); }
+    // Any angle is accepted and kept normalised to -pi..pi.
+    void setRotation(float radians);
+    void setPivotX(float v);
+    void setPivotY(float v);
+    void setPivot(float px, float py) { setPivotX(px); setPivotY(py); }
+    void alignPivotToCenter();
+
+    // Width and height of the bounds in the parent's space; setting one scales the object.
+    float width() const;
+    float height() const;
+    void setWidth(float v);
+    void setHeight(float v);
+
+    // -- appearance
+    float alpha() const { return _alpha; }
+    void setAlpha(float v);
+    bool visible() const { return _visible; }
+    void setVisible(bool v);
+    bool touchable() const { return _touchable; }
+    void setTouchable(bool v) { _touchable = v; }
+    bool useHandCursor() const { return _useHandCursor; }
+    void setUseHandCursor(bool v) { _useHandCursor = v; }
+    const std::string& name() const { return _name; }
+    void setName(std::string n) { _name = std::move(n); }
+    BlendMode blendMode() const { return _blendMode; }
+    void setBlendMode(BlendMode m);
+
+    // A display object used as a soft mask: only where the mask has coverage does this object
+    // show, faded by the mask's alpha. A mask with a parent is placed by its own place in the tree
+    // and is not drawn by itself; a mask without a parent lies in this object's coordinates.
+    const std::shared_ptr<DisplayObject>& mask() const { return _mask; }
+    void setMask(std::shared_ptr<DisplayObject> m);
+    // A glow drawn around the object's opaque pixels.
+    const std::shared_ptr<GlowFilter>& filter() const { return _filter; }
+    void setFilter(std::shared_ptr<GlowFilter> f);
+    // Drawn once into a bitmap and reused until something inside changes.
+    bool cacheAsBitmap() const { return _cacheAsBitmap; }
+    void setCacheAsBitmap(bool v);
+    // True while this object serves as another object's mask.
+    bool isMask() const { return _maskedBy > 0; }
+
+    // -- tree
+    DisplayObjectContainer* parent() const { return _parent; }
+    // The topmost ancestor (this object when it has no parent).
+    DisplayObject* base();
+    // The stage this object is on, or nullptr.
+    Stage* stage();
+    void removeFromParent();
+    // Removes every listener (and, for containers, disposes the children). The object stays usable.
+    virtual void dispose();
+
+    // -- geometry
+    // The transform from this object's space to its parent's.
+    const Matrix& transformationMatrix() const;
+    // Sets position, scale, rotation from a matrix without skew; pivot becomes 0.
+    void setTransformationMatrix(const Matrix& m);
+    // The transform from this space to targetSpace (nullptr: to the topmost ancestor / the stage).
+    Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
+    // The bounds in targetSpace (nullptr: the topmost ancestor's space).
+    virtual Rectangle getBounds(const DisplayObject* targetSpace) const;
+    // The bounds in the parent's space.
+    Rectangle bounds() const;
+    Point localToGlobal(const Point& local) const;
+    Point globalToLocal(const Point& global) const;
+
+    // The object under a point in local coordinates, or nullptr. For touch tests, invisible and
+    // untouchable objects (and their children) are never hit.
+    virtual std::shared_ptr<DisplayObject> hitTest(const Point& local, bool forTouch = true);
+    bool hitTestMask(const Point& local) const;
+
+    // -- rendering
+    // Draws the object; the support's matrix already holds this object's transform.
+    virtual void render(RenderSupport& support, float parentAlpha) {}
+
+    // Counts every change in this object's subtree that changes how it looks (cached bitmaps
+    // compare it). Subclasses with their own content call contentChanged() when it changes.
+    uint64_t treeRevision() const { return _treeRevision; }
+    void contentChanged();
+
+    EventDispatcher* eventParent() const override;
+
+    // Tweening support: the numeric properties by name ("x", "y", "scaleX", "scaleY", "rotation",
+    // "alpha", "pivotX", "pivotY", "width", "height"). Unknown names read 0 and are ignored.
+    virtual bool hasNumericProperty(const std::string& property) const;
+    virtual double getNumericProperty(const std::string& property) const;
+    virtual void setNumericProperty(const std::string& property, double value);
+
+    // Internal to the display tree.
+    void setParentInternal(DisplayObjectContainer* p) { _parent = p; }
+    virtual bool isStage() const { return false; }
+    virtual bool isContainer() const { return false; }
+    // Sends an event to this object and, for containers, to its whole subtree (taken first).
+    virtual void broadcastEvent(Event& event);
+
+    // Cache of an offscreen composite (mask, filter or cached bitmap), managed by the renderer.
+    struct OffscreenCache;
+    std::shared_ptr<OffscreenCache>& offscreenCache() { return _offscreen; }
+
+protected:
+    // Called by setters that change placement: parent-side caches become stale.
+    void transformChanged();
+
+private:
+    friend class RenderSupport;
+
+    float _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _pivotX = 0, _pivotY = 0;
+    float _alpha = 1;
+    bool _visible = true;
+    bool _touchable = true;
+    bool _useHandCursor = false;
+    bool _cacheAsBitmap = false;
+    BlendMode _blendMode = BlendMode::Auto;
+    std::string _name;
+    DisplayObjectContainer* _parent = nullptr;
+    std::shared_ptr<DisplayObject> _mask;
+    std::shared_ptr<GlowFilter> _filter;
+    int _maskedBy = 0;
+    mutable Matrix _matrix;
+    mutable bool _matrixDirty = true;
+    uint64_t _treeRevision = 0;
+    std::shared_ptr<OffscreenCache> _offscreen;
+};
+
+} // namespace platform

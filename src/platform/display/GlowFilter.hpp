@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// A glow around the opaque pixels of a display object: the object's alpha shape, blurred by
+// blurX x blurY pixels, multiplied by strength (clamped to opaque), painted in colour at alpha,
+// and drawn below the object. Changing a field through a setter redraws the glow.
+class GlowFilter {
+public:
+    GlowFilter(uint32_t color = 0xFF0000, float alpha = 1.0f, float blurX = 6.0f, float blurY = 6.0f,
+               float strength = 2.0f, int quality = 1)
+        : _color(color), _alpha(alpha), _blurX(blurX), _blurY(blurY), _strength(strength), _quality(quality) {}
+
+    uint32_t color() const { return _color; }
+    float alpha() const { return _alpha; }
+    float blurX() const { return _blurX; }
+    float blurY() const { return _blurY; }
+    float strength() const { return _strength; }
+    int quality() const { return _quality; }
+    void setColor(uint32_t v) { _color = v; ++_revision; }
+    void setAlpha(float v) { _alpha = v; ++_revision; }
+    void setBlurX(float v) { _blurX = v; ++_revision; }
+    void setBlurY(float v) { _blurY = v; ++_revision; }
+    void setStrength(float v) { _strength = v; ++_revision; }
+    void setQuality(int v) { _quality = v; ++_revision; }
+
+    // Pixels the glow reaches beyond the object's bounds on each side.
+    int marginX() const { return int(_blurX) * (_quality < 1 ? 1 : _quality) / 2 + 1; }
+    int marginY() const { return int(_blurY) * (_quality < 1 ? 1 : _quality) / 2 + 1; }
+
+    uint64_t revision() const { return _revision; }
+
+private:
+    uint32_t _color;
+    float _alpha, _blurX, _blurY, _strength;
+    int _quality;
+    uint64_t _revision = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,300 @@
+#include "platform/display/RenderSupport.hpp"
+
+#include "platform/core/Log.hpp"
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/GlowFilter.hpp"
+#include "platform/display/Renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+// The composite of a masked, filtered or cached object and what it was made from.
+struct DisplayObject::OffscreenCache {
+    std::shared_ptr<Texture> texture;
+    Matrix matrix;
+    int x = 0, y = 0, w = 0, h = 0;
+    uint64_t revision = ~0ull;
+    const DisplayObject* mask = nullptr;
+    uint64_t maskRevision = 0;
+    Matrix maskMatrix;
+    const GlowFilter* filter = nullptr;
+    uint64_t filterRevision = 0;
+};
+
+namespace {
+
+uint8_t toByte(float v) {
+    const float c = v <= 0 ? 0.0f : (v >= 1 ? 1.0f : v);
+    return uint8_t(std::lround(c * 255.0f));
+}
+
+// Targets hold colour already multiplied by alpha (that is what blending onto a transparent
+// target gives); bitmaps keep straight alpha.
+void unpremultiply(BitmapData& bmp) {
+    uint32_t* p = bmp.pixels();
+    const size_t n = size_t(bmp.width()) * size_t(bmp.height());
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t c = p[i];
+        const uint32_t a = c >> 24;
+        if (a == 255) continue;
+        if (a == 0) { p[i] = 0; continue; }
+        auto un = [a](uint32_t ch) { return std::min<uint32_t>(255, (ch * 255 + a / 2) / a); };
+        p[i] = (a << 24) | (un((c >> 16) & 255) << 16) | (un((c >> 8) & 255) << 8) | un(c & 255);
+    }
+    bmp.markChanged();
+}
+
+void multiplyAlpha(BitmapData& bmp, const BitmapData& mask) {
+    uint32_t* p = bmp.pixels();
+    const uint32_t* m = mask.pixels();
+    const size_t n = size_t(bmp.width()) * size_t(bmp.height());
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t a = ((p[i] >> 24) * (m[i] >> 24) + 127) / 255;
+        p[i] = a == 0 ? 0 : ((a << 24) | (p[i] & 0x00FFFFFFu));
+    }
+    bmp.markChanged();
+}
+
+void boxBlur(std::vector<float>& a, int w, int h, int window, bool horizontal) {
+    if (window <= 1) return;
+    std::vector<float> out(a.size());
+    const int before = window / 2, after = window - 1 - before;
+    const int lines = horizontal ? h : w, len = horizontal ? w : h;
+    for (int l = 0; l < lines; ++l) {
+        auto at = [&](int i) -> float& { return horizontal ? a[size_t(l) * w + i] : a[size_t(i) * w + l]; };
+        double sum = 0;
+        for (int i = -before; i <= after; ++i)
+            if (i >= 0 && i < len) sum += at(i);
+        for (int i = 0; i < len; ++i) {
+            (horizontal ? out[size_t(l) * w + i] : out[size_t(i) * w + l]) = float(sum / window);
+            const int leave = i - before, enter = i + after + 1;
+            if (leave >= 0 && leave < len) sum -= at(leave);
+            if (enter >= 0 && enter < len) sum += at(enter);
+        }
+    }
+    a.swap(out);
+}
+
+void applyGlow(BitmapData& bmp, const GlowFilter& f) {
+    const int w = bmp.width(), h = bmp.height();
+    std::vector<float> a(size_t(w) * size_t(h));
+    uint32_t* p = bmp.pixels();
+    for (size_t i = 0; i < a.size(); ++i) a[i] = float(p[i] >> 24) / 255.0f;
+    for (int q = 0; q < std::max(1, f.quality()); ++q) {
+        boxBlur(a, w, h, int(std::lround(f.blurX())), true);
+        boxBlur(a, w, h, int(std::lround(f.blurY())), false);
+    }
+    const float gr = float((f.color() >> 16) & 255), gg = float((f.color() >> 8) & 255), gb = float(f.color() & 255);
+    for (size_t i = 0; i < a.size(); ++i) {
+        const float g = std::min(1.0f, a[i] * f.strength()) * std::clamp(f.alpha(), 0.0f, 1.0f);
+        const uint32_t c = p[i];
+        const float sa = float(c >> 24) / 255.0f;
+        const float oa = sa + g * (1 - sa);
+        if (oa <= 0) { p[i] = 0; continue; }
+        auto mix = [&](float src, float glow) { return (src * sa + glow * g * (1 - sa)) / oa; };
+        const uint32_t r = uint32_t(std::lround(mix(float((c >> 16) & 255), gr)));
+        const uint32_t gch = uint32_t(std::lround(mix(float((c >> 8) & 255), gg)));
+        const uint32_t b = uint32_t(std::lround(mix(float(c & 255), gb)));
+        p[i] = (uint32_t(toByte(oa)) << 24) | (std::min(255u, r) << 16) | (std::min(255u, gch) << 8) | std::min(255u, b);
+    }
+    bmp.markChanged();
+}
+
+} // namespace
+
+RenderSupport::RenderSupport(Renderer& renderer) : _renderer(renderer) {
+    _targetRect = SDL_Rect{0, 0, renderer.width(), renderer.height()};
+}
+
+SDL_BlendMode RenderSupport::sdlBlend() const {
+    switch (_blendMode) {
+    case BlendMode::Add: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    case BlendMode::None: return SDL_BLENDMODE_NONE;
+    default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+void RenderSupport::setState(const BatchState& s) {
+    if (!(s == _state)) {
+        flush();
+        _state = s;
+    }
+}
+
+void RenderSupport::flush() {
+    if (_indices.empty()) return;
+    SDL_Renderer* r = _renderer.sdlRenderer();
+    if (_state.texture) {
+        SDL_SetTextureBlendMode(_state.texture, _state.blend);
+        SDL_SetTextureScaleMode(_state.texture, _state.scale);
+    } else {
+        SDL_SetRenderDrawBlendMode(r, _state.blend);
+    }
+    if (SDL_RenderGeometry(r, _state.texture, _vertices.data(), int(_vertices.size()), _indices.data(),
+                           int(_indices.size())) != 0)
+        Log::warn(std::string("RenderSupport: draw failed: ") + SDL_GetError());
+    ++_drawCalls;
+    _vertices.clear();
+    _indices.clear();
+}
+
+void RenderSupport::drawTriangles(const Texture* texture, const Vertex* vertices, int numVertices, const int* indices,
+                                  int numIndices, TextureSmoothing smoothing) {
+    if (numVertices <= 0 || numIndices <= 0) return;
+    BatchState s;
+    if (texture) {
+        s.texture = _renderer.sdlTexture(texture->root());
+        if (!s.texture) return;
+    }
+    s.blend = sdlBlend();
+    s.scale = (_forceSmoothing || smoothing != TextureSmoothing::None) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    setState(s);
+    const int base = int(_vertices.size());
+    for (int i = 0; i < numVertices; ++i) {
+        const Vertex& v = vertices[i];
+        const Point p = _matrix.transformPoint(v.position);
+        const Point uv = texture ? texture->rootUv(v.uv.x, v.uv.y) : Point();
+        SDL_Vertex sv;
+        sv.position = SDL_FPoint{p.x, p.y};
+        sv.color = SDL_Color{uint8_t((v.color >> 16) & 255), uint8_t((v.color >> 8) & 255), uint8_t(v.color & 255),
+                             toByte(v.alpha)};
+        sv.tex_coord = SDL_FPoint{uv.x, uv.y};
+        _vertices.push_back(sv);
+    }
+    for (int i = 0; i < numIndices; ++i) _indices.push_back(base + indices[i]);
+}
+
+void RenderSupport::drawQuad(const Texture* texture, const Vertex corners[4], TextureSmoothing smoothing) {
+    static const int QUAD[6] = {0, 1, 2, 1, 3, 2};
+    drawTriangles(texture, corners, 4, QUAD, 6, smoothing);
+}
+
+void RenderSupport::drawTexture(const Texture& texture, const Rectangle& rect, uint32_t color, float alpha,
+                                TextureSmoothing smoothing) {
+    const Vertex v[4] = {{{rect.x, rect.y}, {0, 0}, color, alpha},
+                         {{rect.right(), rect.y}, {1, 0}, color, alpha},
+                         {{rect.x, rect.bottom()}, {0, 1}, color, alpha},
+                         {{rect.right(), rect.bottom()}, {1, 1}, color, alpha}};
+    drawQuad(&texture, v, smoothing);
+}
+
+void RenderSupport::renderChild(DisplayObject& child, float parentAlpha) {
+    if (!child.visible() || child.alpha() <= 0.0f || child.isMask()) return;
+    const Matrix saved = _matrix;
+    const BlendMode savedBlend = _blendMode;
+    _matrix = child.transformationMatrix().then(saved);
+    if (child.blendMode() != BlendMode::Auto) _blendMode = child.blendMode();
+    if (child.mask() || child.filter() || child.cacheAsBitmap()) renderComposite(child, parentAlpha);
+    else child.render(*this, parentAlpha);
+    _matrix = saved;
+    _blendMode = savedBlend;
+}
+
+std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object, const Matrix& matrix, int width,
+                                                          int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    flush();
+    SDL_Renderer* r = _renderer.sdlRenderer();
+    auto bmp = BitmapData::make(width, height);
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target || SDL_SetRenderTarget(r, target) != 0) {
+        Log::error("RenderSupport: cannot draw into a " + std::to_string(width) + "x" + std::to_string(height) +
+                   " bitmap: " + SDL_GetError());
+        if (target) SDL_DestroyTexture(target);
+        return bmp;
+    }
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+
+    const Matrix savedMatrix = _matrix;
+    const BlendMode savedBlend = _blendMode;
+    const SDL_Rect savedRect = _targetRect;
+    const float savedAlpha = object._alpha;
+    _matrix = matrix;
+    _blendMode = BlendMode::Normal;
+    _targetRect = SDL_Rect{0, 0, width, height};
+    object._alpha = 1.0f;
+    object.render(*this, 1.0f);
+    object._alpha = savedAlpha;
+    flush();
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, bmp->pixels(), bmp->pitchBytes()) != 0)
+        Log::error(std::string("RenderSupport: cannot read the bitmap back: ") + SDL_GetError());
+    _matrix = savedMatrix;
+    _blendMode = savedBlend;
+    _targetRect = savedRect;
+    SDL_SetRenderTarget(r, previous);
+    SDL_DestroyTexture(target);
+    unpremultiply(*bmp);
+    return bmp;
+}
+
+void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha) {
+    const Matrix m = _matrix;
+    const auto& mask = child.mask();
+    const auto& filter = child.filter();
+    Rectangle device = m.transformRect(child.getBounds(&child));
+    if (filter) {
+        device.x -= float(filter->marginX());
+        device.y -= float(filter->marginY());
+        device.width += 2.0f * float(filter->marginX());
+        device.height += 2.0f * float(filter->marginY());
+    }
+    int x0 = int(std::floor(device.x)), y0 = int(std::floor(device.y));
+    int x1 = int(std::ceil(device.right())), y1 = int(std::ceil(device.bottom()));
+    x0 = std::max(x0, _targetRect.x);
+    y0 = std::max(y0, _targetRect.y);
+    x1 = std::min(x1, _targetRect.x + _targetRect.w);
+    y1 = std::min(y1, _targetRect.y + _targetRect.h);
+    if (x1 <= x0 || y1 <= y0) return;
+    const int w = x1 - x0, h = y1 - y0;
+
+    Matrix maskMatrix;
+    if (mask) maskMatrix = mask->parent() ? mask->getTransformationMatrix(&child) : mask->transformationMatrix();
+
+    auto& cache = child.offscreenCache();
+    if (!cache) cache = std::make_shared<DisplayObject::OffscreenCache>();
+    const bool valid = cache->texture && cache->matrix == m && cache->x == x0 && cache->y == y0 && cache->w == w &&
+                       cache->h == h && cache->revision == child.treeRevision() && cache->mask == mask.get() &&
+                       (!mask || (cache->maskRevision == mask->treeRevision() && cache->maskMatrix == maskMatrix)) &&
+                       cache->filter == filter.get() && (!filter || cache->filterRevision == filter->revision());
+    if (!valid) {
+        Matrix offset = m;
+        offset.translate(-float(x0), -float(y0));
+        auto content = renderToBitmap(child, offset, w, h);
+        if (mask) {
+            const float maskAlpha = mask->alpha();
+            auto coverage = renderToBitmap(*mask, maskMatrix.then(offset), w, h);
+            if (maskAlpha < 1.0f) {
+                for (uint32_t* p = coverage->pixels(); p != coverage->pixels() + size_t(w) * size_t(h); ++p)
+                    *p = (uint32_t(std::lround((*p >> 24) * maskAlpha)) << 24) | (*p & 0xFFFFFFu);
+            }
+            multiplyAlpha(*content, *coverage);
+        }
+        if (filter) applyGlow(*content, *filter);
+        cache->texture = Texture::fromBitmapData(content);
+        cache->matrix = m;
+        cache->x = x0; cache->y = y0; cache->w = w; cache->h = h;
+        cache->revision = child.treeRevision();
+        cache->mask = mask.get();
+        cache->maskRevision = mask ? mask->treeRevision() : 0;
+        cache->maskMatrix = maskMatrix;
+        cache->filter = filter.get();
+        cache->filterRevision = filter ? filter->revision() : 0;
+    }
+    _matrix = Matrix();
+    drawTexture(*cache->texture, Rectangle(float(x0), float(y0), float(w), float(h)), 0xFFFFFF,
+                parentAlpha * child.alpha(), TextureSmoothing::None);
+    _matrix = m;
+    if (!child.cacheAsBitmap()) {
+        // Not kept: the next frame draws it afresh (the texture stays until this batch is sent).
+        flush();
+        cache.reset();
+    }
+}
+
+} // namespace platform

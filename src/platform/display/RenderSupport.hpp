@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/BlendMode.hpp"
+#include "platform/display/Matrix.hpp"
+#include "platform/display/Texture.hpp"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class DisplayObject;
+class Renderer;
+
+// What a display object sees while it draws. The current matrix maps the object's local
+// coordinates to target pixels; consecutive draws that share texture, blend mode and filtering
+// are collected into one batch and sent as one draw call.
+//
+// A custom node overrides DisplayObject::render and calls drawTexture / drawQuad / drawTriangles
+// with local coordinates, for example:
+//     void render(RenderSupport& s, float parentAlpha) override {
+//         s.drawTexture(*_texture, Rectangle(0, 0, 40, 20), 0xFFFFFF, parentAlpha * alpha());
+//     }
+class RenderSupport {
+public:
+    // One corner of a triangle in local coordinates; uv spans 0..1 across the texture given.
+    struct Vertex {
+        Point position;
+        Point uv;
+        uint32_t color = 0xFFFFFF;  // 0xRRGGBB, multiplied with the texture
+        float alpha = 1.0f;
+    };
+
+    explicit RenderSupport(Renderer& renderer);
+    RenderSupport(const RenderSupport&) = delete;
+    RenderSupport& operator=(const RenderSupport&) = delete;
+
+    Renderer& renderer() { return _renderer; }
+    const Matrix& matrix() const { return _matrix; }
+    void setMatrix(const Matrix& m) { _matrix = m; }
+    BlendMode blendMode() const { return _blendMode; }
+    // When set, every texture is drawn with linear filtering (drawing into a bitmap with smoothing).
+    bool forceSmoothing() const { return _forceSmoothing; }
+    void setForceSmoothing(bool v) { _forceSmoothing = v; }
+
+    // Draws a child: skips it when invisible, transparent or serving as a mask; applies its
+    // transform, blend mode, mask, filter and bitmap cache.
+    void renderChild(DisplayObject& child, float parentAlpha);
+
+    // The texture (or, when null, plain colour) on the rectangle, in local coordinates.
+    void drawTexture(const Texture& texture, const Rectangle& rect, uint32_t color, float alpha,
+                     TextureSmoothing smoothing = TextureSmoothing::Bilinear);
+    // Four corners in the order top-left, top-right, bottom-left, bottom-right.
+    void drawQuad(const Texture* texture, const Vertex corners[4], TextureSmoothing smoothing);
+    // Triangles by index; a null texture draws plain colour.
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int numVertices, const int* indices,
+                       int numIndices, TextureSmoothing smoothing);
+
+    // Sends the pending batch.
+    void flush();
+    int drawCalls() const { return _drawCalls; }
+
+    // Draws an object's content (ignoring its own transform, alpha, visibility and effects) through
+    // the matrix into a new transparent bitmap of the given size.
+    std::shared_ptr<BitmapData> renderToBitmap(DisplayObject& object, const Matrix& matrix, int width, int height);
+
+private:
+    struct BatchState {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_ScaleMode scale = SDL_ScaleModeLinear;
+        bool operator==(const BatchState& o) const {
+            return texture == o.texture && blend == o.blend && scale == o.scale;
+        }
+    };
+
+    void setState(const BatchState& s);
+    void renderComposite(DisplayObject& child, float parentAlpha);
+    SDL_BlendMode sdlBlend() const;
+
+    Renderer& _renderer;
+    Matrix _matrix;
+    BlendMode _blendMode = BlendMode::Normal;
+    bool _forceSmoothing = false;
+    BatchState _state;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    int _drawCalls = 0;
+    SDL_Rect _targetRect{0, 0, 0, 0};
+};
+
+} // namespace platform

@@ -1,0 +1,270 @@
+#include "platform/display/Renderer.hpp"
+
+#include "platform/core/Log.hpp"
+#include "platform/display/RenderSupport.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/StageViewport.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+Renderer* g_current = nullptr;
+std::vector<Renderer*>& allRenderers() {
+    static std::vector<Renderer*> all;
+    return all;
+}
+} // namespace
+
+Renderer* Renderer::current() { return g_current; }
+
+std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::error(std::string("Renderer: cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
+                   " surface: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        Log::error(std::string("Renderer: cannot start the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> out(new Renderer());
+    out->init(r, surface, nullptr);
+    return out;
+}
+
+std::unique_ptr<Renderer> Renderer::createWindowed(SDL_Window* window, bool vsync) {
+    if (!window) return nullptr;
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    if (!r) {
+        Log::warn(std::string("Renderer: no accelerated renderer (") + SDL_GetError() + "), using software");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!r) {
+        Log::error(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> out(new Renderer());
+    out->init(r, nullptr, window);
+    return out;
+}
+
+bool Renderer::init(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window) {
+    _renderer = renderer;
+    _surface = surface;
+    _window = window;
+    allRenderers().push_back(this);
+    g_current = this;
+    return true;
+}
+
+Renderer::~Renderer() {
+    releaseTextures();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+    auto& all = allRenderers();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    if (g_current == this) g_current = all.empty() ? nullptr : all.back();
+}
+
+int Renderer::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return w;
+}
+
+int Renderer::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return h;
+}
+
+SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
+    const Texture& root = texture.root();
+    const auto& source = root.source();
+    if (!source) return nullptr;
+    auto it = _textures.find(&root);
+    if (it != _textures.end() && it->second.owner.lock().get() != &root) {
+        // A texture that died left its address to a new one.
+        SDL_DestroyTexture(it->second.texture);
+        _textures.erase(it);
+        it = _textures.end();
+    }
+    if (it != _textures.end()) {
+        Entry& e = it->second;
+        if (e.revision != source->revision()) {
+            if (e.width == source->width() && e.height == source->height()) {
+                SDL_UpdateTexture(e.texture, nullptr, source->pixels(), source->pitchBytes());
+            } else {
+                SDL_DestroyTexture(e.texture);
+                e.texture = nullptr;
+            }
+            e.revision = source->revision();
+        }
+        if (e.texture) return e.texture;
+        _textures.erase(it);
+    }
+    SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       std::max(1, source->width()), std::max(1, source->height()));
+    if (!t) {
+        Log::error(std::string("Renderer: cannot upload a ") + std::to_string(source->width()) + "x" +
+                   std::to_string(source->height()) + " texture: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, source->pixels(), source->pitchBytes());
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    Entry e;
+    e.owner = root.weak_from_this();
+    e.texture = t;
+    e.revision = source->revision();
+    e.width = source->width();
+    e.height = source->height();
+    _textures[&root] = e;
+    return t;
+}
+
+void Renderer::collectGarbage() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Renderer::releaseTextures() {
+    for (auto& [key, e] : _textures)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    _textures.clear();
+}
+
+void Renderer::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+        Log::info("Renderer: device reset, textures will be uploaded again");
+        releaseTextures();
+    } else if (event.type == SDL_RENDER_TARGETS_RESET) {
+        // Offscreen targets live only during one draw; nothing is kept in them.
+        Log::info("Renderer: render targets reset");
+    }
+}
+
+void Renderer::renderFrame(Stage& stage) {
+    _lastStage = stage.weak_from_this();
+    const int w = width(), h = height();
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const StageViewport vp = StageViewport::fit(stage.stageWidth(), stage.stageHeight(), w, h);
+    const SDL_FRect area{vp.offsetX, vp.offsetY, stage.stageWidth() * vp.scale, stage.stageHeight() * vp.scale};
+    const uint32_t c = stage.color();
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255);
+    SDL_RenderFillRectF(_renderer, &area);
+
+    RenderSupport support(*this);
+    support.setMatrix(vp.stageToDrawable());
+    stage.render(support, 1.0f);
+    support.flush();
+    SDL_RenderFlush(_renderer);
+    _lastDrawCalls = support.drawCalls();
+    ++_frames;
+    if (!_surface) {
+        // A window's back buffer is gone after presenting: keep the frame only when asked for.
+        if (_captureFrame == _frames) {
+            _capture = BitmapData::make(w, h);
+            SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _capture->pixels(), _capture->pitchBytes());
+        }
+    }
+    SDL_RenderPresent(_renderer);
+    collectGarbage();
+}
+
+std::shared_ptr<BitmapData> Renderer::lastFrame() {
+    if (_surface) {
+        SDL_RenderFlush(_renderer);
+        return BitmapData::fromSurface(_surface);
+    }
+    if (_capture && _captureFrame == _frames) return _capture;
+    // Draw the last stage again offscreen, the same way a frame is drawn.
+    auto stagePtr = std::static_pointer_cast<Stage>(_lastStage.lock());
+    const int w = width(), h = height();
+    if (!stagePtr) return BitmapData::make(w, h, 0xFF000000);
+    Stage& stage = *stagePtr;
+    const StageViewport vp = StageViewport::fit(stage.stageWidth(), stage.stageHeight(), w, h);
+    RenderSupport support(*this);
+    auto content = support.renderToBitmap(stage, vp.stageToDrawable(), w, h);
+    auto frame = BitmapData::make(w, h, 0xFF000000);
+    const uint32_t bg = 0xFF000000u | (stage.color() & 0xFFFFFFu);
+    frame->fillRect(Rectangle(vp.offsetX, vp.offsetY, stage.stageWidth() * vp.scale, stage.stageHeight() * vp.scale), bg);
+    uint32_t* d = frame->pixels();
+    const uint32_t* s = content->pixels();
+    for (size_t i = 0; i < size_t(w) * size_t(h); ++i) {
+        const uint32_t a = s[i] >> 24;
+        if (a == 0) continue;
+        auto mix = [a](uint32_t src, uint32_t dst) { return (src * a + dst * (255 - a) + 127) / 255; };
+        d[i] = 0xFF000000u | (mix((s[i] >> 16) & 255, (d[i] >> 16) & 255) << 16) |
+               (mix((s[i] >> 8) & 255, (d[i] >> 8) & 255) << 8) | mix(s[i] & 255, d[i] & 255);
+    }
+    collectGarbage();
+    _capture = frame;
+    _captureFrame = _frames;
+    return frame;
+}
+
+uint32_t Renderer::readPixel(int x, int y) {
+    if (_surface) {
+        if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return 0;
+        SDL_RenderFlush(_renderer);
+        SDL_LockSurface(_surface);
+        uint32_t v;
+        std::memcpy(&v, static_cast<const uint8_t*>(_surface->pixels) + size_t(y) * _surface->pitch + size_t(x) * 4, 4);
+        SDL_UnlockSurface(_surface);
+        return v;
+    }
+    return lastFrame()->getPixel32(x, y);
+}
+
+bool Renderer::writePng(const std::string& path) { return lastFrame()->writePng(path); }
+
+std::shared_ptr<BitmapData> Renderer::drawToBitmap(DisplayObject& object, const Matrix& matrix, bool smoothing,
+                                                   int width, int height) {
+    RenderSupport support(*this);
+    support.setForceSmoothing(smoothing);
+    auto bmp = support.renderToBitmap(object, matrix, width, height);
+    _lastDrawCalls = support.drawCalls();
+    collectGarbage();
+    return bmp;
+}
+
+void Renderer::draw(BitmapData& target, DisplayObject& object, const Matrix& matrix, bool smoothing) {
+    auto layer = drawToBitmap(object, matrix, smoothing, target.width(), target.height());
+    uint32_t* d = target.pixels();
+    const uint32_t* s = layer->pixels();
+    for (size_t i = 0; i < size_t(target.width()) * size_t(target.height()); ++i) {
+        const uint32_t sa = s[i] >> 24;
+        if (sa == 0) continue;
+        const uint32_t da = d[i] >> 24;
+        if (sa == 255 || da == 0) { d[i] = s[i]; continue; }
+        // Straight-alpha "over".
+        const float fs = sa / 255.0f, fd = da / 255.0f, fo = fs + fd * (1 - fs);
+        auto ch = [&](int shift) {
+            const float cs = float((s[i] >> shift) & 255), cd = float((d[i] >> shift) & 255);
+            return uint32_t(std::min(255.0f, (cs * fs + cd * fd * (1 - fs)) / fo + 0.5f));
+        };
+        d[i] = (uint32_t(fo * 255 + 0.5f) << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+    }
+    target.markChanged();
+}
+
+} // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/Matrix.hpp"
+#include "platform/display/Texture.hpp"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace platform {
+
+class DisplayObject;
+class Stage;
+
+// Draws display trees through SDL_Renderer: into a window (accelerated, vsync) or, headless, with
+// SDL's software renderer into a surface in memory (no display server needed).
+//
+// Textures are uploaded on first use and kept per renderer; when the device loses them
+// (SDL_RENDER_DEVICE_RESET) they are uploaded again from their source bitmaps.
+class Renderer {
+public:
+    // A software renderer on a width x height surface; nullptr (logged) on failure.
+    static std::unique_ptr<Renderer> createHeadless(int width, int height);
+    // An accelerated renderer for the window (falls back to software); nullptr (logged) on failure.
+    static std::unique_ptr<Renderer> createWindowed(SDL_Window* window, bool vsync = true);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The most recently created renderer that still exists (nullptr when none).
+    static Renderer* current();
+
+    bool headless() const { return _surface != nullptr; }
+    // Device (drawable) size in pixels.
+    int width() const;
+    int height() const;
+    SDL_Renderer* sdlRenderer() const { return _renderer; }
+
+    // Clears with the stage colour, draws the battle layer then the menu layer through the
+    // stage-to-device mapping, and presents.
+    void renderFrame(Stage& stage);
+    // Draw calls of the last frame (offscreen passes included).
+    int drawCallsLastFrame() const { return _lastDrawCalls; }
+    uint64_t framesRendered() const { return _frames; }
+
+    // Colour 0xAARRGGBB of a device pixel of the last frame (0 outside).
+    uint32_t readPixel(int x, int y);
+    // The last frame as a bitmap of the device size.
+    std::shared_ptr<BitmapData> lastFrame();
+    // Writes the last frame as a PNG of the device size; false (logged) on failure.
+    bool writePng(const std::string& path);
+
+    // Draws the object's content through the matrix into a new transparent bitmap.
+    // With smoothing every texture is filtered linearly; without, each image keeps its own setting.
+    std::shared_ptr<BitmapData> drawToBitmap(DisplayObject& object, const Matrix& matrix, bool smoothing, int width,
+                                             int height);
+    // Draws the object through the matrix over what the bitmap already holds.
+    void draw(BitmapData& target, DisplayObject& object, const Matrix& matrix = Matrix(), bool smoothing = false);
+
+    // Lets the renderer react to SDL's render events (lost targets or device).
+    void handleEvent(const SDL_Event& event);
+    // Forgets every uploaded texture; the next use uploads it again from its source.
+    void releaseTextures();
+    int uploadedTextureCount() const { return int(_textures.size()); }
+
+    // The SDL texture for a root texture, uploaded or refreshed as needed (nullptr on failure).
+    SDL_Texture* sdlTexture(const Texture& texture);
+    // Destroys uploads whose textures are gone; called after each frame and each bitmap draw.
+    void collectGarbage();
+
+private:
+    Renderer() = default;
+    bool init(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
+
+    struct Entry {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* texture = nullptr;
+        uint64_t revision = 0;
+        int width = 0, height = 0;
+    };
+
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr;
+    SDL_Window* _window = nullptr;
+    std::unordered_map<const Texture*, Entry> _textures;
+    std::weak_ptr<DisplayObject> _lastStage;
+    int _lastDrawCalls = 0;
+    uint64_t _frames = 0;
+    std::shared_ptr<BitmapData> _capture;
+    uint64_t _captureFrame = ~0ull;
+};
+
+} // namespace platform
