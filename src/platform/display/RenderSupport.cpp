@@ -194,7 +194,7 @@ void RenderSupport::renderChild(DisplayObject& child, float parentAlpha) {
 }
 
 std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object, const Matrix& matrix, int width,
-                                                          int height) {
+                                                          int height, bool ownEffects) {
     width = std::max(1, width);
     height = std::max(1, height);
     flush();
@@ -219,7 +219,8 @@ std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object,
     _blendMode = BlendMode::Normal;
     _targetRect = SDL_Rect{0, 0, width, height};
     object._alpha = 1.0f;
-    object.render(*this, 1.0f);
+    if (ownEffects && (object.mask() || object.filter() || object.cacheAsBitmap())) renderComposite(object, 1.0f);
+    else object.render(*this, 1.0f);
     object._alpha = savedAlpha;
     flush();
     if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, bmp->pixels(), bmp->pitchBytes()) != 0)
@@ -265,10 +266,10 @@ void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha) {
     if (!valid) {
         Matrix offset = m;
         offset.translate(-float(x0), -float(y0));
-        auto content = renderToBitmap(child, offset, w, h);
+        auto content = renderToBitmap(child, offset, w, h, false);
         if (mask) {
             const float maskAlpha = mask->alpha();
-            auto coverage = renderToBitmap(*mask, maskMatrix.then(offset), w, h);
+            auto coverage = renderToBitmap(*mask, maskMatrix.then(offset), w, h, false);
             if (maskAlpha < 1.0f) {
                 for (uint32_t* p = coverage->pixels(); p != coverage->pixels() + size_t(w) * size_t(h); ++p)
                     *p = (uint32_t(std::lround((*p >> 24) * maskAlpha)) << 24) | (*p & 0xFFFFFFu);

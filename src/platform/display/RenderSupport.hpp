@@ -64,9 +64,10 @@ public:
     void flush();
     int drawCalls() const { return _drawCalls; }
 
-    // Draws an object's content (ignoring its own transform, alpha, visibility and effects) through
-    // the matrix into a new transparent bitmap of the given size.
-    std::shared_ptr<BitmapData> renderToBitmap(DisplayObject& object, const Matrix& matrix, int width, int height);
+    // Draws an object (ignoring its own transform, alpha and visibility; with its own mask, filter
+    // and cache when ownEffects is set) through the matrix into a new transparent bitmap.
+    std::shared_ptr<BitmapData> renderToBitmap(DisplayObject& object, const Matrix& matrix, int width, int height,
+                                               bool ownEffects = true);
 
 private:
     struct BatchState {

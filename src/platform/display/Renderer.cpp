@@ -193,7 +193,10 @@ void Renderer::renderFrame(Stage& stage) {
 std::shared_ptr<BitmapData> Renderer::lastFrame() {
     if (_surface) {
         SDL_RenderFlush(_renderer);
-        return BitmapData::fromSurface(_surface);
+        // The screen is opaque; blending leaves rounding noise in its alpha channel.
+        auto frame = BitmapData::fromSurface(_surface);
+        for (uint32_t* p = frame->pixels(); p != frame->pixels() + frame->data().size(); ++p) *p |= 0xFF000000u;
+        return frame;
     }
     if (_capture && _captureFrame == _frames) return _capture;
     // Draw the last stage again offscreen, the same way a frame is drawn.
@@ -230,7 +233,7 @@ uint32_t Renderer::readPixel(int x, int y) {
         uint32_t v;
         std::memcpy(&v, static_cast<const uint8_t*>(_surface->pixels) + size_t(y) * _surface->pitch + size_t(x) * 4, 4);
         SDL_UnlockSurface(_surface);
-        return v;
+        return v | 0xFF000000u;
     }
     return lastFrame()->getPixel32(x, y);
 }

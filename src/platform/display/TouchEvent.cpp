@@ -1,6 +1,6 @@
 #include "platform/display/TouchEvent.hpp"
 
-#include "platform/display/DisplayObject.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 
 namespace platform {
 

@@ -1,0 +1,23 @@
+brum_platform_sources(
+  src/platform/display/BitmapData.cpp
+  src/platform/display/DisplayObject.cpp
+  src/platform/display/DisplayObjectContainer.cpp
+  src/platform/display/Image.cpp
+  src/platform/display/MovieClip.cpp
+  src/platform/display/Quad.cpp
+  src/platform/display/QuadBatch.cpp
+  src/platform/display/RenderSupport.cpp
+  src/platform/display/Renderer.cpp
+  src/platform/display/Stage.cpp
+  src/platform/display/StageViewport.cpp
+  src/platform/display/Texture.cpp
+  src/platform/display/TextureAtlas.cpp
+  src/platform/display/TouchEvent.cpp
+)
+brum_test_sources(
+  tests/platform/display/GeometryTest.cpp
+  tests/platform/display/RendererTest.cpp
+  tests/platform/display/StageInputTest.cpp
+  tests/platform/display/StageViewportTest.cpp
+  tests/platform/display/TextureAtlasTest.cpp
+)

@@ -1,0 +1,218 @@
+#include "platform/display/Image.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextureAtlas.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numbers>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+constexpr uint32_t RED = 0xFFFF0000, GREEN = 0xFF00FF00, BLUE = 0xFF0000FF, WHITE = 0xFFFFFFFF;
+constexpr uint32_t YELLOW = 0xFFFFFF00, BLACK = 0xFF000000;
+
+// A tiny atlas: a 16x16 red square, two 8x8 clip frames (green, blue) and an 8x8 white square.
+// At half size every region has half the pixels and the same size in points.
+std::shared_ptr<TextureAtlas> makeAtlas(float scale) {
+    const int u = scale == 1.0f ? 8 : 4;
+    auto bmp = BitmapData::make(4 * u, 2 * u);
+    bmp->fillRect(Rectangle(0, 0, 2 * u, 2 * u), RED);
+    bmp->fillRect(Rectangle(2 * u, 0, u, u), GREEN);
+    bmp->fillRect(Rectangle(3 * u, 0, u, u), BLUE);
+    bmp->fillRect(Rectangle(2 * u, u, u, u), WHITE);
+    const std::string xml = "<TextureAtlas imagePath=\"Tiny.png\">"
+                            "<SubTexture name=\"Red\" x=\"0\" y=\"0\" width=\"" + std::to_string(2 * u) +
+                            "\" height=\"" + std::to_string(2 * u) + "\"/>"
+                            "<SubTexture name=\"Anim_00\" x=\"" + std::to_string(2 * u) + "\" y=\"0\" width=\"" +
+                            std::to_string(u) + "\" height=\"" + std::to_string(u) + "\"/>"
+                            "<SubTexture name=\"Anim_01\" x=\"" + std::to_string(3 * u) + "\" y=\"0\" width=\"" +
+                            std::to_string(u) + "\" height=\"" + std::to_string(u) + "\"/>"
+                            "<SubTexture name=\"White\" x=\"" + std::to_string(2 * u) + "\" y=\"" + std::to_string(u) +
+                            "\" width=\"" + std::to_string(u) + "\" height=\"" + std::to_string(u) + "\"/>"
+                            "</TextureAtlas>";
+    std::string error;
+    auto atlas = TextureAtlas::fromXml(Texture::fromBitmapData(bmp, scale), xml, error);
+    EXPECT_TRUE(atlas) << error;
+    return atlas;
+}
+
+std::string tempPath(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("brum_display_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                      "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+} // namespace
+
+TEST(Renderer, HeadlessSceneShowsPredictablePixels) {
+    auto renderer = Renderer::createHeadless(200, 150);
+    ASSERT_TRUE(renderer);
+    auto stage = Stage::make(200, 150);
+    auto full = makeAtlas(1.0f), half = makeAtlas(0.5f);
+
+    auto red = Image::make(full->getTexture("Red"));
+    red->setPosition(10, 10);
+    auto redHalf = Image::make(half->getTexture("Red"));
+    redHalf->setPosition(40, 10);
+    auto clip = MovieClip::make(full->getTextures("Anim"), 10);
+    ASSERT_TRUE(clip);
+    clip->setPosition(70, 10);
+    clip->advanceTime(0.1);  // second frame: blue
+    auto tinted = Image::make(full->getTexture("White"));
+    tinted->setColor(0x00FF00);
+    tinted->setPosition(90, 10);
+    tinted->setScale(2);
+    auto masked = Sprite::make();
+    masked->setPosition(120, 10);
+    masked->addChild(Quad::make(30, 30, 0xFFFF00));
+    auto window = Quad::make(10, 10);
+    window->setPosition(5, 5);
+    masked->setMask(window);
+    stage->battleLayer()->addChild(red);
+    stage->battleLayer()->addChild(redHalf);
+    stage->menuLayer()->addChild(clip);
+    stage->menuLayer()->addChild(tinted);
+    stage->menuLayer()->addChild(masked);
+    // The menu layer draws over the battle layer.
+    auto cover = Quad::make(6, 6, 0xFFFFFF);
+    cover->setPosition(20, 20);
+    stage->menuLayer()->addChild(cover);
+
+    renderer->renderFrame(*stage);
+    struct Probe {
+        const char* what;
+        int x, y;
+        uint32_t expected;
+    };
+    const Probe probes[] = {
+        {"atlas image", 17, 17, RED},           {"atlas image edge", 10, 10, RED},
+        {"left of atlas image", 9, 17, BLACK},  {"half-size atlas, same size", 55, 25, RED},
+        {"past half-size image", 56, 25, BLACK}, {"clip's second frame", 73, 13, BLUE},
+        {"past clip frame", 78, 13, BLACK},     {"tinted image", 97, 17, GREEN},
+        {"tinted image corner", 105, 25, GREEN}, {"masked sprite, inside mask", 130, 20, YELLOW},
+        {"masked sprite, outside mask", 122, 12, BLACK}, {"masked sprite, past mask", 136, 20, BLACK},
+        {"menu layer over battle layer", 22, 22, WHITE}, {"empty stage", 190, 140, BLACK},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.what);
+        EXPECT_EQ(renderer->readPixel(p.x, p.y), p.expected);
+    }
+    const std::string png = tempPath("scene.png");
+    ASSERT_TRUE(renderer->writePng(png));
+    auto back = BitmapData::load(png);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 200);
+    EXPECT_EQ(back->height(), 150);
+    EXPECT_EQ(back->getPixel32(17, 17), RED);
+    EXPECT_EQ(back->getPixel32(130, 20), YELLOW);
+    std::filesystem::remove_all(std::filesystem::path(png).parent_path());
+
+    // The same objects drawn into a bitmap are transparent outside.
+    auto bmp = renderer->drawToBitmap(*masked, Matrix(), false, 40, 40);
+    EXPECT_EQ(bmp->getPixel32(10, 10), YELLOW);
+    EXPECT_EQ(bmp->getPixel32(2, 2), 0x00000000u);
+    EXPECT_EQ(bmp->getPixel32(39, 39), 0x00000000u);
+}
+
+TEST(Renderer, DrawingIntoABitmapIsRepeatableAndMatchesTheScreen) {
+    auto renderer = Renderer::createHeadless(120, 120);
+    auto atlas = makeAtlas(1.0f);
+    auto tank = Sprite::make();
+    auto body = Image::make(atlas->getTexture("Red"));
+    body->setScale(3);
+    auto barrel = Image::make(atlas->getTexture("White"));
+    barrel->setPosition(30, 10);
+    barrel->setRotation(0.3f);
+    barrel->setScaleX(4);
+    barrel->setColor(0x3366CC);
+    tank->addChild(body);
+    tank->addChild(barrel);
+
+    const Matrix m = Matrix::scaling(0.8f, 0.8f).then(Matrix::translation(3, 4));
+    auto first = renderer->drawToBitmap(*tank, m, true, 80, 80);
+    auto second = renderer->drawToBitmap(*tank, m, true, 80, 80);
+    EXPECT_EQ(first->data(), second->data());
+    EXPECT_EQ(first->getPixel32(20, 20), RED);
+    EXPECT_EQ(first->getPixel32(79, 79), 0u);
+
+    // Shown on the stage unscaled, the bitmap reads back the same where it is opaque.
+    auto stage = Stage::make(120, 120);
+    auto shown = Image::make(Texture::fromBitmapData(first));
+    shown->setPosition(10, 10);
+    shown->setSmoothing(TextureSmoothing::None);
+    stage->battleLayer()->addChild(shown);
+    renderer->renderFrame(*stage);
+    int compared = 0;
+    for (int y = 0; y < 80; y += 3)
+        for (int x = 0; x < 80; x += 3) {
+            const uint32_t c = first->getPixel32(x, y);
+            if ((c >> 24) != 255) continue;
+            ++compared;
+            EXPECT_EQ(renderer->readPixel(x + 10, y + 10), c) << x << "," << y;
+        }
+    EXPECT_GT(compared, 100);
+}
+
+TEST(Renderer, BatchingKeepsDrawCallsFarBelowTheImageCount) {
+    auto renderer = Renderer::createHeadless(320, 240);
+    auto stage = Stage::make(320, 240);
+    auto atlas = makeAtlas(1.0f);
+    const char* frames[] = {"Red", "Anim_00", "Anim_01", "White"};
+    for (int i = 0; i < 2000; ++i) {
+        auto img = Image::make(atlas->getTexture(frames[i % 4]));
+        img->setPosition(float(i % 40) * 8, float(i / 40) * 4);
+        img->setRotation(float(i % 7) * 0.1f);
+        img->setAlpha(i % 3 == 0 ? 0.5f : 1.0f);
+        stage->battleLayer()->addChild(img);
+    }
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 1);
+    // A plain quad, another texture and a different blend mode each break the batch.
+    stage->menuLayer()->addChild(Quad::make(5, 5));
+    stage->menuLayer()->addChild(Image::make(Texture::fromColor(4, 4, WHITE)));
+    auto added = Image::make(atlas->getTexture("Red"));
+    added->setBlendMode(BlendMode::Add);
+    stage->menuLayer()->addChild(added);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 4);
+}
+
+TEST(Renderer, TexturesComeBackAfterALostDeviceAndFollowTheirSource) {
+    auto renderer = Renderer::createHeadless(40, 40);
+    auto stage = Stage::make(40, 40);
+    auto source = BitmapData::make(10, 10, GREEN);
+    auto texture = Texture::fromBitmapData(source);
+    auto img = Image::make(texture);
+    stage->battleLayer()->addChild(img);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(5, 5), GREEN);
+    EXPECT_EQ(renderer->uploadedTextureCount(), 1);
+
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    renderer->handleEvent(reset);
+    EXPECT_EQ(renderer->uploadedTextureCount(), 0);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(5, 5), GREEN);
+
+    source->fillRect(Rectangle(0, 0, 10, 10), BLUE);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(5, 5), BLUE);
+
+    // A texture that is gone is released after the frame.
+    img->removeFromParent();
+    img.reset();
+    texture.reset();
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->uploadedTextureCount(), 0);
+}
