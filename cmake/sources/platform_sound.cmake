@@ -1,0 +1,37 @@
+brum_platform_sources(
+  src/platform/sound/Mixer.cpp
+  src/platform/sound/RecordingMixer.cpp
+  src/platform/sound/SdlMixer.cpp
+  src/platform/sound/Sound.cpp
+  src/platform/sound/SoundChannel.cpp
+  src/platform/sound/SoundLibrary.cpp
+  src/platform/sound/SoundLibraryCheck.cpp
+  src/platform/sound/WavFile.cpp
+)
+brum_test_sources(
+  tests/platform/sound/MixerTest.cpp
+  tests/platform/sound/SdlMixerTest.cpp
+  tests/platform/sound/SoundLibraryTest.cpp
+)
+brum_tool(soundsynth
+  SOURCES
+    tools/soundsynth/main.cpp
+    tools/soundsynth/Recipe.cpp
+    tools/soundsynth/Render.cpp
+    src/platform/sound/WavFile.cpp
+  LIBS nlohmann_json::nlohmann_json Threads::Threads)
+
+# The sound library: every sound of assets/sounds rendered into <build>/assets/rsls with its
+# manifest. The tool re-renders only sounds whose recipe changed.
+function(brum_sound_library_step)
+  file(GLOB recipes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds/*.txt)
+  set(out ${BRUM_ASSETS_OUT}/rsls)
+  add_custom_command(
+    OUTPUT ${out}/Sounds.json
+    COMMAND soundsynth --out ${out} ${recipes}
+    DEPENDS soundsynth ${recipes}
+    COMMENT "Synthesising the sound library"
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_OUTPUTS ${out}/Sounds.json)
+endfunction()
+brum_asset_step(brum_sound_library_step)

@@ -1,0 +1,135 @@
+#include "platform/sound/Mixer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+double clampPan(double pan) { return std::clamp(pan, -1.0, 1.0); }
+double leftGain(double pan) { return pan > 0 ? 1 - pan : 1; }
+double rightGain(double pan) { return pan < 0 ? 1 + pan : 1; }
+
+} // namespace
+
+Mixer::Mixer(int channels) : _slots(std::size_t(std::max(channels, 1))) {}
+
+std::shared_ptr<SoundChannel> Mixer::play(const std::shared_ptr<Sound>& sound, double startMs, int loops,
+                                          double volume, double pan) {
+    if (!sound) return nullptr;
+    auto free = std::find(_slots.begin(), _slots.end(), nullptr);
+    if (free == _slots.end()) {
+        noFreeChannel(*sound);
+        return nullptr;
+    }
+    const int index = int(free - _slots.begin());
+    startMs = std::clamp(startMs, 0.0, sound->lengthMs());
+    auto channel = std::make_shared<SoundChannel>(SoundChannel::Key{}, weak_from_this(), sound, index, startMs,
+                                                  loops, std::max(volume, 0.0), clampPan(pan));
+    if (startMs >= sound->lengthMs()) {
+        // Nothing left to play: the channel ends at the next pump, like any other end, without
+        // holding a slot.
+        _endedAtStart.push_back(channel);
+        return channel;
+    }
+    transformChanged(*channel);
+    if (!startChannel(index, *sound, startMs, loops)) return nullptr;
+    *free = channel;
+    return channel;
+}
+
+void Mixer::stopAll() {
+    haltAll();
+    dropQueued(-1);
+    for (auto& s : _endedAtStart) s->_playing = false;
+    _endedAtStart.clear();
+    for (auto& s : _slots) {
+        if (!s) continue;
+        s->_endPosition = positionOf(*s);
+        s->_playing = false;
+        s.reset();
+    }
+}
+
+void Mixer::pump() {
+    std::vector<int> finished;
+    {
+        std::lock_guard lock(_queueMutex);
+        finished.swap(_finished);
+    }
+    std::vector<std::shared_ptr<SoundChannel>> ended;
+    ended.swap(_endedAtStart);
+    for (int index : finished) {
+        ended.push_back(std::move(_slots[std::size_t(index)]));
+        _slots[std::size_t(index)].reset();
+    }
+    for (auto& channel : ended) {
+        if (!channel || !channel->_playing) continue;
+        channel->_playing = false;
+        channel->_endPosition = channel->_sound->lengthMs();
+        channelEnded(*channel);
+        if (channel->_onComplete) {
+            auto callback = channel->_onComplete;
+            callback(*channel);
+        }
+    }
+}
+
+void Mixer::setMasterTransform(double volume, double pan) {
+    _masterVolume = std::max(volume, 0.0);
+    _masterPan = clampPan(pan);
+    masterChanged();
+    for (auto& s : _slots) {
+        if (s) transformChanged(*s);
+    }
+}
+
+int Mixer::activeChannelCount() const {
+    return int(std::count_if(_slots.begin(), _slots.end(), [](const auto& s) { return s != nullptr; }));
+}
+
+void Mixer::queueFinished(int index) {
+    std::lock_guard lock(_queueMutex);
+    _finished.push_back(index);
+}
+
+void Mixer::dropQueued(int index) {
+    std::lock_guard lock(_queueMutex);
+    if (index < 0) {
+        _finished.clear();
+    } else {
+        _finished.erase(std::remove(_finished.begin(), _finished.end(), index), _finished.end());
+    }
+}
+
+void Mixer::stopChannel(SoundChannel& channel) {
+    auto& s = _slots[std::size_t(channel._index)];
+    if (s.get() != &channel) {
+        channel._playing = false;
+        return;
+    }
+    channel._endPosition = positionOf(channel);
+    haltChannel(channel._index);
+    dropQueued(channel._index);
+    channel._playing = false;
+    s.reset();
+}
+
+double Mixer::positionOf(const SoundChannel& channel) const {
+    const double length = channel._sound->lengthMs();
+    const double segment = length - channel._startMs;
+    if (segment <= 0) return length;
+    const double played = playedMs(channel._index);
+    const double repeats = isEndless(channel._loops) ? INFINITY : double(channel._loops) + 1;
+    if (played >= segment * repeats) return length;
+    return channel._startMs + std::fmod(played, segment);
+}
+
+void Mixer::transformChanged(const SoundChannel& channel) {
+    const double volume = channel._volume * _masterVolume;
+    const double left = leftGain(channel._pan) * leftGain(_masterPan);
+    const double right = rightGain(channel._pan) * rightGain(_masterPan);
+    applyTransform(channel._index, volume, left, right);
+}
+
+} // namespace platform

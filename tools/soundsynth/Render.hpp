@@ -1,0 +1,21 @@
+#pragma once
+
+#include "soundsynth/Recipe.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace soundsynth {
+
+struct Rendered {
+    int sampleRate = 44100;
+    bool loop = false;
+    std::vector<int16_t> samples; // mono
+};
+
+// Renders variant `variant` (its name is recipe.names[variant]); throws std::runtime_error with
+// "file:line: reason" on a bad recipe.
+Rendered render(const Recipe& recipe, std::size_t variant);
+
+} // namespace soundsynth
