@@ -2,6 +2,10 @@
 # cmake/Targets.cmake turns the collected lists into the project's targets.
 
 set(BRUM_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# GCC 12 reports overlapping copies inside std::string concatenation that cannot happen.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND BRUM_WARNINGS -Wno-restrict)
+endif()
 
 # brum_platform_sources(file...): files of the static library `platform`.
 function(brum_platform_sources)

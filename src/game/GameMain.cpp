@@ -1,5 +1,7 @@
 #include "game/GameMain.hpp"
 
+#include "game/mvc/data/GameVals.hpp"
+#include "game/mvc/services/admob/AdmobConfig.hpp"
 #include "platform/app/App.hpp"
 
 #include <cstdio>
@@ -12,6 +14,9 @@ int runBrumvale(const platform::CommandLine& options) {
         std::fprintf(stderr, "%s\n", app->startError().c_str());
         return app->startStatus();
     }
+    GameVals::ASSET_ROOT = app->assetsDir();
+    GameVals::applySettings(app->settings());
+    AdmobConfig::applySettings(app->settings());
     return app->run();
 }
 

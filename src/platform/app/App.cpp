@@ -194,6 +194,8 @@ void App::pumpWindowEvents() {
                 handleInput(InputEvent::of(Kind::Deactivate));
             else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 handleInput(InputEvent::of(Kind::Activate));
+            else if (ev.window.event == SDL_WINDOWEVENT_LEAVE)
+                handleInput(InputEvent::of(Kind::PointerLeave));
             break;
         case SDL_APP_WILLENTERBACKGROUND: handleInput(InputEvent::of(Kind::Deactivate)); break;
         case SDL_APP_DIDENTERFOREGROUND: handleInput(InputEvent::of(Kind::Activate)); break;
@@ -242,6 +244,7 @@ void App::handleInput(const InputEvent& event) {
     case Kind::PointerDown:
     case Kind::PointerMove:
     case Kind::PointerUp:
+    case Kind::PointerLeave:
         if (_pointerHandler) _pointerHandler(event);
         break;
     case Kind::KeyDown:

@@ -8,7 +8,7 @@ namespace platform {
 // One input happening as the App receives it, from the window system or from an input script.
 // Pointer positions are in window units (the device pixels of --size), origin top left.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Activate, Deactivate, Quit };
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Activate, Deactivate, Quit, PointerLeave };
 
     Kind kind = Kind::PointerMove;
     float x = 0;

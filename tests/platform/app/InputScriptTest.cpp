@@ -28,6 +28,7 @@ std::string describe(const InputScript& script) {
         case Kind::Activate: out << "activate"; break;
         case Kind::Deactivate: out << "deactivate"; break;
         case Kind::Quit: out << "quit"; break;
+        case Kind::PointerLeave: out << "leave"; break;
         }
         out << '\n';
     }
