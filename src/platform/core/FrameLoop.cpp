@@ -3,11 +3,12 @@
 #include "platform/core/Juggler.hpp"
 #include "platform/core/RuntimeClock.hpp"
 #include "platform/core/TimeSource.hpp"
+#include "platform/core/Tweener.hpp"
 
 namespace platform {
 
 FrameLoop::FrameLoop()
-    : FrameLoop(TimeSource::instance(), RuntimeClock::instance(), Juggler::main(), nullptr) {}
+    : FrameLoop(TimeSource::instance(), RuntimeClock::instance(), Juggler::main(), &Tweener::instance()) {}
 
 FrameLoop::FrameLoop(TimeSource& time, RuntimeClock& timers, Juggler& animation, IAnimatable* tweens)
     : _time(&time), _timers(&timers), _animation(&animation), _tweens(tweens) {}

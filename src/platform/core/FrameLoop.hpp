@@ -25,7 +25,7 @@ class FrameLoop {
 public:
     using Hook = std::function<void()>;
 
-    // A loop over the process-wide clocks (TimeSource, RuntimeClock, Juggler::main(), tweens).
+    // A loop over the process-wide clocks (TimeSource, RuntimeClock, Juggler::main(), Tweener).
     FrameLoop();
     // A loop over the given clocks (tests); `tweens` may be null.
     FrameLoop(TimeSource& time, RuntimeClock& timers, Juggler& animation, IAnimatable* tweens);
