@@ -1,5 +1,6 @@
 #include "cfg/loaders/CoreAssetsLoader.hpp"
 
+#include "data/xml/GameConfigParser.hpp"
 #include "data/xml/XMLLoaderParser.hpp"
 #include "data/xml/XmlNumber.hpp"
 #include "platform/core/Log.hpp"
@@ -49,6 +50,17 @@ std::vector<vo::LevelVO> CoreAssetsLoader::loadXMLGameData(pugi::xml_node docume
         levels.push_back(std::move(level));
     }
     return levels;
+}
+
+std::vector<std::string> CoreAssetsLoader::loadConfiguration(
+    const std::function<XmlDocument(const std::string&)>& fetch) {
+    std::vector<std::string> missing;
+    if (XmlDocument configs = fetch("game_configs")) data::GameConfigParser::parse(*configs);
+    else missing.emplace_back("game_configs");
+    for (const std::string& name : ConfigLoader::receive(fetch)) missing.push_back(name);
+    if (ConfigLoader::xpXML) data::GameConfigParser::parseXP(*ConfigLoader::xpXML);
+    for (const std::string& name : missing) platform::Log::error("[CoreAssetsLoader] missing XML document " + name);
+    return missing;
 }
 
 } // namespace cfg

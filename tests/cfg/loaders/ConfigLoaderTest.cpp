@@ -1,4 +1,8 @@
 #include "cfg/loaders/ConfigLoader.hpp"
+#include "cfg/loaders/CoreAssetsLoader.hpp"
+#include "game/mvc/data/GameplayVals.hpp"
+#include "game/mvc/data/ScoreData.hpp"
+#include "platform/core/Log.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,5 +44,22 @@ TEST(ConfigLoader, MissingAndMalformedDocuments) {
     pugi::xml_document doc;
     doc.load_string("<parts><part>set0</part><other>x</other><part>set3</part></parts>");
     EXPECT_EQ(ConfigLoader::getArrayOfStringsOutOfXml(doc), (std::vector<std::string>{"set0", "set3"}));
+    ConfigLoader::reset();
+}
+
+TEST(ConfigLoader, ConfigurationStepFillsHoldersAndNamesWhatIsMissing) {
+    const std::string dir = std::string(BRUM_ASSETS_OUT) + "/gpu/xml";
+    game::ScoreData::reset();
+    game::GameplayVals::reset();
+    platform::Log::Capture log;
+    auto missing = cfg::CoreAssetsLoader::loadConfiguration([&](const std::string& name) -> cfg::XmlDocument {
+        return name == "unlocks" ? nullptr : ConfigLoader::readDocument(dir, name);
+    });
+    EXPECT_EQ(missing, std::vector<std::string>{"unlocks"});
+    EXPECT_TRUE(log.contains("missing XML document unlocks"));
+    EXPECT_EQ(game::GameplayVals::GRAVITY, 20);
+    EXPECT_EQ(game::ScoreData::XP_LEVEL_RANGES.size(), 54u);
+    game::ScoreData::reset();
+    game::GameplayVals::reset();
     ConfigLoader::reset();
 }
