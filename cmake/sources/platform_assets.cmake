@@ -1,11 +1,15 @@
 # Asset manager, bitmap fonts and text fields, and the asset tools.
 brum_platform_sources(
+  src/platform/assets/AssetManager.cpp
   src/platform/assets/FrameFamilies.cpp
   src/platform/text/BitmapFont.cpp
+  src/platform/text/TextField.cpp
 )
 brum_test_sources(
+  tests/platform/assets/AssetManagerTest.cpp
   tests/platform/assets/FrameFamiliesTest.cpp
   tests/platform/text/BitmapFontTest.cpp
+  tests/platform/text/TextFieldTest.cpp
 )
 
 brum_tool(atlaspack SOURCES tools/atlaspack/main.cpp LIBS PkgConfig::RSVG PkgConfig::CAIRO)
