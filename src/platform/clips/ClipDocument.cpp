@@ -187,6 +187,7 @@ private:
         p.rotation = number(n, "rotation", 0) * std::numbers::pi / 180.0;
         p.pivotX = number(n, "pivotX", 0);
         p.pivotY = number(n, "pivotY", 0);
+        p.hasPivot = n.attribute("pivotX") || n.attribute("pivotY");
         p.alpha = number(n, "alpha", 1);
         if (p.alpha < 0 || p.alpha > 1) fail(n, "attribute \"alpha\" must be between 0 and 1");
         p.visible = boolean(n, "visible", true);

@@ -27,6 +27,7 @@ private:
 struct ClipPlacement {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, pivotX = 0, pivotY = 0, alpha = 1;
     bool visible = true;
+    bool hasPivot = false; // the document gives a pivot (else an image keeps its atlas pivot)
     bool operator==(const ClipPlacement&) const = default;
 };
 

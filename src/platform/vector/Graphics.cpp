@@ -4,6 +4,25 @@
 
 namespace platform {
 
+void Graphics::changed() {
+    ++_version;
+    if (_listener.fn) _listener.fn();
+}
+
+Graphics& Graphics::operator=(const Graphics& other) {
+    if (this == &other) return *this;
+    _items = other._items;
+    _fill = other._fill;
+    _stroke = other._stroke;
+    _ghost = other._ghost;
+    _fillStyle = other._fillStyle;
+    _lineStyle = other._lineStyle;
+    _penX = other._penX;
+    _penY = other._penY;
+    changed();
+    return *this;
+}
+
 void Graphics::clear() {
     _items.clear();
     _fill.reset();
@@ -12,7 +31,7 @@ void Graphics::clear() {
     _fillStyle.reset();
     _lineStyle.reset();
     _penX = _penY = 0;
-    ++_version;
+    changed();
 }
 
 void Graphics::flushFill() {
@@ -40,7 +59,7 @@ void Graphics::flushGhost() {
 void Graphics::beginFill(uint32_t color, double alpha) {
     endFill();
     _fillStyle = FillStyle{color & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0)};
-    ++_version;
+    changed();
 }
 
 void Graphics::endFill() {
@@ -48,20 +67,20 @@ void Graphics::endFill() {
     flushStroke();
     flushGhost();
     _fillStyle.reset();
-    ++_version;
+    changed();
 }
 
 void Graphics::lineStyle(double thickness, uint32_t color, double alpha) {
     flushStroke();
     flushGhost();
     _lineStyle = LineStyle{std::max(0.0, thickness), color & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0)};
-    ++_version;
+    changed();
 }
 
 void Graphics::noLineStyle() {
     flushStroke();
     _lineStyle.reset();
-    ++_version;
+    changed();
 }
 
 template <class F> void Graphics::segment(F&& add) {
@@ -76,7 +95,7 @@ template <class F> void Graphics::segment(F&& add) {
     if (_fillStyle) track(_fill, [&](GraphicsItem& i) { i.fill = _fillStyle; });
     if (_lineStyle) track(_stroke, [&](GraphicsItem& i) { i.stroke = _lineStyle; });
     if (!_fillStyle && !_lineStyle) track(_ghost, [](GraphicsItem&) {});
-    ++_version;
+    changed();
 }
 
 void Graphics::moveTo(double x, double y) {
@@ -85,7 +104,7 @@ void Graphics::moveTo(double x, double y) {
     if (_fill) _fill->path.moveTo(x, y);
     if (_stroke) _stroke->path.moveTo(x, y);
     if (_ghost) _ghost->path.moveTo(x, y);
-    ++_version;
+    changed();
 }
 
 void Graphics::lineTo(double x, double y) {
@@ -144,7 +163,7 @@ void Graphics::drawItem(GraphicsItem item) {
     flushStroke();
     flushGhost();
     if (!item.path.empty()) _items.push_back(std::move(item));
-    ++_version;
+    changed();
 }
 
 std::vector<GraphicsItem> Graphics::items() const {

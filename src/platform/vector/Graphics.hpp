@@ -3,6 +3,7 @@
 #include "platform/vector/VectorPath.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -63,7 +64,24 @@ public:
     // Grows by one with every change; a shape re-rasterises when it differs from the last one seen.
     uint64_t version() const { return _version; }
 
+    // Called after every change (a shape uses it to know that it must be drawn again). Copies of a
+    // Graphics never take the listener over, and assigning to one keeps its own listener.
+    void setChangeListener(std::function<void()> listener) { _listener.fn = std::move(listener); }
+
+    Graphics() = default;
+    Graphics(const Graphics& other) = default;
+    Graphics& operator=(const Graphics& other);
+    bool operator==(const Graphics& other) const { return items() == other.items(); }
+
 private:
+    struct Listener {
+        std::function<void()> fn;
+        Listener() = default;
+        Listener(const Listener&) {}
+        Listener& operator=(const Listener&) { return *this; }
+    };
+    void changed();
+
     template <class F> void segment(F&& add);
     void flushFill();
     void flushStroke();
@@ -75,6 +93,7 @@ private:
     std::optional<LineStyle> _lineStyle;
     double _penX = 0, _penY = 0;
     uint64_t _version = 0;
+    Listener _listener;
 };
 
 } // namespace platform

@@ -1,0 +1,127 @@
+#include "platform/clips/ClipLibrary.hpp"
+
+#include "platform/clips/ClipLibraryState.hpp"
+#include "platform/clips/ClipValidator.hpp"
+#include "platform/core/Juggler.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/display/Sprite.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace platform {
+
+std::shared_ptr<EditorClip> ClipLibraryState::make(const std::string& className, int depth) {
+    auto it = classes.find(className);
+    if (it == classes.end()) {
+        Log::error("[ClipLibrary] no clip class named \"" + className + "\"");
+        return nullptr;
+    }
+    auto clip = std::shared_ptr<EditorClip>(new EditorClip(shared_from_this(), it->second, depth));
+    clip->enterFrame(1, true);
+    return clip;
+}
+
+std::shared_ptr<DisplayObject> ClipLibraryState::makeText(const ClipTextSpec& spec) {
+    if (textFactory)
+        if (auto t = textFactory(spec)) return t;
+    return Sprite::make();
+}
+
+std::shared_ptr<Texture> ClipLibraryState::texture(const std::string& name) {
+    return textureResolver ? textureResolver(name) : nullptr;
+}
+
+namespace {
+
+std::shared_ptr<ClipLibrary>& sharedSlot() {
+    static std::shared_ptr<ClipLibrary> library;
+    return library;
+}
+
+} // namespace
+
+std::shared_ptr<ClipLibrary> ClipLibrary::make() { return std::make_shared<ClipLibrary>(); }
+
+const std::shared_ptr<ClipLibrary>& ClipLibrary::shared() {
+    auto& slot = sharedSlot();
+    if (!slot) slot = make();
+    return slot;
+}
+
+void ClipLibrary::resetShared() { sharedSlot().reset(); }
+
+ClipLibrary::ClipLibrary() : _state(std::make_shared<ClipLibraryState>()) {}
+ClipLibrary::~ClipLibrary() = default;
+
+void ClipLibrary::addDocument(ClipDocument document) {
+    for (const auto& c : document.classes()) {
+        auto it = _state->classes.find(c.name);
+        if (it != _state->classes.end())
+            throw ClipDocumentError(c.file, c.line,
+                                    "<class>: class \"" + c.name + "\" is already defined in " + it->second->file + ":" +
+                                        std::to_string(it->second->line));
+    }
+    auto doc = std::make_shared<const ClipDocument>(std::move(document));
+    for (const auto& c : doc->classes()) _state->classes[c.name] = &c;
+    _state->documents.push_back(doc);
+
+    // A class that contains itself would nest forever; refuse the document that closes the loop.
+    std::vector<const ClipClassSpec*> all;
+    for (const auto& [name, spec] : _state->classes) all.push_back(spec);
+    auto loops = ClipValidator::recursiveClasses(all);
+    if (!loops.empty()) {
+        for (const auto& c : doc->classes()) _state->classes.erase(c.name);
+        _state->documents.pop_back();
+        const std::string name = *loops.begin();
+        const ClipClassSpec* spec = nullptr;
+        for (const auto& c : doc->classes())
+            if (loops.count(c.name)) spec = &c;
+        throw ClipDocumentError(doc->file(), spec ? spec->line : 0,
+                                "<class>: class \"" + (spec ? spec->name : name) + "\" contains itself");
+    }
+}
+
+void ClipLibrary::loadDocument(const std::string& path) { addDocument(ClipDocument::load(path)); }
+
+void ClipLibrary::loadFolder(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) throw ClipDocumentError(dir, 0, "clip folder does not exist");
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().extension() == ".xml") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) loadDocument(f.string());
+}
+
+bool ClipLibrary::hasClass(const std::string& className) const { return _state->classes.count(className) > 0; }
+
+std::vector<std::string> ClipLibrary::classNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, spec] : _state->classes) names.push_back(name);
+    return names;
+}
+
+const ClipClassSpec* ClipLibrary::classSpec(const std::string& className) const {
+    auto it = _state->classes.find(className);
+    return it == _state->classes.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<EditorClip> ClipLibrary::create(const std::string& className) const {
+    auto clip = _state->make(className, 0);
+    if (clip && _state->juggler) _state->juggler->add(clip);
+    return clip;
+}
+
+void ClipLibrary::setTextureResolver(TextureResolver resolver) { _state->textureResolver = std::move(resolver); }
+void ClipLibrary::setTextFactory(TextFactory factory) { _state->textFactory = std::move(factory); }
+void ClipLibrary::setJuggler(Juggler* juggler) { _state->juggler = juggler; }
+
+void ClipLibrary::addFrameHook(const std::string& className, int frame, EditorClip::FrameScript fn) {
+    if (fn) _state->hooks[className][frame].push_back(std::move(fn));
+}
+
+void ClipLibrary::clearFrameHooks(const std::string& className) { _state->hooks.erase(className); }
+
+} // namespace platform

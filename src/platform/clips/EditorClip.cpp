@@ -1,0 +1,271 @@
+#include "platform/clips/EditorClip.hpp"
+
+#include "platform/clips/ClipLibraryState.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/vector/Shape.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+EditorClip::EditorClip(std::shared_ptr<ClipLibraryState> library, const ClipClassSpec* spec, int depth)
+    : _library(std::move(library)), _spec(spec), _depth(depth), _fps(spec->fps) {}
+
+EditorClip::~EditorClip() = default;
+
+const std::string& EditorClip::className() const { return _spec->name; }
+int EditorClip::totalFrames() const { return _spec->totalFrames; }
+
+std::string EditorClip::currentLabel() const {
+    std::string label;
+    for (const auto& k : _spec->keyframes) {
+        if (k.start > _frame) break;
+        if (!k.label.empty()) label = k.label;
+    }
+    return label;
+}
+
+void EditorClip::setFrameRate(double fps) {
+    if (fps > 0 && std::isfinite(fps)) _fps = fps;
+}
+
+void EditorClip::play() { _playing = true; }
+void EditorClip::stop() { _playing = false; }
+
+bool EditorClip::resolveLabel(const std::string& label, int& frame) const {
+    frame = _spec->labelFrame(label);
+    if (frame == 0) {
+        Log::error("[EditorClip] class \"" + _spec->name + "\" has no frame label \"" + label + "\"");
+        return false;
+    }
+    return true;
+}
+
+void EditorClip::gotoAndStop(int frame) {
+    _playing = false;
+    _elapsed = 0;
+    enterFrame(frame, true);
+}
+
+void EditorClip::gotoAndStop(const std::string& label) {
+    int frame;
+    if (resolveLabel(label, frame)) gotoAndStop(frame);
+}
+
+void EditorClip::gotoAndPlay(int frame) {
+    _playing = true;
+    _elapsed = 0;
+    enterFrame(frame, true);
+}
+
+void EditorClip::gotoAndPlay(const std::string& label) {
+    int frame;
+    if (resolveLabel(label, frame)) gotoAndPlay(frame);
+}
+
+void EditorClip::nextFrame() {
+    _playing = false;
+    enterFrame(_frame + 1, true);
+}
+
+void EditorClip::prevFrame() {
+    _playing = false;
+    enterFrame(_frame - 1, true);
+}
+
+void EditorClip::addFrameScript(int frame, FrameScript fn) {
+    if (fn) _scripts[frame].push_back(std::move(fn));
+}
+
+void EditorClip::clearFrameScripts() { _scripts.clear(); }
+
+std::shared_ptr<EditorClip> EditorClip::getClipByName(const std::string& name) const {
+    return std::dynamic_pointer_cast<EditorClip>(getChildByName(name));
+}
+
+void EditorClip::enterFrame(int frame, bool scripts) {
+    frame = std::clamp(frame, 1, std::max(1, _spec->totalFrames));
+    const bool arrived = frame != _frame;
+    _frame = frame;
+    showFrame(frame);
+    // A keyframe with a stop action halts the timeline when it is reached.
+    const auto& k = _spec->keyframes[size_t(_spec->keyframeIndexAt(frame))];
+    if (k.stop && k.start == frame) _playing = false;
+    if (scripts && arrived) runScripts(frame);
+}
+
+void EditorClip::runScripts(int frame) {
+    // Copy first: a script may add scripts, go elsewhere or drop the clip's last owner.
+    auto self = std::static_pointer_cast<EditorClip>(shared_from_this());
+    std::vector<FrameScript> run;
+    if (auto it = _scripts.find(frame); it != _scripts.end()) run = it->second;
+    if (auto h = _library->hooks.find(_spec->name); h != _library->hooks.end())
+        if (auto it = h->second.find(frame); it != h->second.end()) run.insert(run.end(), it->second.begin(), it->second.end());
+    for (auto& fn : run) {
+        fn(*self);
+        if (_frame != frame) break; // the script went elsewhere; that frame ran its own scripts
+    }
+}
+
+void EditorClip::advanceTime(double seconds) {
+    if (!(seconds > 0)) return;
+    // Nested clips the timeline made run on with their parent.
+    std::vector<std::shared_ptr<EditorClip>> nested;
+    for (const auto& [key, slot] : _slots)
+        if (slot.spec->kind == ClipChildKind::Clip)
+            if (auto c = std::dynamic_pointer_cast<EditorClip>(slot.object)) nested.push_back(c);
+
+    if (_playing && _spec->totalFrames > 1) {
+        auto self = shared_from_this(); // frame scripts may drop the last outside owner
+        const double period = 1.0 / _fps;
+        _elapsed += seconds;
+        // A small tolerance keeps 30 steps of 1/30 s at 30 fps from losing a frame to rounding.
+        while (_playing && _elapsed + 1e-9 >= period) {
+            _elapsed -= period;
+            int next = _frame + 1;
+            if (next > _spec->totalFrames) {
+                if (!_spec->loop) {
+                    _playing = false;
+                    break;
+                }
+                next = 1;
+            }
+            enterFrame(next, true);
+            if (!_spec->loop && _frame == _spec->totalFrames) _playing = false;
+        }
+        if (!_playing) _elapsed = 0;
+    }
+    for (auto& c : nested)
+        if (c->parent() == this) c->advanceTime(seconds);
+}
+
+std::shared_ptr<DisplayObject> EditorClip::makeChild(const ClipChildSpec& spec) {
+    std::shared_ptr<DisplayObject> object;
+    switch (spec.kind) {
+    case ClipChildKind::Image: {
+        if (auto tex = _library->texture(spec.source)) object = Image::make(tex);
+        else {
+            Log::error("[EditorClip] class \"" + _spec->name + "\": no texture \"" + spec.source + "\" for child \"" +
+                       spec.name + "\"");
+            object = Sprite::make();
+        }
+        break;
+    }
+    case ClipChildKind::Text: object = _library->makeText(spec.text); break;
+    case ClipChildKind::Shape: {
+        auto shape = Shape::make();
+        shape->graphics() = spec.shape;
+        object = shape;
+        break;
+    }
+    case ClipChildKind::Clip: {
+        if (_depth + 1 >= ClipLibraryState::MAX_NESTING) {
+            Log::error("[EditorClip] class \"" + _spec->name + "\": clips nested too deeply at \"" + spec.source + "\"");
+            object = Sprite::make();
+            break;
+        }
+        auto clip = _library->make(spec.source, _depth + 1);
+        if (!clip) {
+            object = Sprite::make();
+            break;
+        }
+        if (spec.startFrame != 1 || !spec.playing) {
+            if (spec.playing) clip->gotoAndPlay(spec.startFrame);
+            else clip->gotoAndStop(spec.startFrame);
+        }
+        object = clip;
+        break;
+    }
+    }
+    if (!object) object = Sprite::make();
+    object->setName(spec.name.empty() ? "instance" + std::to_string(_nextInstance++) : spec.name);
+    return object;
+}
+
+void EditorClip::apply(DisplayObject& o, const ClipChildSpec& spec, const ClipPlacement& p, bool first) {
+    if (p.hasPivot || first) {
+        if (p.hasPivot) o.setPivot(float(p.pivotX), float(p.pivotY));
+    }
+    o.setX(float(p.x));
+    o.setY(float(p.y));
+    o.setScaleX(float(p.scaleX));
+    o.setScaleY(float(p.scaleY));
+    o.setRotation(float(p.rotation));
+    o.setAlpha(float(p.alpha));
+    o.setVisible(p.visible);
+    if (first) o.setTouchable(spec.touchable);
+}
+
+namespace {
+
+bool sameContent(const ClipChildSpec& a, const ClipChildSpec& b) {
+    if (&a == &b) return true;
+    if (a.kind != b.kind || a.source != b.source) return false;
+    switch (a.kind) {
+    case ClipChildKind::Text: return a.text == b.text;
+    case ClipChildKind::Shape: return a.shape == b.shape;
+    case ClipChildKind::Clip: return a.startFrame == b.startFrame && a.playing == b.playing;
+    case ClipChildKind::Image: return true;
+    }
+    return true;
+}
+
+} // namespace
+
+void EditorClip::showFrame(int frame) {
+    if (frame == _shownFrame) return;
+    _shownFrame = frame;
+    const auto children = _spec->frameChildren(frame);
+
+    // Drop children the new frame does not hold (or holds with other content).
+    std::map<std::string, Slot> kept;
+    for (auto& fc : children) {
+        auto it = _slots.find(fc.spec->key);
+        if (it != _slots.end() && sameContent(*it->second.spec, *fc.spec)) {
+            kept.emplace(it->first, std::move(it->second));
+            _slots.erase(it);
+        }
+    }
+    for (auto& [key, slot] : _slots) {
+        if (slot.object->parent() == this) removeChild(slot.object);
+    }
+    _slots = std::move(kept);
+
+    // Place them in paint order; code-added children keep their places above.
+    int index = 0;
+    for (auto& fc : children) {
+        auto it = _slots.find(fc.spec->key);
+        if (it == _slots.end()) {
+            Slot slot;
+            slot.object = makeChild(*fc.spec);
+            slot.spec = fc.spec;
+            slot.applied = fc.placement;
+            apply(*slot.object, *fc.spec, fc.placement, true);
+            addChildAt(slot.object, index);
+            it = _slots.emplace(fc.spec->key, std::move(slot)).first;
+        } else {
+            Slot& slot = it->second;
+            if (slot.spec != fc.spec || !(slot.applied == fc.placement)) {
+                apply(*slot.object, *fc.spec, fc.placement, false);
+                slot.applied = fc.placement;
+            }
+            slot.spec = fc.spec;
+            if (slot.object->parent() != this) addChildAt(slot.object, index);
+            else if (getChildIndex(slot.object.get()) != index) setChildIndex(slot.object, index);
+        }
+        ++index;
+    }
+    // Masks name siblings of the same frame.
+    for (auto& fc : children) {
+        auto& slot = _slots[fc.spec->key];
+        if (fc.spec->mask.empty()) {
+            continue;
+        }
+        auto m = _slots.find(fc.spec->mask);
+        if (m != _slots.end() && slot.object->mask() != m->second.object) slot.object->setMask(m->second.object);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/clips/ClipDocument.hpp"
+#include "platform/core/IAnimatable.hpp"
+#include "platform/display/Sprite.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ClipLibraryState;
+
+// An instance of a clip-document class: a sprite whose children follow the class's timeline.
+// Made by ClipLibrary::create. Frames count from 1. Children are reached by name
+// (getChildByName); code may change them, and a change lasts until a keyframe places the child
+// anew. Bounds in the clip's own coordinates include invisible and transparent children.
+class EditorClip : public Sprite, public IAnimatable {
+public:
+    using FrameScript = std::function<void(EditorClip&)>;
+
+    ~EditorClip() override;
+
+    const std::string& className() const;
+    int currentFrame() const { return _frame; }
+    int totalFrames() const;
+    // The label of the current frame or of the nearest labelled frame before it ("" when none).
+    std::string currentLabel() const;
+    bool isPlaying() const { return _playing; }
+    double frameRate() const { return _fps; }
+    void setFrameRate(double fps);
+
+    void play();
+    void stop();
+    // Frame numbers are clamped to 1..totalFrames; an unknown label is logged and changes nothing.
+    void gotoAndStop(int frame);
+    void gotoAndStop(const std::string& label);
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(const std::string& label);
+    void nextFrame();
+    void prevFrame();
+
+    // Runs fn each time this clip arrives on the frame (by playing or by a goto).
+    void addFrameScript(int frame, FrameScript fn);
+    void clearFrameScripts();
+
+    // A named child that is itself an editor clip, or nullptr.
+    std::shared_ptr<EditorClip> getClipByName(const std::string& name) const;
+
+    // Moves the timeline on by the time at its frame rate; timeline-made nested clips move too.
+    void advanceTime(double seconds) override;
+
+private:
+    friend class ClipLibrary;
+    friend struct ClipLibraryState;
+    EditorClip(std::shared_ptr<ClipLibraryState> library, const ClipClassSpec* spec, int depth);
+
+    struct Slot {
+        std::shared_ptr<DisplayObject> object;
+        const ClipChildSpec* spec = nullptr;
+        ClipPlacement applied;
+    };
+
+    bool resolveLabel(const std::string& label, int& frame) const;
+    void enterFrame(int frame, bool runScripts);
+    void showFrame(int frame);
+    std::shared_ptr<DisplayObject> makeChild(const ClipChildSpec& spec);
+    void apply(DisplayObject& object, const ClipChildSpec& spec, const ClipPlacement& p, bool first);
+    void runScripts(int frame);
+
+    std::shared_ptr<ClipLibraryState> _library;
+    const ClipClassSpec* _spec;
+    int _depth;
+    int _frame = 0;
+    int _shownFrame = 0;
+    bool _playing = true;
+    double _fps;
+    double _elapsed = 0;
+    std::map<std::string, Slot> _slots; // timeline children by key
+    std::map<int, std::vector<FrameScript>> _scripts;
+    int _nextInstance = 1;
+};
+
+} // namespace platform
