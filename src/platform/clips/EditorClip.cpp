@@ -247,7 +247,7 @@ void EditorClip::showFrame(int frame) {
             it = _slots.emplace(fc.spec->key, std::move(slot)).first;
         } else {
             Slot& slot = it->second;
-            if (slot.spec != fc.spec || !(slot.applied == fc.placement)) {
+            if (!(slot.applied == fc.placement)) {
                 apply(*slot.object, *fc.spec, fc.placement, false);
                 slot.applied = fc.placement;
             }

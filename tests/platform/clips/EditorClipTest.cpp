@@ -1,0 +1,230 @@
+#include "platform/clips/ClipLibrary.hpp"
+#include "platform/core/Juggler.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/vector/Shape.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+const char* DOC = R"(<clips>
+  <class name="Three" fps="30">
+    <frame label="one">
+      <image name="a" texture="Red" x="10" y="20"/>
+    </frame>
+    <frame label="two">
+      <image name="a" texture="Red" x="10" y="20"/>
+      <text name="b" font="BrumvaleText" x="5">hello</text>
+    </frame>
+    <frame label="three">
+      <shape name="c" x="100" y="50" alpha="0"><rect width="20" height="10" fill="#00FF00"/></shape>
+      <image name="hidden" texture="Red" x="-40" visible="false"/>
+      <clip name="d" class="Blink"/>
+    </frame>
+  </class>
+  <class name="Blink" fps="10">
+    <frame><image name="on" texture="Red"/></frame>
+    <frame><image name="off" texture="Red"/></frame>
+  </class>
+  <class name="Once" fps="30" loop="false">
+    <frame duration="2"/>
+    <frame label="end"/>
+  </class>
+  <class name="Stopper" fps="30">
+    <frame/>
+    <frame action="stop"/>
+    <frame/>
+  </class>
+</clips>)";
+
+std::shared_ptr<ClipLibrary> library() {
+    auto lib = ClipLibrary::make();
+    lib->addDocument(ClipDocument::parse(DOC, "test.xml"));
+    auto red = Texture::fromColor(8, 4, 0xFFFF0000);
+    lib->setTextureResolver([red](const std::string& name) { return name == "Red" ? red : nullptr; });
+    lib->setTextFactory([](const ClipTextSpec& t) {
+        auto s = Sprite::make();
+        s->setName("text:" + t.text);
+        return s;
+    });
+    return lib;
+}
+
+std::vector<std::string> childNames(const EditorClip& clip) {
+    std::vector<std::string> names;
+    for (const auto& c : clip.children()) names.push_back(c->name());
+    return names;
+}
+
+} // namespace
+
+TEST(EditorClip, EachCreationIsAnIndependentTree) {
+    auto lib = library();
+    auto first = lib->create("Three");
+    auto second = lib->create("Three");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->totalFrames(), 3);
+    EXPECT_EQ(first->currentFrame(), 1);
+    auto a1 = first->getChildByName("a");
+    auto a2 = second->getChildByName("a");
+    ASSERT_TRUE(a1 && a2);
+    EXPECT_NE(a1, a2);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Image>(a1));
+    EXPECT_EQ(a1->x(), 10);
+    a1->setX(99);
+    first->gotoAndStop(3);
+    EXPECT_EQ(second->getChildByName("a")->x(), 10);
+    EXPECT_EQ(second->currentFrame(), 1);
+    EXPECT_EQ(childNames(*second), std::vector<std::string>{"a"});
+}
+
+TEST(EditorClip, GotoShowsThatFramesChildrenAndKeepsSharedOnes) {
+    auto lib = library();
+    auto clip = lib->create("Three");
+    auto a = clip->getChildByName("a");
+    a->setY(77); // a change by code lasts while keyframes place the child the same way
+    clip->gotoAndStop(2);
+    EXPECT_EQ(clip->getChildByName("a"), a);
+    EXPECT_EQ(a->y(), 77);
+    EXPECT_EQ(childNames(*clip), (std::vector<std::string>{"a", "b"}));
+
+    clip->gotoAndStop(3);
+    EXPECT_EQ(clip->currentFrame(), 3);
+    EXPECT_EQ(clip->currentLabel(), "three");
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(childNames(*clip), (std::vector<std::string>{"c", "hidden", "d"}));
+    EXPECT_EQ(clip->getChildByName("a"), nullptr);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Shape>(clip->getChildByName("c")));
+    auto nested = clip->getClipByName("d");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->className(), "Blink");
+
+    clip->gotoAndStop("one");
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_NE(clip->getChildByName("a"), a); // a was gone on frame 3, so it is made anew
+    EXPECT_EQ(clip->getChildByName("a")->y(), 20);
+
+    Log::Capture log;
+    clip->gotoAndStop("nowhere");
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_TRUE(log.contains("no frame label \"nowhere\""));
+    clip->gotoAndStop(40);
+    EXPECT_EQ(clip->currentFrame(), 3);
+}
+
+TEST(EditorClip, OwnBoundsIncludeTransparentAndInvisibleChildren) {
+    auto lib = library();
+    auto clip = lib->create("Three");
+    clip->gotoAndStop(3);
+    clip->setScale(3); // own coordinates ignore the clip's own placement
+    clip->setX(500);
+    Rectangle b = clip->getBounds(clip.get());
+    // hidden image at x -40 (8 wide), alpha-0 shape at 100..120 x 50..60, nested clip at the origin.
+    EXPECT_FLOAT_EQ(b.x, -40);
+    EXPECT_FLOAT_EQ(b.right(), 120);
+    EXPECT_FLOAT_EQ(b.y, 0);
+    EXPECT_FLOAT_EQ(b.bottom(), 60);
+}
+
+TEST(EditorClip, PlaysWithTheClockAndRunsFrameHooks) {
+    auto lib = library();
+    std::vector<int> hookFrames;
+    lib->addFrameHook("Three", 2, [&](EditorClip& c) { hookFrames.push_back(c.currentFrame()); });
+    Juggler clock;
+    lib->setJuggler(&clock);
+    auto clip = lib->create("Three");
+    std::vector<int> scriptFrames;
+    clip->addFrameScript(3, [&](EditorClip& c) { scriptFrames.push_back(c.currentFrame()); });
+    EXPECT_TRUE(clock.contains(clip.get()));
+    for (int i = 0; i < 6; ++i) clock.advanceTime(1.0 / 30); // frames 2 3 1 2 3 1
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(hookFrames, (std::vector<int>{2, 2}));
+    EXPECT_EQ(scriptFrames, (std::vector<int>{3, 3}));
+    clip->gotoAndStop(2); // a goto runs the hook as well
+    EXPECT_EQ(hookFrames.size(), 3u);
+    clip->gotoAndStop(2); // staying on the frame does not
+    EXPECT_EQ(hookFrames.size(), 3u);
+
+    // The nested clip (10 fps) moves on with its parent: 0.1 s per frame.
+    clip->gotoAndStop(3);
+    auto nested = clip->getClipByName("d");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->getChildByName("on") != nullptr, true);
+    for (int i = 0; i < 3; ++i) clock.advanceTime(1.0 / 30);
+    EXPECT_EQ(nested->currentFrame(), 2);
+    EXPECT_NE(nested->getChildByName("off"), nullptr);
+    EXPECT_EQ(clip->currentFrame(), 3); // the parent stays stopped
+
+    // A hook may stop the clip where it acts.
+    auto stopper = lib->create("Three");
+    lib->addFrameHook("Three", 3, [](EditorClip& c) { c.stop(); });
+    for (int i = 0; i < 5; ++i) clock.advanceTime(1.0 / 30);
+    EXPECT_EQ(stopper->currentFrame(), 3);
+}
+
+TEST(EditorClip, StopActionsAndNonLoopingClassesHalt) {
+    auto lib = library();
+    auto once = lib->create("Once");
+    auto stopper = lib->create("Stopper");
+    for (int i = 0; i < 10; ++i) {
+        once->advanceTime(1.0 / 30);
+        stopper->advanceTime(1.0 / 30);
+    }
+    EXPECT_EQ(once->currentFrame(), 3);
+    EXPECT_EQ(once->currentLabel(), "end");
+    EXPECT_FALSE(once->isPlaying());
+    EXPECT_EQ(stopper->currentFrame(), 2);
+    EXPECT_FALSE(stopper->isPlaying());
+    stopper->play();
+    stopper->advanceTime(1.0 / 30);
+    EXPECT_EQ(stopper->currentFrame(), 3);
+    // A long step runs through several frames at once.
+    once->gotoAndPlay(1);
+    once->advanceTime(0.5);
+    EXPECT_EQ(once->currentFrame(), 3);
+}
+
+TEST(ClipLibrary, KnowsItsClassesAndRefusesBadAdditions) {
+    auto lib = library();
+    EXPECT_TRUE(lib->hasClass("Three"));
+    EXPECT_FALSE(lib->hasClass("Four"));
+    {
+        Log::Capture log;
+        EXPECT_EQ(lib->create("Four"), nullptr);
+        EXPECT_TRUE(log.contains("no clip class named \"Four\""));
+    }
+    try {
+        lib->addDocument(ClipDocument::parse("<clips>\n<class name=\"New\"><frame/></class>\n<class name=\"Blink\"><frame/></class></clips>", "more.xml"));
+        FAIL() << "duplicate accepted";
+    } catch (const ClipDocumentError& e) {
+        EXPECT_EQ(e.line(), 3);
+        EXPECT_NE(std::string(e.what()).find("already defined in test.xml"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(lib->hasClass("New")); // nothing of a refused document is added
+    EXPECT_THROW(lib->addDocument(ClipDocument::parse(
+                     "<clips><class name=\"Loop\"><frame><clip class=\"Loop\"/></frame></class></clips>", "loop.xml")),
+                 ClipDocumentError);
+    EXPECT_FALSE(lib->hasClass("Loop"));
+
+    // A missing texture leaves a named placeholder and a log line.
+    auto lib2 = ClipLibrary::make();
+    lib2->addDocument(ClipDocument::parse(DOC, "test.xml"));
+    Log::Capture log;
+    auto clip = lib2->create("Three");
+    EXPECT_NE(clip->getChildByName("a"), nullptr);
+    EXPECT_TRUE(log.contains("no texture \"Red\""));
+}
+
+TEST(ClipLibrary, ClipsOutliveTheirLibrary) {
+    std::shared_ptr<EditorClip> clip;
+    {
+        auto lib = library();
+        clip = lib->create("Three");
+    }
+    clip->gotoAndStop(3);
+    EXPECT_NE(clip->getClipByName("d"), nullptr);
+}
