@@ -1,0 +1,87 @@
+#include "platform/clips/ClipLibrary.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextureAtlas.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+std::shared_ptr<ClipLibrary> startupLibrary(std::shared_ptr<TextureAtlas>& atlas) {
+    std::string error;
+    atlas = TextureAtlas::load(std::string(BRUM_ASSETS_OUT) + "/gpu/scale1/Startup.xml", 1.0f, error);
+    EXPECT_TRUE(atlas) << error;
+    auto lib = ClipLibrary::make();
+    lib->loadFolder(std::string(BRUM_ASSETS_OUT) + "/clips");
+    lib->setTextureResolver([atlas](const std::string& name) { return atlas ? atlas->getTexture(name) : nullptr; });
+    return lib;
+}
+
+bool greenish(uint32_t argb) {
+    const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    return g > r && g > b + 40;
+}
+
+} // namespace
+
+// The loading screen as the start-up shows it: the bar's mask at half width shows half the bar.
+TEST(StartupClips, LoadingScreenBarFollowsItsMaskWidth) {
+    std::shared_ptr<TextureAtlas> atlas;
+    auto lib = startupLibrary(atlas);
+    ASSERT_TRUE(atlas);
+    auto renderer = Renderer::createHeadless(760, 590);
+    ASSERT_TRUE(renderer);
+    auto stage = Stage::make(760, 590);
+    auto preloader = lib->create("QuillmarkPreloader");
+    ASSERT_TRUE(preloader);
+    stage->menuLayer()->addChild(preloader);
+    EXPECT_NEAR(preloader->width(), 760, 1);
+    EXPECT_NEAR(preloader->height(), 590, 1);
+    auto mask = preloader->getChildByName("_mask");
+    ASSERT_TRUE(mask);
+    EXPECT_FLOAT_EQ(mask->width(), 180);
+    ASSERT_TRUE(preloader->getChildByName("TXT"));
+    auto spinner = preloader->getClipByName("startupPreloader");
+    ASSERT_TRUE(spinner);
+    spinner->stop();
+    spinner->setTouchable(false);
+    spinner->setVisible(false);
+
+    mask->setWidth(90);
+    renderer->renderFrame(*stage);
+    renderer->writePng(std::string(BRUM_BUILD_DIR) + "/startup_preloader.png");
+    EXPECT_TRUE(greenish(renderer->readPixel(300, 470)));
+    EXPECT_TRUE(greenish(renderer->readPixel(375, 470)));
+    EXPECT_FALSE(greenish(renderer->readPixel(390, 470)));
+    EXPECT_FALSE(greenish(renderer->readPixel(460, 470)));
+
+    mask->setWidth(180);
+    renderer->renderFrame(*stage);
+    EXPECT_TRUE(greenish(renderer->readPixel(460, 470)));
+}
+
+// The logo, centred on its registration point, has faded in after two seconds and stays.
+TEST(StartupClips, LogoFadesInAndHolds) {
+    std::shared_ptr<TextureAtlas> atlas;
+    auto lib = startupLibrary(atlas);
+    ASSERT_TRUE(atlas);
+    auto renderer = Renderer::createHeadless(760, 590);
+    auto stage = Stage::make(760, 590);
+    auto logo = lib->create("StartLogoSepia");
+    ASSERT_TRUE(logo);
+    logo->setPosition(380, 295);
+    stage->menuLayer()->addChild(logo);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(380, 295) & 0xFFFFFF, 0u); // frame 1: nothing shows yet
+    for (int i = 0; i < 90; ++i) logo->advanceTime(1.0 / 30);
+    EXPECT_FALSE(logo->isPlaying());
+    EXPECT_EQ(logo->currentFrame(), logo->totalFrames());
+    renderer->renderFrame(*stage);
+    renderer->writePng(std::string(BRUM_BUILD_DIR) + "/startup_logo.png");
+    EXPECT_NE(renderer->readPixel(380, 295) & 0xFFFFFF, 0u);
+    const Rectangle b = logo->getBounds(logo.get());
+    EXPECT_NEAR(b.x + b.width / 2, 0, 30); // centred on its origin
+    EXPECT_NEAR(b.y + b.height / 2, 0, 30);
+}
