@@ -6,6 +6,10 @@ brum_platform_sources(
   src/platform/clips/ClipDocument.cpp
   src/platform/clips/ClipValidator.cpp
   src/platform/input/JoystickModel.cpp
+  src/platform/vector/Shape.cpp
+  src/platform/clips/EditorClip.cpp
+  src/platform/clips/ClipLibrary.cpp
+  src/platform/input/VirtualJoystick.cpp
   src/platform/encode/ImageEncoder.cpp
 )
 brum_test_sources(
@@ -15,6 +19,11 @@ brum_test_sources(
   tests/platform/clips/ClipValidatorTest.cpp
   tests/platform/clips/StartupClipsTest.cpp
   tests/platform/input/JoystickModelTest.cpp
+  tests/platform/clips/EditorClipTest.cpp
+  tests/platform/clips/ClipSceneTest.cpp
+  tests/platform/clips/StartupClipsRenderTest.cpp
+  tests/platform/vector/ShapeTest.cpp
+  tests/platform/input/VirtualJoystickTest.cpp
   tests/platform/encode/ImageEncoderTest.cpp
 )
 
