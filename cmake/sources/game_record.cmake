@@ -32,4 +32,5 @@ brum_test_sources(
   tests/game/mvc/data/persistence/RecordDamageTest.cpp
   tests/game/mvc/data/persistence/ProgressTest.cpp
   tests/game/mvc/data/tanks/TankModelTest.cpp
+  tests/game/mvc/data/persistence/MuteSettingTest.cpp
 )

@@ -1,5 +1,7 @@
 #include "game/mvc/data/stats/StatsProvider.hpp"
 
+#include "game/mvc/data/ScoreData.hpp"
+
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 #include "game/mvc/data/persistence/PersistentStats.hpp"
@@ -34,6 +36,7 @@ void StatsProvider::setPlayerLevel(int level) { writeStat("playerLevel", level);
 int StatsProvider::getPlayerXP() { return readStat("playerXP"); }
 void StatsProvider::setPlayerXP(int xp) { writeStat("playerXP", xp); }
 int StatsProvider::getPlayerScore() { return LevelsDataProvider::getScore(); }
+std::vector<std::int32_t>& StatsProvider::_xpRanges() { return ScoreData::XP_LEVEL_RANGES; }
 void StatsProvider::updateScore() { PersistenceManager::persistentStats()->recalculatePlayerScore(); }
 
 } // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace game {
 
 // Class-level access to the player's statistics in the gameStats section; nothing is cached.
@@ -17,6 +20,8 @@ public:
     static int getPlayerScore();
     static void updateScore();
     static int getLeaderboardPosition() { return 190; }
+    // The cumulative XP thresholds: the very list that xp_config.xml fills, not a copy.
+    static std::vector<std::int32_t>& _xpRanges();
 };
 
 } // namespace game

@@ -1,5 +1,8 @@
 #include "game/mvc/data/tanks/TankTypes.hpp"
 
+#include "cfg/enum/TankModelsEnum.hpp"
+
+#include <algorithm>
 #include <map>
 
 namespace game {
@@ -55,10 +58,8 @@ std::shared_ptr<TankVO> TankTypes::getTank(const std::string& modelId) {
 }
 
 bool TankTypes::isModelId(const std::string& name) {
-    for (const auto& row : MODELS) {
-        if (name == row.id) return true;
-    }
-    return false;
+    const auto& ids = cfg::TankModelsEnum::values();
+    return std::find(ids.begin(), ids.end(), name) != ids.end();
 }
 
 const std::vector<std::string>& TankTypes::modelIds() {

@@ -1,5 +1,6 @@
 #include "game/mvc/RecordFixture.hpp"
 
+#include "game/mvc/data/ScoreData.hpp"
 #include "game/mvc/data/collections/CollectionsAccessor.hpp"
 #include "game/mvc/data/collections/CollectionsData.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
@@ -111,4 +112,10 @@ TEST_F(Progress, StatisticsAndCollectionsOfANewPlayer) {
     (*SP::getCollections())["t4"] = 3;
     CollectionsData::incrementCollectableBy("t4", 2);
     EXPECT_EQ(CollectionsData::getCollectable("t4"), 3);
+}
+
+TEST_F(Progress, XpRangesAreTheSharedTableNotACopy) {
+    ScoreData::XP_LEVEL_RANGES = {1500, 3300};
+    EXPECT_EQ(&StatsProvider::_xpRanges(), &ScoreData::XP_LEVEL_RANGES);
+    ScoreData::XP_LEVEL_RANGES.clear();
 }

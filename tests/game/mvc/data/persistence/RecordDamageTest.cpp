@@ -7,6 +7,7 @@
 #include "game/mvc/data/tanks/TankGroupsProvider.hpp"
 #include "game/mvc/data/tanks/TankTypes.hpp"
 #include "platform/core/Log.hpp"
+#include "vo/LevelVO.hpp"
 
 using namespace game;
 using platform::StoreValue;
@@ -108,6 +109,10 @@ TEST_F(RecordDamage, MissingLevelNameIsReportedNotAnsweredAsTheFirstLevel) {
     platform::Log::Capture log;
     EXPECT_EQ(LevelsDataProvider::retrieveIndexOfLevel(3, 6, 21, layouts), std::nullopt);
     EXPECT_TRUE(log.contains("F3M6L21"));
+    std::vector<vo::LevelVO> parsed(2);
+    parsed[0].levelName = "F1M1L1";
+    parsed[1].levelName = "F1M2L13";
+    EXPECT_EQ(LevelsDataProvider::retrieveIndexOfLevel(1, 2, 13, parsed), 1);
     const std::vector<std::shared_ptr<Layout>> shared = {std::make_shared<Layout>(Layout{"F1M2L13"})};
     EXPECT_EQ(LevelsDataProvider::retrieveIndexOfLevel(1, 2, 13, shared), 0);
 }
