@@ -4,12 +4,14 @@ brum_platform_sources(
   src/platform/app/CommandLine.cpp
   src/platform/app/InputScript.cpp
   src/platform/app/Keyboard.cpp
+  src/platform/app/SdlInput.cpp
   src/platform/settings/Settings.cpp
 )
 brum_test_sources(
   tests/platform/app/CommandLineTest.cpp
   tests/platform/app/InputScriptTest.cpp
   tests/platform/app/AppTest.cpp
+  tests/platform/app/SdlInputTest.cpp
   tests/platform/settings/SettingsTest.cpp
 )
 brum_check(smoke_headless COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/smoke-check $<TARGET_FILE:brumvale>)

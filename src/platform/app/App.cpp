@@ -3,6 +3,7 @@
 #include "platform/app/AppPaths.hpp"
 #include "platform/app/Keyboard.hpp"
 #include "platform/app/KeyboardEvent.hpp"
+#include "platform/app/SdlInput.hpp"
 #include "platform/core/FrameLoop.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/TimeSource.hpp"
@@ -186,55 +187,9 @@ int App::run() {
 void App::pumpWindowEvents() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
-        using Kind = InputEvent::Kind;
-        switch (ev.type) {
-        case SDL_QUIT: handleInput(InputEvent::of(Kind::Quit)); break;
-        case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                handleInput(InputEvent::of(Kind::Deactivate));
-            else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                handleInput(InputEvent::of(Kind::Activate));
-            else if (ev.window.event == SDL_WINDOWEVENT_LEAVE)
-                handleInput(InputEvent::of(Kind::PointerLeave));
-            break;
-        case SDL_APP_WILLENTERBACKGROUND: handleInput(InputEvent::of(Kind::Deactivate)); break;
-        case SDL_APP_DIDENTERFOREGROUND: handleInput(InputEvent::of(Kind::Activate)); break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (ev.key.repeat) break;
-            const std::uint32_t code = Keyboard::codeForScancode(ev.key.keysym.scancode);
-            if (code == 0) break;
-            handleInput(InputEvent::key(ev.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, code,
-                                        Keyboard::nameForCode(code)));
-            break;
-        }
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            // Touches come as finger events; SDL's mouse copies of them are skipped.
-            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
-            handleInput(InputEvent::pointer(ev.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
-                                            static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)));
-            break;
-        case SDL_MOUSEMOTION:
-            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
-            handleInput(InputEvent::pointer(Kind::PointerMove, static_cast<float>(ev.motion.x),
-                                            static_cast<float>(ev.motion.y)));
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            int w = _width, h = _height;
-            if (_window) SDL_GetWindowSize(_window, &w, &h);
-            const Kind k = ev.type == SDL_FINGERDOWN ? Kind::PointerDown
-                           : ev.type == SDL_FINGERUP ? Kind::PointerUp
-                                                     : Kind::PointerMove;
-            const int id = 1 + static_cast<int>(ev.tfinger.fingerId & 0x3fffffff);
-            handleInput(InputEvent::pointer(k, ev.tfinger.x * static_cast<float>(w),
-                                            ev.tfinger.y * static_cast<float>(h), id));
-            break;
-        }
-        default: break;
-        }
+        int w = _width, h = _height;
+        if (_window) SDL_GetWindowSize(_window, &w, &h);
+        if (const auto input = SdlInput::translate(ev, w, h)) handleInput(*input);
     }
 }
 
