@@ -7,6 +7,9 @@
 #include "platform/core/FrameLoop.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/TimeSource.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/StageViewport.hpp"
 
 #include <SDL.h>
 
@@ -47,7 +50,13 @@ App::App(const CommandLine& options, FrameLoop& loop)
       _pacer(options.headless ? FramePacer::Mode::AsFastAsPossible : FramePacer::Mode::RealTime) {}
 
 App::~App() {
-    _loop->setInputHook({});
+    if (_started) {
+        _loop->setInputHook({});
+        _loop->setEnterFrameHook({});
+        _loop->setRenderHook({});
+    }
+    _stage.reset();
+    _renderer.reset();
     if (_window) SDL_DestroyWindow(_window);
     if (_sdlStarted) SDL_Quit();
 }
@@ -138,10 +147,21 @@ bool App::start() {
         };
     }
 
+    _renderer = _window ? Renderer::createWindowed(_window) : Renderer::createHeadless(_width, _height);
+    if (!_renderer) return fail("brumvale: cannot create the renderer: " + std::string(SDL_GetError()), 1);
+    _stage = Stage::make(static_cast<float>(_width), static_cast<float>(_height));
+    if (!_screenshotWriter) {
+        _screenshotWriter = [this](const std::string& path) { return _renderer->writePng(path); };
+    }
+
     Log::info(std::string("brumvale: ") + (_options.headless ? "headless " : "window ") +
               std::to_string(_width) + "x" + std::to_string(_height) + ", profile " + _profileDir +
               ", assets " + _assetsDir);
     _loop->setInputHook([this] { inputPhase(); });
+    _loop->setEnterFrameHook([this] { _stage->advanceFrame(_loop->timeSource().frameSeconds()); });
+    _loop->setRenderHook([this] {
+        if (!_loop->renderingStopped()) _renderer->renderFrame(*_stage);
+    });
     _started = true;
     return true;
 }
@@ -189,6 +209,7 @@ void App::pumpWindowEvents() {
     while (SDL_PollEvent(&ev)) {
         int w = _width, h = _height;
         if (_window) SDL_GetWindowSize(_window, &w, &h);
+        if (_renderer) _renderer->handleEvent(ev);
         if (const auto input = SdlInput::translate(ev, w, h)) handleInput(*input);
     }
 }
@@ -201,12 +222,49 @@ void App::handleInput(const InputEvent& event) {
     case Kind::PointerUp:
     case Kind::PointerLeave:
         if (_pointerHandler) _pointerHandler(event);
+        routePointer(event);
         break;
     case Kind::KeyDown:
     case Kind::KeyUp: dispatchKey(event); break;
     case Kind::Activate: setActive(true); break;
     case Kind::Deactivate: setActive(false); break;
     case Kind::Quit: quit(); break;
+    }
+}
+
+void App::routePointer(const InputEvent& event) {
+    if (!_stage) return;
+    using Kind = InputEvent::Kind;
+    if (event.kind == Kind::PointerLeave) {
+        _stage->pointerLeft();
+        return;
+    }
+    // Multitouch is off: while one pointer is held, the others are ignored.
+    if (_heldPointer >= 0 && event.pointerId != _heldPointer) return;
+    if (_heldPointer < 0 && event.kind == Kind::PointerUp) return;
+
+    int windowW = _width, windowH = _height;
+    if (_window) SDL_GetWindowSize(_window, &windowW, &windowH);
+    const int drawableW = _renderer ? _renderer->width() : _width;
+    const int drawableH = _renderer ? _renderer->height() : _height;
+    const Point at = StageViewport::windowToStage({event.x, event.y}, windowW, windowH, drawableW, drawableH,
+                                                  _stage->stageWidth(), _stage->stageHeight());
+    switch (event.kind) {
+    case Kind::PointerDown:
+        if (_heldPointer >= 0) return;
+        _heldPointer = event.pointerId;
+        _stage->touchBegan(at.x, at.y);
+        break;
+    case Kind::PointerMove:
+        // A finger that is not pressed has no position to hover with.
+        if (_heldPointer < 0 && event.pointerId != 0) return;
+        _stage->touchMoved(at.x, at.y);
+        break;
+    case Kind::PointerUp:
+        _heldPointer = -1;
+        _stage->touchEnded(at.x, at.y);
+        break;
+    default: break;
     }
 }
 

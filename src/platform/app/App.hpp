@@ -18,6 +18,8 @@ struct SDL_Window;
 namespace platform {
 
 class FrameLoop;
+class Renderer;
+class Stage;
 
 // The application shell: the window (or none when headless), the event pump and the frame loop.
 //
@@ -28,9 +30,14 @@ class FrameLoop;
 //   The default action of a Back press is to close the app, as a phone's back key closes an app
 //   at its first screen; a listener that calls preventDefault() keeps the app running.
 //
-// Pointer input (mouse and touch) is handed to the pointer handler in window units. Real input and
-// the --script file go through the same path, in the input phase of each frame: the App owns the
-// frame loop's input hook; the display tree sets its enter-frame and render hooks.
+// The App holds the stage (the device size, so stage units are device pixels) and the renderer
+// (SDL_Renderer in the window, the software renderer in memory when headless), and sets the frame
+// loop's hooks: input, enter-frame (the stage's "enterFrame") and render (skipped while the loop's
+// rendering is stopped).
+//
+// Pointer input (mouse and touch) arrives in window units and goes through the one window-to-stage
+// mapping to the stage; one pointer at a time (a second finger is ignored while one is held). Real
+// input and the --script file take the same path, in the input phase of each frame.
 class App : public EventDispatcher {
 public:
     static constexpr const char* ACTIVATE = "activate";
@@ -71,8 +78,9 @@ public:
     // Replaces what actually opens a page (SDL_OpenURL in a window; headless runs only log it).
     void setURLOpener(std::function<bool(const std::string&)> opener) { _urlOpener = std::move(opener); }
 
+    // Sees every pointer event, in window units, before the stage does.
     void setPointerHandler(std::function<void(const InputEvent&)> handler) { _pointerHandler = std::move(handler); }
-    // Writes a PNG of the last drawn frame; false on failure.
+    // Replaces the screenshot writer (the renderer's PNG writer); it answers false on failure.
     void setScreenshotWriter(std::function<bool(const std::string&)> writer) { _screenshotWriter = std::move(writer); }
 
     bool headless() const { return _options.headless; }
@@ -90,12 +98,16 @@ public:
     const Settings& settings() const { return _settings; }
     const CommandLine& options() const { return _options; }
     SDL_Window* window() const { return _window; }
+    // Both exist once start() has succeeded.
+    const std::shared_ptr<Stage>& stage() const { return _stage; }
+    Renderer* renderer() const { return _renderer.get(); }
 
 private:
     void pumpWindowEvents();
     void dispatchKey(const InputEvent& event);
     void setActive(bool active);
     void inputPhase();
+    void routePointer(const InputEvent& event);
     bool writeScreenshot(const std::string& path);
 
     CommandLine _options;
@@ -116,6 +128,9 @@ private:
     FrameLoop* _loop;
     FramePacer _pacer;
     SDL_Window* _window = nullptr;
+    std::shared_ptr<Stage> _stage;
+    std::unique_ptr<Renderer> _renderer;
+    int _heldPointer = -1;  // the pointer whose press the stage is following, -1 for none
 
     std::function<void(const InputEvent&)> _pointerHandler;
     std::function<bool(const std::string&)> _screenshotWriter;

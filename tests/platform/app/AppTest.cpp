@@ -7,6 +7,10 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/RuntimeClock.hpp"
 #include "platform/core/TimeSource.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TouchEvent.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -277,4 +281,74 @@ TEST_F(HeadlessApp, AFailedLastScreenshotFailsTheRun) {
     Log::Capture log;
     EXPECT_EQ(app->run(), 1);
     EXPECT_TRUE(log.contains("could not be written"));
+}
+
+TEST_F(HeadlessApp, PointerInputReachesTheStageOnePointerAtATime) {
+    auto app = make(options("2 tap 150 150\n4 tap 10 10\n6 drag 120 120 500 500 4\n", 12));
+    ASSERT_TRUE(app->start());
+    auto quad = platform::Quad::make(200, 100);
+    quad->setX(100);
+    quad->setY(100);
+    app->stage()->menuLayer()->addChild(quad);
+    std::vector<std::string> seen;
+    auto touches = quad->addEventListener(platform::TouchEvent::TOUCH, [&](platform::Event& e) {
+        auto& t = static_cast<platform::TouchEvent&>(e);
+        if (t.phase() == platform::TouchPhase::Hover) return;
+        const char* phase = t.phase() == platform::TouchPhase::Began ? "began"
+                            : t.phase() == platform::TouchPhase::Moved ? "moved"
+                                                                        : "ended";
+        seen.push_back(std::string(phase) + " " + std::to_string(static_cast<int>(t.globalX())) + "," +
+                       std::to_string(static_cast<int>(t.globalY())) + " @" + std::to_string(app->frameCount()));
+    });
+    auto clicks = quad->addEventListener(platform::TouchEvent::CLICK, [&](platform::Event&) {
+        seen.push_back("click @" + std::to_string(app->frameCount()));
+    });
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 150,150 @2", "ended 150,150 @3", "click @3",
+                                              "began 120,120 @6", "moved 215,215 @7", "moved 310,310 @8",
+                                              "moved 405,405 @9", "moved 500,500 @10", "ended 500,500 @10"}));
+
+    // A second finger is ignored while the first is held, and its release does not end the press.
+    seen.clear();
+    using Kind = InputEvent::Kind;
+    app->handleInput(InputEvent::pointer(Kind::PointerDown, 150, 150, 1));
+    app->handleInput(InputEvent::pointer(Kind::PointerDown, 20, 20, 2));
+    app->handleInput(InputEvent::pointer(Kind::PointerMove, 30, 30, 2));
+    app->handleInput(InputEvent::pointer(Kind::PointerUp, 30, 30, 2));
+    app->handleInput(InputEvent::pointer(Kind::PointerMove, 160, 160, 1));
+    app->handleInput(InputEvent::pointer(Kind::PointerUp, 160, 160, 1));
+    const std::string at = " @" + std::to_string(app->frameCount());
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 150,150" + at, "moved 160,160" + at, "ended 160,160" + at,
+                                              "click" + at}));
+}
+
+TEST_F(HeadlessApp, TheLastFrameIsWrittenAsAPngOfTheDeviceSize) {
+    CommandLine cl = options("", 3);
+    cl.width = 640;
+    cl.height = 400;
+    cl.screenshotFile = (_dir / "last.png").string();
+    auto app = make(cl);
+    ASSERT_TRUE(app->start());
+    app->stage()->setColor(0x336699);
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_EQ(app->renderer()->framesRendered(), 3u);
+    EXPECT_EQ(app->renderer()->readPixel(320, 200), 0xFF336699u);
+    const std::string png = read(_dir / "last.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 640u);  // IHDR width
+    EXPECT_EQ(be32(20), 400u);  // IHDR height
+}
+
+TEST_F(HeadlessApp, NothingIsDrawnWhileRenderingIsStopped) {
+    auto app = make(options("2 deactivate\n4 activate\n", 5));
+    ASSERT_TRUE(app->start());
+    auto stop = app->addEventListener(App::DEACTIVATE, [&](platform::Event&) { _loop.setRenderingStopped(true); });
+    auto go = app->addEventListener(App::ACTIVATE, [&](platform::Event&) { _loop.setRenderingStopped(false); });
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_EQ(app->renderer()->framesRendered(), 3u);  // frames 1, 4 and 5
 }
