@@ -4,9 +4,17 @@
 #include "game/mvc/services/admob/AdmobConfig.hpp"
 #include "platform/app/App.hpp"
 
+#include "platform/display/Stage.hpp"
+
+#include <cstdint>
 #include <cstdio>
 
 namespace game {
+namespace {
+
+constexpr std::uint32_t STAGE_COLOR = 0x1E2A33;
+
+} // namespace
 
 int runBrumvale(const platform::CommandLine& options) {
     auto app = platform::App::make(options);
@@ -17,6 +25,8 @@ int runBrumvale(const platform::CommandLine& options) {
     GameVals::ASSET_ROOT = app->assetsDir();
     GameVals::applySettings(app->settings());
     AdmobConfig::applySettings(app->settings());
+    // Until the start-up screens are on it, the stage shows its own colour.
+    app->stage()->setColor(STAGE_COLOR);
     return app->run();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/app/SdlInput.hpp"
 #include "platform/core/FrameLoop.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Random.hpp"
 #include "platform/core/TimeSource.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
@@ -14,6 +15,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -153,6 +155,17 @@ bool App::start() {
     if (!_screenshotWriter) {
         _screenshotWriter = [this](const std::string& path) { return _renderer->writePng(path); };
     }
+
+    // A headless run without --seed always starts from the same seed; a played game from a fresh
+    // one. Either way the log names it, so any run can be repeated with --seed.
+    std::uint64_t seed = Random::DEFAULT_SEED;
+    if (_options.seed) {
+        seed = *_options.seed;
+    } else if (!_options.headless) {
+        seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    }
+    Random::global().reset(seed);
+    Log::info("random seed " + std::to_string(seed));
 
     Log::info(std::string("brumvale: ") + (_options.headless ? "headless " : "window ") +
               std::to_string(_width) + "x" + std::to_string(_height) + ", profile " + _profileDir +

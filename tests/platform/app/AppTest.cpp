@@ -5,6 +5,7 @@
 #include "platform/core/FrameLoop.hpp"
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Random.hpp"
 #include "platform/core/RuntimeClock.hpp"
 #include "platform/core/TimeSource.hpp"
 #include "platform/display/Quad.hpp"
@@ -351,4 +352,22 @@ TEST_F(HeadlessApp, NothingIsDrawnWhileRenderingIsStopped) {
     auto go = app->addEventListener(App::ACTIVATE, [&](platform::Event&) { _loop.setRenderingStopped(false); });
     EXPECT_EQ(app->run(), 0);
     EXPECT_EQ(app->renderer()->framesRendered(), 3u);  // frames 1, 4 and 5
+}
+
+TEST_F(HeadlessApp, TheSeedOptionSeedsTheGlobalGenerator) {
+    const struct {
+        std::optional<std::uint64_t> seed;
+        std::uint64_t expected;
+    } cases[] = {{42u, 42u}, {0u, 0u}, {std::nullopt, platform::Random::DEFAULT_SEED}};
+    for (const auto& c : cases) {
+        platform::Random::global().reset(777);
+        CommandLine cl = options();
+        cl.seed = c.seed;
+        auto app = make(cl);
+        Log::Capture log;
+        ASSERT_TRUE(app->start());
+        EXPECT_EQ(platform::Random::global().seed(), c.expected);
+        EXPECT_TRUE(log.contains("random seed " + std::to_string(c.expected)));
+        EXPECT_EQ(platform::Random::global().next(), platform::Random(c.expected).next());
+    }
 }
