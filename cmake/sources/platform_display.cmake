@@ -15,7 +15,10 @@ brum_platform_sources(
   src/platform/display/TouchEvent.cpp
 )
 brum_test_sources(
+  tests/platform/display/DisplayObjectContainerTest.cpp
+  tests/platform/display/EffectsTest.cpp
   tests/platform/display/GeometryTest.cpp
+  tests/platform/display/MovieClipTest.cpp
   tests/platform/display/RendererTest.cpp
   tests/platform/display/StageInputTest.cpp
   tests/platform/display/StageViewportTest.cpp

@@ -1,0 +1,131 @@
+#include "platform/display/DisplayEvents.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/Stage.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+std::shared_ptr<Quad> named(const std::string& n) {
+    auto q = Quad::make(1, 1);
+    q->setName(n);
+    return q;
+}
+std::string order(const DisplayObjectContainer& c) {
+    std::string s;
+    for (const auto& ch : c.children()) s += ch->name();
+    return s;
+}
+} // namespace
+
+TEST(DisplayObjectContainer, ChildOperationsKeepOrderAndParents) {
+    auto box = Sprite::make();
+    auto a = named("a"), b = named("b"), c = named("c"), d = named("d");
+    box->addChild(a);
+    box->addChild(b);
+    box->addChildAt(c, 0);
+    EXPECT_EQ(order(*box), "cab");
+    box->addChildAt(d, 99);  // clamped
+    EXPECT_EQ(order(*box), "cabd");
+    box->addChild(c);  // re-adding moves to the top
+    EXPECT_EQ(order(*box), "abdc");
+    box->swapChildren(a, c);
+    EXPECT_EQ(order(*box), "cbda");
+    box->setChildIndex(a, 0);
+    EXPECT_EQ(order(*box), "acbd");
+    box->sortChildren([](const auto& x, const auto& y) { return x->name() > y->name(); });
+    EXPECT_EQ(order(*box), "dcba");
+    EXPECT_EQ(box->getChildByName("b"), b);
+    EXPECT_EQ(box->getChildByName("zz"), nullptr);
+    EXPECT_EQ(box->getChildAt(7), nullptr);
+    EXPECT_EQ(box->getChildIndex(c.get()), 1);
+
+    // Moving a child to another container takes it out of the first.
+    auto other = Sprite::make();
+    other->addChild(b);
+    EXPECT_EQ(order(*box), "dca");
+    EXPECT_EQ(b->parent(), other.get());
+    auto nested = Sprite::make();
+    other->addChild(nested);
+    nested->addChild(a);
+    EXPECT_TRUE(other->contains(a.get()));
+    EXPECT_FALSE(box->contains(a.get()));
+    // A container cannot go inside its own subtree.
+    nested->addChild(other);
+    EXPECT_EQ(other->parent(), nullptr);
+
+    EXPECT_EQ(box->removeChild(b), nullptr);  // not ours
+    box->removeChildren(0, 0);
+    EXPECT_EQ(order(*box), "c");
+    EXPECT_EQ(d->parent(), nullptr);
+    box->removeChildren();
+    EXPECT_EQ(box->numChildren(), 0);
+    // Children outlive a dropped parent without a dangling back pointer.
+    nested.reset();
+    other.reset();
+    EXPECT_EQ(a->parent(), nullptr);
+}
+
+TEST(DisplayObjectContainer, AddedAndRemovedEventsReachTheSubtree) {
+    auto stage = Stage::make();
+    auto branch = Sprite::make();
+    auto leaf = named("leaf");
+    branch->addChild(leaf);
+    std::vector<std::string> log;
+    std::vector<Subscription> subs;
+    for (auto [obj, tag] : {std::pair{std::static_pointer_cast<DisplayObject>(branch), "branch"},
+                            std::pair{std::static_pointer_cast<DisplayObject>(leaf), "leaf"}}) {
+        for (const char* type : {DisplayEvents::ADDED, DisplayEvents::ADDED_TO_STAGE, DisplayEvents::REMOVED,
+                                 DisplayEvents::REMOVED_FROM_STAGE}) {
+            std::string t = tag;
+            auto* o = obj.get();
+            subs.push_back(obj->addEventListener(type, [&log, t, o](Event& e) {
+                if (e.target() == o) log.push_back(t + ":" + e.type() + (o->stage() ? "(on)" : "(off)"));
+            }));
+        }
+    }
+    stage->menuLayer()->addChild(branch);
+    EXPECT_EQ(log, (std::vector<std::string>{"branch:added(on)", "branch:addedToStage(on)", "leaf:addedToStage(on)"}));
+    log.clear();
+    branch->removeFromParent();
+    // Both are sent while the object is still on the stage.
+    EXPECT_EQ(log, (std::vector<std::string>{"branch:removed(on)", "branch:removedFromStage(on)",
+                                             "leaf:removedFromStage(on)"}));
+    log.clear();
+    auto off = Sprite::make();
+    off->addChild(branch);  // off stage: no stage events
+    EXPECT_EQ(log, (std::vector<std::string>{"branch:added(off)"}));
+}
+
+TEST(DisplayObjectContainer, EnterFrameWalksASnapshotSoRemovalDuringItIsSafe) {
+    auto stage = Stage::make();
+    std::vector<std::shared_ptr<Quad>> quads;
+    std::vector<Subscription> subs;
+    std::vector<std::string> log;
+    for (const char* n : {"a", "b", "c"}) {
+        auto q = named(n);
+        stage->battleLayer()->addChild(q);
+        quads.push_back(q);
+    }
+    auto* logPtr = &log;
+    // a removes itself and b; c adds a newcomer, which first hears the next frame.
+    subs.push_back(quads[0]->addEventListener(DisplayEvents::ENTER_FRAME, [&, logPtr](Event& e) {
+        logPtr->push_back("a" + std::to_string(static_cast<EnterFrameEvent&>(e).passedTime()).substr(0, 4));
+        quads[0]->removeFromParent();
+        quads[1]->removeFromParent();
+    }));
+    subs.push_back(quads[1]->addEventListener(DisplayEvents::ENTER_FRAME, [&](Event&) { log.push_back("b"); }));
+    auto newcomer = named("n");
+    subs.push_back(newcomer->addEventListener(DisplayEvents::ENTER_FRAME, [&](Event&) { log.push_back("n"); }));
+    subs.push_back(quads[2]->addEventListener(DisplayEvents::ENTER_FRAME, [&](Event&) {
+        log.push_back("c");
+        stage->menuLayer()->addChild(newcomer);
+    }));
+    stage->advanceFrame(0.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"a0.05", "c"}));
+    log.clear();
+    stage->advanceFrame(0.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "n"}));
+}

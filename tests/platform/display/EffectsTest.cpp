@@ -1,0 +1,104 @@
+#include "platform/display/GlowFilter.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/QuadBatch.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/Stage.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+uint32_t red(uint32_t c) { return (c >> 16) & 255; }
+uint32_t green(uint32_t c) { return (c >> 8) & 255; }
+uint32_t blue(uint32_t c) { return c & 255; }
+} // namespace
+
+TEST(Effects, GlowSurroundsTheShapeInItsColour) {
+    auto renderer = Renderer::createHeadless(60, 60);
+    auto stage = Stage::make(60, 60);
+    auto q = Quad::make(10, 10, 0xFFFFFF);
+    q->setPosition(20, 20);
+    auto glow = std::make_shared<GlowFilter>(0xFF0000, 1.0f, 4.0f, 4.0f, 2.0f);
+    q->setFilter(glow);
+    stage->battleLayer()->addChild(q);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(25, 25), 0xFFFFFFFFu);     // the shape itself
+    const uint32_t edge = renderer->readPixel(19, 25);        // just outside
+    EXPECT_GT(red(edge), 100u);
+    EXPECT_EQ(green(edge), 0u);
+    EXPECT_EQ(renderer->readPixel(10, 25), 0xFF000000u);     // beyond the blur
+    // Changing the filter redraws it.
+    glow->setColor(0x0000FF);
+    renderer->renderFrame(*stage);
+    EXPECT_GT(blue(renderer->readPixel(19, 25)), 100u);
+    EXPECT_EQ(red(renderer->readPixel(19, 25)), 0u);
+}
+
+TEST(Effects, CachedBitmapFollowsChangesInsideAndMasksInTheTreeAreNotDrawn) {
+    auto renderer = Renderer::createHeadless(80, 40);
+    auto stage = Stage::make(80, 40);
+    auto cached = Sprite::make();
+    auto inner = Quad::make(10, 10, 0x00FF00);
+    cached->addChild(inner);
+    cached->setCacheAsBitmap(true);
+    cached->setPosition(5, 5);
+    stage->battleLayer()->addChild(cached);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(8, 8), 0xFF00FF00u);
+    inner->setColor(0xFF0000);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(8, 8), 0xFFFF0000u);
+    cached->setX(30);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(8, 8), 0xFF000000u);
+    EXPECT_EQ(renderer->readPixel(33, 8), 0xFFFF0000u);
+
+    // A soft mask placed in the tree: half-transparent mask halves the masked picture.
+    auto picture = Quad::make(20, 20, 0xFFFFFF);
+    picture->setPosition(50, 10);
+    auto maskQuad = Quad::make(20, 10, 0x000000);
+    maskQuad->setPosition(50, 10);
+    maskQuad->setAlpha(0.5f);
+    stage->menuLayer()->addChild(picture);
+    stage->menuLayer()->addChild(maskQuad);
+    picture->setMask(maskQuad);
+    renderer->renderFrame(*stage);
+    const uint32_t half = renderer->readPixel(55, 12);
+    EXPECT_NEAR(double(red(half)), 128.0, 3.0);      // white at half alpha over black; the mask itself is not drawn
+    EXPECT_EQ(renderer->readPixel(55, 25), 0xFF000000u);  // outside the mask
+    // Hits follow the mask too.
+    EXPECT_EQ(stage->hitTestStage(Point(55, 12)), picture);
+    EXPECT_NE(stage->hitTestStage(Point(55, 25)), picture);
+}
+
+TEST(Effects, QuadBatchCopiesImagesAndCanBeRefilled) {
+    auto renderer = Renderer::createHeadless(100, 20);
+    auto stage = Stage::make(100, 20);
+    auto dot = Image::make(Texture::fromColor(4, 4, 0xFFFFFFFF));
+    auto batch = QuadBatch::make();
+    dot->setColor(0xFF0000);
+    for (int i = 0; i < 10; ++i) {
+        dot->setPosition(float(i) * 10, 5);
+        batch->addImage(*dot);
+    }
+    stage->battleLayer()->addChild(batch);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(batch->numQuads(), 10);
+    EXPECT_EQ(renderer->drawCallsLastFrame(), 1);
+    EXPECT_EQ(renderer->readPixel(91, 6), 0xFFFF0000u);
+    EXPECT_EQ(renderer->readPixel(95, 6), 0xFF000000u);
+    EXPECT_FLOAT_EQ(batch->bounds().width, 94);
+    // Taken off the layer and refilled, it is drawn afresh.
+    batch->removeFromParent();
+    batch->reset();
+    dot->setScale(2);
+    dot->setPosition(0, 0);
+    batch->addImage(*dot, 1.0f);
+    stage->battleLayer()->addChild(batch);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(7, 7), 0xFFFF0000u);
+    EXPECT_EQ(renderer->readPixel(91, 6), 0xFF000000u);
+}
