@@ -24,3 +24,6 @@ brum_test_sources(
   tests/platform/display/StageViewportTest.cpp
   tests/platform/display/TextureAtlasTest.cpp
 )
+brum_bench(brum_bench
+  bench/DisplayBench.cpp
+)

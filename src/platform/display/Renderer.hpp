@@ -49,8 +49,10 @@ public:
 
     // Colour 0xAARRGGBB of a device pixel of the last frame (0 outside).
     uint32_t readPixel(int x, int y);
-    // The last frame as a bitmap of the device size.
+    // The last frame as a bitmap of the device size. Headless it is read from memory; in a window
+    // the frame is kept when captureNextFrame() was called before it, or else drawn again offscreen.
     std::shared_ptr<BitmapData> lastFrame();
+    void captureNextFrame() { _captureFrame = _frames + 1; }
     // Writes the last frame as a PNG of the device size; false (logged) on failure.
     bool writePng(const std::string& path);
 
