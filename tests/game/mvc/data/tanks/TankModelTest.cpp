@@ -6,6 +6,7 @@
 #include "game/mvc/data/tanks/TankGroupsProvider.hpp"
 #include "game/mvc/data/tanks/TankTypes.hpp"
 #include "game/mvc/data/tanks/TanksProvider.hpp"
+#include "game/mvc/data/tuning/PartsData.hpp"
 #include "game/mvc/data/tuning/TuningAttachmentsPartsProvider.hpp"
 #include "game/mvc/data/tuning/TuningTanksPartsProvider.hpp"
 #include "platform/core/Log.hpp"
@@ -157,4 +158,22 @@ TEST_F(TankModel, SelectionByDataWithAnUnknownModelStaysEmpty) {
     EXPECT_EQ(SelectedTankVO::getTank(), nullptr);
     SelectedTankVO::setSelectedTankByData("T34", "mod_0");
     EXPECT_EQ(SelectedTankVO::getTank(), TankTypes::getTank("T34"));
+}
+
+TEST_F(TankModel, SecondDefaultTankLogsAndReplacesAndSlotListsAnswerBySlotName) {
+    auto group = TankGroup::make();
+    group->setDefaultTank(TankTypes::getTank("Comet"));
+    auto firstVariant = group->mod_1;
+    platform::Log::Capture log;
+    group->setDefaultTank(TankTypes::getTank("Comet"));
+    EXPECT_TRUE(log.contains("Cant set twice tank"));
+    EXPECT_NE(group->mod_1, firstVariant);
+    EXPECT_EQ(group->getByAccessor("mod_3"), nullptr);
+
+    PartsData::wheels_sets = {"set0", "set2", "set1"};
+    ASSERT_NE(PartsData::getSetBySlot("wheels"), nullptr);
+    EXPECT_EQ(*PartsData::getSetBySlot("wheels"), (std::vector<std::string>{"set0", "set2", "set1"}));
+    EXPECT_EQ(PartsData::getSetBySlot("bumper"), &PartsData::bumpers_sets);
+    EXPECT_EQ(PartsData::getSetBySlot("wheel"), nullptr);
+    EXPECT_EQ(PartsData::getSetBySlot("tanks"), nullptr);
 }
