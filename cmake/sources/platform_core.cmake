@@ -1,5 +1,6 @@
 brum_platform_sources(
   src/platform/core/CallHandle.cpp
+  src/platform/core/CoreReset.cpp
   src/platform/core/Easing.cpp
   src/platform/core/EventDispatcher.cpp
   src/platform/core/FrameLoop.cpp
@@ -13,6 +14,7 @@ brum_platform_sources(
   src/platform/core/Tweener.cpp
 )
 brum_test_sources(
+  tests/platform/core/CoreResetTest.cpp
   tests/platform/core/EventDispatcherTest.cpp
   tests/platform/core/JugglerTest.cpp
   tests/platform/core/LogTest.cpp
