@@ -1,10 +1,12 @@
 #include "platform/clips/ClipLibrary.hpp"
 
+#include "platform/assets/AssetManager.hpp"
 #include "platform/clips/ClipLibraryState.hpp"
 #include "platform/clips/ClipValidator.hpp"
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Sprite.hpp"
+#include "platform/text/TextField.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,11 +27,19 @@ std::shared_ptr<EditorClip> ClipLibraryState::make(const std::string& className,
 std::shared_ptr<DisplayObject> ClipLibraryState::makeText(const ClipTextSpec& spec) {
     if (textFactory)
         if (auto t = textFactory(spec)) return t;
-    return Sprite::make();
+    return makeTextField(spec);
+}
+
+std::shared_ptr<DisplayObject> ClipLibraryState::makeTextField(const ClipTextSpec& spec) {
+    auto field = TextField::make(float(spec.width), float(spec.height), spec.text, spec.font, float(spec.size), spec.color);
+    field->setHAlign(spec.align == "center" ? HAlign::Center : spec.align == "right" ? HAlign::Right : HAlign::Left);
+    field->setVAlign(VAlign::Top);
+    return field;
 }
 
 std::shared_ptr<Texture> ClipLibraryState::texture(const std::string& name) {
-    return textureResolver ? textureResolver(name) : nullptr;
+    if (textureResolver) return textureResolver(name);
+    return AssetManager::instance().getTexture(name);
 }
 
 namespace {

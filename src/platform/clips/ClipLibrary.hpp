@@ -50,10 +50,11 @@ public:
     // nullptr (and a log line naming the class) when there is no such class.
     std::shared_ptr<EditorClip> create(const std::string& className) const;
 
-    // Where image children get their textures (for the game: the asset manager). Without one, or
-    // when it answers null, the image is an empty placeholder and the miss is logged.
+    // Where image children get their textures; by default the shared asset manager. When it
+    // answers null the image is an empty placeholder and the miss is logged.
     void setTextureResolver(TextureResolver resolver);
-    // Makes text children; the default makes a bitmap-font text field.
+    // Makes text children; by default (or when it answers null) a bitmap-font TextField with the
+    // document's box, font, size, colour and alignment, aligned to the top of its box.
     void setTextFactory(TextFactory factory);
     // Clips made by create() are put on this clock (held weakly); null: the caller advances them.
     void setJuggler(Juggler* juggler);

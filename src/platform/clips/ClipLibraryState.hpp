@@ -29,6 +29,7 @@ struct ClipLibraryState : std::enable_shared_from_this<ClipLibraryState> {
 
     std::shared_ptr<EditorClip> make(const std::string& className, int depth);
     std::shared_ptr<DisplayObject> makeText(const ClipTextSpec& spec);
+    static std::shared_ptr<DisplayObject> makeTextField(const ClipTextSpec& spec);
     std::shared_ptr<Texture> texture(const std::string& name);
 };
 

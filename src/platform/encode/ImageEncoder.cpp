@@ -1,5 +1,7 @@
 #include "platform/encode/ImageEncoder.hpp"
 
+#include "platform/display/BitmapData.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -48,20 +50,17 @@ struct VectorStream {
     static void setPos(SDL_RWops* ctx, Sint64 p) { ctx->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<intptr_t>(p)); }
 };
 
-SDL_Surface* wrap(const uint8_t* rgba, int width, int height, int pitch) {
+SDL_Surface* wrap(const void* rgba, int width, int height, int pitch, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
     if (!rgba || width <= 0 || height <= 0)
         throw std::invalid_argument("image encoder: empty picture (" + std::to_string(width) + "x" +
                                     std::to_string(height) + ")");
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
-                                                        pitch > 0 ? pitch : width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(rgba), width, height, 32,
+                                                        pitch > 0 ? pitch : width * 4, format);
     if (!s) throw std::runtime_error(std::string("image encoder: ") + SDL_GetError());
     return s;
 }
 
-} // namespace
-
-std::vector<uint8_t> ImageEncoder::encodePng(const uint8_t* rgba, int width, int height, int pitch) {
-    SDL_Surface* s = wrap(rgba, width, height, pitch);
+std::vector<uint8_t> savePng(SDL_Surface* s) {
     std::vector<uint8_t> out;
     const int rc = IMG_SavePNG_RW(s, VectorStream::open(out), 1);
     SDL_FreeSurface(s);
@@ -69,8 +68,7 @@ std::vector<uint8_t> ImageEncoder::encodePng(const uint8_t* rgba, int width, int
     return out;
 }
 
-std::vector<uint8_t> ImageEncoder::encodeJpeg(const uint8_t* rgba, int width, int height, int quality, int pitch) {
-    SDL_Surface* s = wrap(rgba, width, height, pitch);
+std::vector<uint8_t> saveJpeg(SDL_Surface* s, int quality) {
     // Flatten to RGB first so the encoder never sees alpha.
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(s);
@@ -80,6 +78,25 @@ std::vector<uint8_t> ImageEncoder::encodeJpeg(const uint8_t* rgba, int width, in
     SDL_FreeSurface(rgb);
     if (rc != 0) throw std::runtime_error(std::string("image encoder: JPEG failed: ") + IMG_GetError());
     return out;
+}
+
+} // namespace
+
+std::vector<uint8_t> ImageEncoder::encodePng(const uint8_t* rgba, int width, int height, int pitch) {
+    return savePng(wrap(rgba, width, height, pitch));
+}
+
+std::vector<uint8_t> ImageEncoder::encodeJpeg(const uint8_t* rgba, int width, int height, int quality, int pitch) {
+    return saveJpeg(wrap(rgba, width, height, pitch), quality);
+}
+
+std::vector<uint8_t> ImageEncoder::encodePng(const BitmapData& bitmap) {
+    return savePng(wrap(bitmap.pixels(), bitmap.width(), bitmap.height(), bitmap.pitchBytes(), SDL_PIXELFORMAT_ARGB8888));
+}
+
+std::vector<uint8_t> ImageEncoder::encodeJpeg(const BitmapData& bitmap, int quality) {
+    return saveJpeg(wrap(bitmap.pixels(), bitmap.width(), bitmap.height(), bitmap.pitchBytes(), SDL_PIXELFORMAT_ARGB8888),
+                    quality);
 }
 
 std::vector<uint8_t> ImageEncoder::encodePng(const RgbaImage& image) {

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class BitmapData;
+
 // Turns pictures into PNG or JPEG file bytes in memory (through SDL_image).
 class ImageEncoder {
 public:
@@ -21,6 +23,10 @@ public:
 
     static std::vector<uint8_t> encodePng(const RgbaImage& image);
     static std::vector<uint8_t> encodeJpeg(const RgbaImage& image, int quality = DEFAULT_JPEG_QUALITY);
+
+    // A display bitmap (for a display object: draw it into one first, Renderer::drawToBitmap).
+    static std::vector<uint8_t> encodePng(const BitmapData& bitmap);
+    static std::vector<uint8_t> encodeJpeg(const BitmapData& bitmap, int quality = DEFAULT_JPEG_QUALITY);
 
     // Decodes PNG or JPEG bytes back into a picture (for checks and tools); throws on bad data.
     static RgbaImage decode(const std::vector<uint8_t>& bytes);

@@ -3,6 +3,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Texture.hpp"
+#include "platform/text/TextField.hpp"
 #include "platform/vector/Shape.hpp"
 
 #include <gtest/gtest.h>
@@ -227,4 +228,22 @@ TEST(ClipLibrary, ClipsOutliveTheirLibrary) {
     }
     clip->gotoAndStop(3);
     EXPECT_NE(clip->getClipByName("d"), nullptr);
+}
+
+TEST(ClipLibrary, TextChildrenAreTextFieldsByDefault) {
+    auto lib = ClipLibrary::make();
+    lib->addDocument(ClipDocument::parse(R"(<clips><class name="Label"><frame>
+      <text name="TXT" font="BrumvaleDisplay" size="18" color="#F1D9A4" align="right" width="300" height="26">LOADING...</text>
+    </frame></class></clips>)",
+                                         "label.xml"));
+    auto clip = lib->create("Label");
+    auto txt = std::dynamic_pointer_cast<TextField>(clip->getChildByName("TXT"));
+    ASSERT_TRUE(txt);
+    EXPECT_EQ(txt->text(), "LOADING...");
+    EXPECT_EQ(txt->fontName(), "BrumvaleDisplay");
+    EXPECT_EQ(txt->fontSize(), 18);
+    EXPECT_EQ(txt->color(), 0xF1D9A4u);
+    EXPECT_EQ(txt->hAlign(), HAlign::Right);
+    EXPECT_EQ(txt->fieldWidth(), 300);
+    EXPECT_EQ(txt->fieldHeight(), 26);
 }

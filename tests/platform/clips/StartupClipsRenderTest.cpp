@@ -2,6 +2,10 @@
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "platform/text/TextField.hpp"
+
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,19 @@ std::shared_ptr<ClipLibrary> startupLibrary(std::shared_ptr<TextureAtlas>& atlas
     lib->loadFolder(std::string(BRUM_ASSETS_OUT) + "/clips");
     lib->setTextureResolver([atlas](const std::string& name) { return atlas ? atlas->getTexture(name) : nullptr; });
     return lib;
+}
+
+// Registers a baked font of the packaged fonts folder for text fields.
+void registerFont(const std::string& name) {
+    const std::string base = std::string(BRUM_ASSETS_OUT) + "/gpu/fonts/" + name;
+    std::ifstream in(base + ".fnt");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto font = BitmapFont::parse(text.str(), error);
+    ASSERT_TRUE(font) << error;
+    font->setTexture(Texture::fromFile(base + ".png"));
+    TextField::registerBitmapFont(font, name);
 }
 
 bool greenish(uint32_t argb) {
@@ -42,7 +59,11 @@ TEST(StartupClips, LoadingScreenBarFollowsItsMaskWidth) {
     auto mask = preloader->getChildByName("_mask");
     ASSERT_TRUE(mask);
     EXPECT_FLOAT_EQ(mask->width(), 180);
-    ASSERT_TRUE(preloader->getChildByName("TXT"));
+    registerFont("BrumvaleDisplay");
+    auto txt = std::dynamic_pointer_cast<TextField>(preloader->getChildByName("TXT"));
+    ASSERT_TRUE(txt);
+    EXPECT_EQ(txt->fontName(), "BrumvaleDisplay");
+    txt->setText("LOADING SOUNDS...");
     auto spinner = preloader->getClipByName("startupPreloader");
     ASSERT_TRUE(spinner);
     spinner->stop();
@@ -60,6 +81,7 @@ TEST(StartupClips, LoadingScreenBarFollowsItsMaskWidth) {
     mask->setWidth(180);
     renderer->renderFrame(*stage);
     EXPECT_TRUE(greenish(renderer->readPixel(460, 470)));
+    TextField::resetRegisteredFonts();
 }
 
 // The logo, centred on its registration point, has faded in after two seconds and stays.

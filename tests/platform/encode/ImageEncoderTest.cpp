@@ -1,3 +1,6 @@
+#include "platform/display/Image.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/Texture.hpp"
 #include "platform/encode/ImageEncoder.hpp"
 
 #include <gtest/gtest.h>
@@ -64,4 +67,25 @@ TEST(ImageEncoder, EmptyPictureAndBadBytesAreErrors) {
     EXPECT_THROW(ImageEncoder::encodePng(RgbaImage{}), std::invalid_argument);
     EXPECT_THROW(ImageEncoder::encodeJpeg(RgbaImage{}), std::invalid_argument);
     EXPECT_THROW(ImageEncoder::decode({1, 2, 3, 4}), std::runtime_error);
+}
+
+TEST(ImageEncoder, DisplayObjectBitmapEncodesAtItsSize) {
+    // A drawn display object arrives as a BitmapData (0xAARRGGBB, straight alpha).
+    auto renderer = platform::Renderer::createHeadless(64, 64);
+    ASSERT_TRUE(renderer);
+    auto quad = platform::Image::make(platform::Texture::fromColor(30, 10, 0xFF2080C0));
+    auto bitmap = renderer->drawToBitmap(*quad, platform::Matrix(), false, 30, 10);
+    ASSERT_TRUE(bitmap);
+    bitmap->setPixel32(0, 0, 0x80FF0000);
+
+    RgbaImage png = ImageEncoder::decode(ImageEncoder::encodePng(*bitmap));
+    EXPECT_EQ(png.width, 30);
+    EXPECT_EQ(png.height, 10);
+    EXPECT_EQ(png.pixelArgb(0, 0), 0x80FF0000u);
+    EXPECT_EQ(png.pixelArgb(29, 9), 0xFF2080C0u);
+
+    RgbaImage jpg = ImageEncoder::decode(ImageEncoder::encodeJpeg(*bitmap));
+    EXPECT_EQ(jpg.width, 30);
+    EXPECT_EQ(jpg.height, 10);
+    EXPECT_LE(channelDistance(jpg.pixelArgb(15, 5), 0x2080C0), 12);
 }
