@@ -14,6 +14,13 @@ brum_game_sources(
   src/game/mvc/services/admob/AdmobConfig.cpp
   src/game/gamePlay/utils/WorldData.cpp
   src/game/mvc/utils/StringUtils.cpp
+  src/sound/SoundControl.cpp
+  src/sound/SoundItem.cpp
+  src/sound/SoundGlobal.cpp
+  src/sound/SoundManager.cpp
+  src/game/mvc/sounds/Sounds.cpp
+  src/game/mvc/sounds/SoundsPlayer.cpp
+  src/game/mvc/sounds/MusicPlayer.cpp
 )
 
 brum_test_sources(
@@ -27,6 +34,8 @@ brum_test_sources(
   tests/game/mvc/data/GameValsTest.cpp
   tests/game/mvc/utils/StringUtilsTest.cpp
   tests/game/mvc/events/EventTypesTest.cpp
+  tests/game/mvc/sounds/SoundsTest.cpp
+  tests/sound/SoundManagerTest.cpp
 )
 
 # The XML data documents are copied as they are into gpu/xml.
