@@ -23,3 +23,6 @@ brum_test_sources(
   tests/platform/core/SignalTest.cpp
   tests/platform/core/TweenerTest.cpp
 )
+brum_bench(core_bench
+  bench/CoreBench.cpp
+)
