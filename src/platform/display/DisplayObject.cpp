@@ -180,15 +180,10 @@ std::shared_ptr<DisplayObject> DisplayObject::hitTest(const Point& local, bool f
     return nullptr;
 }
 
-bool DisplayObject::hasNumericProperty(const std::string& p) const {
-    return p == "x" || p == "y" || p == "scaleX" || p == "scaleY" || p == "rotation" || p == "alpha" ||
-           p == "pivotX" || p == "pivotY" || p == "width" || p == "height";
-}
-
-double DisplayObject::getNumericProperty(const std::string& p) const {
+std::optional<double> DisplayObject::getTweenProperty(std::string_view p) const {
     if (p == "x") return _x;
     if (p == "y") return _y;
-    if (p == "scaleX") return _scaleX;
+    if (p == "scaleX" || p == "scale") return _scaleX;
     if (p == "scaleY") return _scaleY;
     if (p == "rotation") return _rotation;
     if (p == "alpha") return _alpha;
@@ -196,21 +191,24 @@ double DisplayObject::getNumericProperty(const std::string& p) const {
     if (p == "pivotY") return _pivotY;
     if (p == "width") return width();
     if (p == "height") return height();
-    return 0;
+    return std::nullopt;
 }
 
-void DisplayObject::setNumericProperty(const std::string& p, double v) {
+bool DisplayObject::setTweenProperty(std::string_view p, double v) {
     const float f = float(v);
     if (p == "x") setX(f);
     else if (p == "y") setY(f);
     else if (p == "scaleX") setScaleX(f);
     else if (p == "scaleY") setScaleY(f);
+    else if (p == "scale") setScale(f);
     else if (p == "rotation") setRotation(f);
     else if (p == "alpha") setAlpha(f);
     else if (p == "pivotX") setPivotX(f);
     else if (p == "pivotY") setPivotY(f);
     else if (p == "width") setWidth(f);
     else if (p == "height") setHeight(f);
+    else return false;
+    return true;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/EventDispatcher.hpp"
+#include "platform/core/ITweenable.hpp"
 #include "platform/display/BlendMode.hpp"
 #include "platform/display/Matrix.hpp"
 #include "platform/display/Point.hpp"
@@ -22,7 +23,9 @@ class Stage;
 //
 // The transform is: move by -pivot, scale, rotate (radians, clockwise on screen since y points
 // down), then move to (x, y).
-class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+class DisplayObject : public EventDispatcher,
+                      public ITweenable,
+                      public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
     ~DisplayObject() override;
@@ -124,11 +127,10 @@ public:
 
     EventDispatcher* eventParent() const override;
 
-    // Tweening support: the numeric properties by name ("x", "y", "scaleX", "scaleY", "rotation",
-    // "alpha", "pivotX", "pivotY", "width", "height"). Unknown names read 0 and are ignored.
-    virtual bool hasNumericProperty(const std::string& property) const;
-    virtual double getNumericProperty(const std::string& property) const;
-    virtual void setNumericProperty(const std::string& property, double value);
+    // Tweened properties: "x", "y", "scaleX", "scaleY", "scale" (both), "rotation" (radians),
+    // "alpha", "pivotX", "pivotY", "width", "height". Subclasses may add their own.
+    std::optional<double> getTweenProperty(std::string_view name) const override;
+    bool setTweenProperty(std::string_view name, double value) override;
 
     // Internal to the display tree.
     void setParentInternal(DisplayObjectContainer* p) { _parent = p; }

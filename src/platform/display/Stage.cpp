@@ -45,9 +45,11 @@ std::shared_ptr<DisplayObject> Stage::hoverTarget() const {
     return _hoverChain.empty() ? nullptr : _hoverChain.front().lock();
 }
 
-void Stage::dispatchTouch(const std::shared_ptr<DisplayObject>& target, TouchPhase phase) {
+void Stage::dispatchTouch(const std::shared_ptr<DisplayObject>& target, TouchPhase phase,
+                          const std::shared_ptr<DisplayObject>& under) {
     if (!target) return;
     TouchEvent e(TouchEvent::TOUCH, phase, _pointer, _previous, _pressed || phase == TouchPhase::Ended, target, true);
+    e.setOverTarget(under);
     target->dispatchEvent(e);
 }
 
@@ -66,11 +68,13 @@ void Stage::updateHover(const std::shared_ptr<DisplayObject>& under, bool button
     for (auto& o : before) {  // innermost first
         if (holds(now, o.get())) continue;
         TouchEvent e(TouchEvent::ROLL_OUT, TouchPhase::Hover, _pointer, _previous, buttonDown, under, false);
+        e.setOverTarget(under);
         o->dispatchEvent(e);
     }
     for (auto it = now.rbegin(); it != now.rend(); ++it) {  // outermost first
         if (holds(before, it->get())) continue;
         TouchEvent e(TouchEvent::ROLL_OVER, TouchPhase::Hover, _pointer, _previous, buttonDown, under, false);
+        e.setOverTarget(under);
         (*it)->dispatchEvent(e);
     }
 }
@@ -87,8 +91,9 @@ void Stage::touchBegan(float x, float y) {
     _pressTarget = target;
     updateHover(target, true);
     TouchEvent press(TouchEvent::STAGE_PRESS, TouchPhase::Began, _pointer, _previous, true, target, false);
+    press.setOverTarget(target);
     dispatchEvent(press);
-    dispatchTouch(target, TouchPhase::Began);
+    dispatchTouch(target, TouchPhase::Began, target);
 }
 
 void Stage::touchMoved(float x, float y) {
@@ -98,8 +103,9 @@ void Stage::touchMoved(float x, float y) {
     }
     _previous = _pointer;
     _pointer = Point(x, y);
-    updateHover(hitTestStage(_pointer), true);
-    dispatchTouch(_pressTarget.lock(), TouchPhase::Moved);
+    const auto under = hitTestStage(_pointer);
+    updateHover(under, true);
+    dispatchTouch(_pressTarget.lock(), TouchPhase::Moved, under);
 }
 
 void Stage::touchEnded(float x, float y) {
@@ -110,7 +116,7 @@ void Stage::touchEnded(float x, float y) {
     const auto pressTarget = _pressTarget.lock();
     _pressTarget.reset();
     const auto under = hitTestStage(_pointer);
-    dispatchTouch(pressTarget, TouchPhase::Ended);
+    dispatchTouch(pressTarget, TouchPhase::Ended, under);
     // The click goes to the deepest object holding both ends of the gesture.
     if (pressTarget && under && pressTarget->stage() == this) {
         for (DisplayObject* o = pressTarget.get(); o; o = o->parent()) {
@@ -119,6 +125,7 @@ void Stage::touchEnded(float x, float y) {
             if (!holdsRelease) continue;
             auto clicked = o->shared_from_this();
             TouchEvent click(TouchEvent::CLICK, TouchPhase::Ended, _pointer, _previous, false, pressTarget, true);
+            click.setOverTarget(under);
             clicked->dispatchEvent(click);
             break;
         }
@@ -131,7 +138,7 @@ void Stage::hover(float x, float y) {
     _pointer = Point(x, y);
     const auto under = hitTestStage(_pointer);
     updateHover(under, _pressed);
-    dispatchTouch(under, TouchPhase::Hover);
+    dispatchTouch(under, TouchPhase::Hover, under);
 }
 
 void Stage::pointerLeft() {

@@ -58,7 +58,8 @@ public:
 private:
     Stage(float width, float height);
     void updateHover(const std::shared_ptr<DisplayObject>& under, bool buttonDown);
-    void dispatchTouch(const std::shared_ptr<DisplayObject>& target, TouchPhase phase);
+    void dispatchTouch(const std::shared_ptr<DisplayObject>& target, TouchPhase phase,
+                       const std::shared_ptr<DisplayObject>& under);
 
     float _width, _height;
     uint32_t _color = 0x000000;

@@ -18,4 +18,10 @@ bool TouchEvent::isTouching(const DisplayObject* object) const {
     return false;
 }
 
+bool TouchEvent::isOver(const DisplayObject* object) const {
+    for (const DisplayObject* o = _over.get(); o; o = o->parent())
+        if (o == object) return true;
+    return false;
+}
+
 } // namespace platform

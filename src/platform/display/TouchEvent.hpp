@@ -53,6 +53,11 @@ public:
     bool isTouching(const DisplayObject* object, TouchPhase phase) const {
         return _phase == phase && isTouching(object);
     }
+    // The object under the pointer when the event was sent (for Ended: under the release point).
+    const std::shared_ptr<DisplayObject>& overTarget() const { return _over; }
+    void setOverTarget(std::shared_ptr<DisplayObject> o) { _over = std::move(o); }
+    // Whether the pointer is over the object or one of its children.
+    bool isOver(const DisplayObject* object) const;
 
 private:
     TouchPhase _phase;
@@ -60,6 +65,7 @@ private:
     Point _previous;
     bool _buttonDown;
     std::shared_ptr<DisplayObject> _touchTarget;
+    std::shared_ptr<DisplayObject> _over;
 };
 
 } // namespace platform

@@ -1,3 +1,4 @@
+#include "platform/core/Tweener.hpp"
 #include "platform/display/GlowFilter.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
@@ -101,4 +102,23 @@ TEST(Effects, QuadBatchCopiesImagesAndCanBeRefilled) {
     renderer->renderFrame(*stage);
     EXPECT_EQ(renderer->readPixel(7, 7), 0xFFFF0000u);
     EXPECT_EQ(renderer->readPixel(91, 6), 0xFF000000u);
+}
+
+TEST(Effects, TweensReachDisplayPropertiesAndGlowFields) {
+    Tweener tweener;
+    auto sprite = Sprite::make();
+    auto glow = std::make_shared<GlowFilter>(0xFF0000, 1.0f, 2.0f, 2.0f, 10.0f);
+    sprite->setFilter(glow);
+    tweener.to(sprite, 0.2, {{"x", 100}, {"scale", 2}, {"rotation", 1.5}, {"alpha", 0.25}});
+    tweener.to(glow, 0.1, {{"strength", 100}, {"blurX", 6}});
+    for (int i = 0; i < 6; ++i) tweener.advanceTime(1.0 / 30);
+    EXPECT_FLOAT_EQ(sprite->x(), 100);
+    EXPECT_FLOAT_EQ(sprite->scaleX(), 2);
+    EXPECT_FLOAT_EQ(sprite->scaleY(), 2);
+    EXPECT_FLOAT_EQ(sprite->rotation(), 1.5f);
+    EXPECT_FLOAT_EQ(sprite->alpha(), 0.25f);
+    EXPECT_FLOAT_EQ(glow->strength(), 100);
+    EXPECT_FLOAT_EQ(glow->blurX(), 6);
+    EXPECT_FALSE(sprite->setTweenProperty("colour", 1));
+    EXPECT_FALSE(sprite->getTweenProperty("colour"));
 }

@@ -136,7 +136,7 @@ TEST(StageInput, TouchPhasesFollowThePressAndRollEventsTrackThePointer) {
         const char* names[] = {"hover", "began", "moved", "ended"};
         const Point local = t.getLocation(s.a.get());
         log.push_back(std::string(names[int(t.phase())]) + "@" + std::to_string(int(local.x)) + "," +
-                      std::to_string(int(local.y)));
+                      std::to_string(int(local.y)) + (t.isOver(s.a.get()) ? "" : "(off)"));
     });
     auto over = s.a->addEventListener(TouchEvent::ROLL_OVER, [&](Event& e) {
         log.push_back(static_cast<TouchEvent&>(e).buttonDown() ? "over(held)" : "over");
@@ -149,7 +149,7 @@ TEST(StageInput, TouchPhasesFollowThePressAndRollEventsTrackThePointer) {
     s.stage->touchEnded(500, 20);
     s.stage->touchMoved(30, 30);   // back over a with no button held
     const std::vector<std::string> expected = {"over", "hover@10,10", "hover@15,10", "began@15,10", "out",
-                                               "moved@490,10", "ended@490,10", "over", "hover@20,20"};
+                                               "moved@490,10(off)", "ended@490,10(off)", "over", "hover@20,20"};
     EXPECT_EQ(log, expected);
     // Entering with the button held is reported as such.
     log.clear();
