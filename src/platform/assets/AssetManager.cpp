@@ -2,9 +2,12 @@
 
 #include "platform/assets/FrameFamilies.hpp"
 
+#include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "platform/sound/Sound.hpp"
+#include "platform/sound/SoundLibrary.hpp"
 #include "platform/text/BitmapFont.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -82,10 +85,11 @@ struct AssetManager::Load {
     std::vector<Pending> fonts;
     std::map<std::string, std::shared_ptr<pugi::xml_document>> xmls;
     std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> bytes;
+    std::map<std::string, std::shared_ptr<Sound>> sounds;
 };
 
 AssetManager::AssetManager() = default;
-AssetManager::~AssetManager() = default;
+AssetManager::~AssetManager() { _stepCall.cancel(); }
 
 AssetManager& AssetManager::instance() {
     auto& m = sharedInstance();
@@ -181,7 +185,10 @@ void AssetManager::loadQueue(Progress onProgress, Complete onComplete, Error onE
     if (_filesPerStep <= 0) {
         while (_loading && loadStep()) {
         }
+        return;
     }
+    Juggler& clock = _juggler ? *_juggler : Juggler::main();
+    _stepCall = clock.repeatCall([this] { loadStep(); }, 0.0, 0, CallOptions(std::weak_ptr<void>(_alive)));
 }
 
 bool AssetManager::loadStep() {
@@ -205,6 +212,13 @@ bool AssetManager::loadStep() {
             }
             load.textures[item.stem] = texture;
             load.byPath[fs::weakly_canonical(item.path).string()] = texture;
+        } else if (item.ext == ".wav") {
+            try {
+                load.sounds[item.stem] = Sound::loadWav(path, item.stem);
+            } catch (const std::exception& e) {
+                fail("AssetManager: cannot read the sound " + path + ": " + e.what());
+                return false;
+            }
         } else {
             std::string text;
             if (!readFile(item.path, text)) {
@@ -246,6 +260,7 @@ bool AssetManager::loadStep() {
 }
 
 void AssetManager::finish() {
+    _stepCall.cancel();
     Load& load = *_loading;
     auto pageOf = [&](const Load::Item& item, const std::string& page) -> std::shared_ptr<Texture> {
         const fs::path p = fs::weakly_canonical(item.path.parent_path() / page);
@@ -313,6 +328,7 @@ void AssetManager::finish() {
     }
     for (auto& [name, x] : load.xmls) _xmls[name] = x;
     for (auto& [name, b] : load.bytes) _bytes[name] = b;
+    for (auto& [name, snd] : load.sounds) _sounds[name] = snd;
     for (auto& [name, f] : fonts) addBitmapFont(name, f);
 
     auto onProgress = std::move(load.onProgress);
@@ -323,6 +339,7 @@ void AssetManager::finish() {
 }
 
 void AssetManager::fail(const std::string& message) {
+    _stepCall.cancel();
     _lastError = message;
     Log::error(message);
     Error onError;
@@ -425,6 +442,16 @@ std::shared_ptr<BitmapFont> AssetManager::getBitmapFont(const std::string& name)
     return nullptr;
 }
 
+std::shared_ptr<Sound> AssetManager::getSound(const std::string& name) const {
+    auto it = _sounds.find(name);
+    if (it != _sounds.end()) return it->second;
+    if (_soundLibrary) {
+        if (auto sound = _soundLibrary->getSound(name)) return sound;
+    }
+    missing("sound", name);
+    return nullptr;
+}
+
 namespace {
 template <class Map>
 std::vector<std::string> keysOf(const Map& map) {
@@ -438,6 +465,15 @@ std::vector<std::string> AssetManager::getXmlNames() const { return keysOf(_xmls
 std::vector<std::string> AssetManager::getTextureAtlasNames() const { return _atlasOrder; }
 std::vector<std::string> AssetManager::getBitmapFontNames() const { return keysOf(_fonts); }
 std::vector<std::string> AssetManager::getByteArrayNames() const { return keysOf(_bytes); }
+
+std::vector<std::string> AssetManager::getSoundNames() const {
+    std::set<std::string> names;
+    for (const auto& [name, sound] : _sounds) names.insert(name);
+    if (_soundLibrary) {
+        for (const std::string& name : _soundLibrary->names()) names.insert(name);
+    }
+    return {names.begin(), names.end()};
+}
 
 void AssetManager::addTexture(const std::string& name, std::shared_ptr<Texture> texture) {
     if (texture) _textures[name] = std::move(texture);
@@ -464,6 +500,10 @@ void AssetManager::addBitmapFont(const std::string& name, std::shared_ptr<Bitmap
     TextField::registerBitmapFont(font, name);
 }
 
+void AssetManager::addSound(const std::string& name, std::shared_ptr<Sound> sound) {
+    if (sound) _sounds[name] = std::move(sound);
+}
+
 void AssetManager::removeXml(const std::string& name) { _xmls.erase(name); }
 void AssetManager::removeTexture(const std::string& name) { _textures.erase(name); }
 void AssetManager::removeByteArray(const std::string& name) { _bytes.erase(name); }
@@ -473,6 +513,7 @@ void AssetManager::purge() {
         if (TextField::getBitmapFont(name) == font) TextField::unregisterBitmapFont(name);
     }
     _queue.clear();
+    _stepCall.cancel();
     _loading.reset();
     _textures.clear();
     _atlases.clear();
@@ -480,6 +521,8 @@ void AssetManager::purge() {
     _xmls.clear();
     _bytes.clear();
     _fonts.clear();
+    _sounds.clear();
+    _soundLibrary.reset();
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/CallHandle.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +16,9 @@ class xml_document;
 namespace platform {
 
 class BitmapFont;
+class Juggler;
+class Sound;
+class SoundLibrary;
 class Texture;
 class TextureAtlas;
 
@@ -27,6 +32,7 @@ class TextureAtlas;
 //                   document
 //   *.fnt           a bitmap font (AngelCode text format; page beside it), also registered for
 //                   text fields
+//   *.wav           a sound (16-bit PCM)
 //   anything else   raw bytes
 // When two enqueued folders hold a file of the same name and kind (the full-size and the half-size
 // copy of an atlas), the one whose scale factor is nearest the preferred scale is loaded.
@@ -64,11 +70,12 @@ public:
 
     // Loads everything enqueued. onProgress receives ratios that rise to exactly 1 (reported once,
     // after everything is in place); onComplete runs once right after. With
-    // setFilesPerStep(n > 0) the load is split into steps of n files, and each call of
-    // loadStep() does one (the caller runs it once per frame); with 0 (the default) loadQueue
-    // loads everything before it returns.
+    // setFilesPerStep(n > 0) the load is split into steps of n files, one step each time the
+    // animation clock advances (Juggler::main() unless setJuggler gave another; loadStep() also
+    // does one step); with 0 (the default) loadQueue loads everything before it returns.
     void loadQueue(Progress onProgress, Complete onComplete = {}, Error onError = {});
     void setFilesPerStep(int files) { _filesPerStep = files; }
+    void setJuggler(Juggler* juggler) { _juggler = juggler; }
     // Loads the next step of a running load; false when no load is running.
     bool loadStep();
     bool isLoading() const { return _loading != nullptr; }
@@ -86,11 +93,17 @@ public:
     std::shared_ptr<pugi::xml_document> getXml(const std::string& name) const;
     std::shared_ptr<const std::vector<uint8_t>> getByteArray(const std::string& name) const;
     std::shared_ptr<BitmapFont> getBitmapFont(const std::string& name) const;
+    // A sound of an enqueued folder, else of the sound library given to setSoundLibrary.
+    std::shared_ptr<Sound> getSound(const std::string& name) const;
+    // The sound library (loaded apart, before the folders) whose sounds getSound also answers.
+    void setSoundLibrary(std::shared_ptr<SoundLibrary> library) { _soundLibrary = std::move(library); }
+    const std::shared_ptr<SoundLibrary>& soundLibrary() const { return _soundLibrary; }
 
     std::vector<std::string> getXmlNames() const;
     std::vector<std::string> getTextureAtlasNames() const;
     std::vector<std::string> getBitmapFontNames() const;
     std::vector<std::string> getByteArrayNames() const;
+    std::vector<std::string> getSoundNames() const;
 
     // -- adding and removing at run time
     void addTexture(const std::string& name, std::shared_ptr<Texture> texture);
@@ -98,6 +111,7 @@ public:
     void addXml(const std::string& name, std::shared_ptr<pugi::xml_document> xml);
     void addByteArray(const std::string& name, std::shared_ptr<const std::vector<uint8_t>> bytes);
     void addBitmapFont(const std::string& name, std::shared_ptr<BitmapFont> font);
+    void addSound(const std::string& name, std::shared_ptr<Sound> sound);
     void removeXml(const std::string& name);
     void removeTexture(const std::string& name);
     void removeByteArray(const std::string& name);
@@ -117,6 +131,9 @@ private:
     float _preferredScale = 1.0f;
     bool _verbose = false;
     int _filesPerStep = 0;
+    Juggler* _juggler = nullptr;
+    CallHandle _stepCall;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     std::vector<std::pair<std::string, float>> _queue;
     std::unique_ptr<Load> _loading;
     std::string _lastError;
@@ -127,6 +144,8 @@ private:
     std::map<std::string, std::shared_ptr<pugi::xml_document>> _xmls;
     std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> _bytes;
     std::map<std::string, std::shared_ptr<BitmapFont>> _fonts;
+    std::map<std::string, std::shared_ptr<Sound>> _sounds;
+    std::shared_ptr<SoundLibrary> _soundLibrary;
 };
 
 } // namespace platform

@@ -1,8 +1,11 @@
 #include "platform/assets/AssetManager.hpp"
 
+#include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "platform/sound/Sound.hpp"
+#include "platform/sound/SoundLibrary.hpp"
 #include "platform/text/BitmapFont.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -137,6 +140,32 @@ TEST_F(AssetManagerTest, LoadsAFolderAtEitherScaleWithRisingProgressAndOneComple
     }
 }
 
+TEST_F(AssetManagerTest, StepwiseLoadAdvancesWithTheAnimationClock) {
+    Juggler clock;
+    AssetManager manager;
+    manager.setJuggler(&clock);
+    manager.setFilesPerStep(2);
+    manager.enqueue((FIXTURES / "scale1").string(), 1.0f);  // TestItems.png + .xml
+    manager.enqueue((FIXTURES / "xml").string(), 0.5f);     // config.xml + data.xml
+    std::vector<float> progress;
+    int completions = 0;
+    manager.loadQueue([&](float r) { progress.push_back(r); }, [&] { ++completions; });
+    EXPECT_TRUE(manager.isLoading());
+    EXPECT_TRUE(progress.empty());
+    clock.advanceTime(1.0 / 60);  // the first two files
+    ASSERT_FALSE(progress.empty());
+    EXPECT_LT(progress.back(), 1.0f);
+    EXPECT_EQ(completions, 0);
+    clock.advanceTime(1.0 / 60);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(progress.back(), 1.0f);
+    EXPECT_FALSE(manager.isLoading());
+    EXPECT_TRUE(manager.getTexture("Item1_00"));
+    for (int i = 0; i < 5; ++i) clock.advanceTime(1.0 / 60);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(clock.pendingCallCount(), 0u);
+}
+
 TEST_F(AssetManagerTest, FrameSequencesByPrefix) {
     AssetManager manager;
     manager.enqueue((FIXTURES / "scale1").string(), 1.0f);
@@ -238,6 +267,35 @@ TEST_F(AssetManagerTest, OtherFilesAreRawBytesByName) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes, (std::vector<uint8_t>{'P', 'K', 3, 4, 0, 1}));
     EXPECT_EQ(manager.getByteArrayNames(), std::vector<std::string>{"Explosion"});
+}
+
+TEST_F(AssetManagerTest, SoundsComeFromFoldersAndFromTheSoundLibrary) {
+    const fs::path library = fs::path(BRUM_ASSETS_OUT) / "rsls";
+    TempDir dir;
+    fs::copy_file(library / "Sfx_Collect_Point_01.wav", dir.path() / "Sfx_Collect_Point_01.wav");
+    AssetManager manager;
+    manager.enqueue(dir.path().string(), 1.0f);
+    ASSERT_EQ(load(manager).completions, 1);
+    auto point = manager.getSound("Sfx_Collect_Point_01");
+    ASSERT_TRUE(point);
+    EXPECT_GT(point->frames(), 0u);
+    {
+        Log::Capture capture;
+        EXPECT_FALSE(manager.getSound("Sfx_Collect_Point_02"));
+        EXPECT_TRUE(capture.contains("\"Sfx_Collect_Point_02\""));
+    }
+    manager.setSoundLibrary(SoundLibrary::load(library.string()));
+    EXPECT_TRUE(manager.getSound("Sfx_Collect_Point_02"));
+    EXPECT_EQ(manager.getSound("Sfx_Collect_Point_01"), point);  // the folder's own copy comes first
+
+    // A damaged sound stops the load like any other damaged file.
+    dir.write("Sfx_Broken_01.wav", "RIFF....WAVEjunk");
+    AssetManager second;
+    second.enqueue(dir.path().string(), 1.0f);
+    Outcome o = load(second);
+    EXPECT_EQ(o.completions, 0);
+    ASSERT_EQ(o.errors.size(), 1u);
+    EXPECT_NE(o.errors[0].find("Sfx_Broken_01.wav"), std::string::npos) << o.errors[0];
 }
 
 TEST_F(AssetManagerTest, OfTwoScalesThePreferredOneIsLoaded) {
