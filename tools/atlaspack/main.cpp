@@ -28,6 +28,13 @@
 
 namespace fs = std::filesystem;
 
+// SVG text goes through fontconfig and pango, which keep their caches for the life of the process;
+// under the leak checker those caches are not our leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libpango-1.0.so\nleak:libpangoft2-1.0.so\nleak:libpangocairo-1.0.so\n"
+           "leak:libharfbuzz.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n";
+}
+
 namespace {
 
 struct Output {
