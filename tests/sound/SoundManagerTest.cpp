@@ -54,6 +54,10 @@ TEST(SoundManager, PauseResumesAndStopRewinds) {
     EXPECT_EQ(music->volume(), 0);
     music->unmute();
     EXPECT_EQ(music->volume(), 0.5);
+    music->toggleMute();
+    EXPECT_EQ(music->volume(), 0);
+    music->toggleMute();
+    EXPECT_EQ(music->volume(), 0.5);
 }
 
 TEST(SoundManager, ASecondStartOfASoundingItemLeavesOneChannel) {
