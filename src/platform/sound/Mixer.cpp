@@ -1,16 +1,48 @@
 #include "platform/sound/Mixer.hpp"
 
+#include "platform/core/Log.hpp"
+#include "platform/sound/RecordingMixer.hpp"
+#include "platform/sound/SdlMixer.hpp"
+
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
 namespace {
 
+std::shared_ptr<Mixer>& sharedMixer() {
+    static std::shared_ptr<Mixer> mixer;
+    return mixer;
+}
+
 double clampPan(double pan) { return std::clamp(pan, -1.0, 1.0); }
 double leftGain(double pan) { return pan > 0 ? 1 - pan : 1; }
 double rightGain(double pan) { return pan < 0 ? 1 + pan : 1; }
 
 } // namespace
+
+std::shared_ptr<Mixer> Mixer::open(bool headless) {
+    if (headless) return RecordingMixer::make();
+    try {
+        return SdlMixer::make();
+    } catch (const std::exception& e) {
+        Log::warn(std::string(e.what()) + "; playing without sound");
+        return RecordingMixer::make();
+    }
+}
+
+const std::shared_ptr<Mixer>& Mixer::shared() {
+    auto& mixer = sharedMixer();
+    if (!mixer) mixer = RecordingMixer::make();
+    return mixer;
+}
+
+void Mixer::setShared(std::shared_ptr<Mixer> mixer) { sharedMixer() = std::move(mixer); }
+
+void Mixer::resetShared() {
+    if (auto& mixer = sharedMixer()) mixer->stopAll();
+    sharedMixer().reset();
+}
 
 Mixer::Mixer(int channels) : _slots(std::size_t(std::max(channels, 1))) {}
 

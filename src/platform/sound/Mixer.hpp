@@ -24,6 +24,16 @@ public:
     static constexpr int MIN_CHANNELS = 32;
     static constexpr int ENDLESS = INT_MAX;
 
+    // The mixer of a run: a RecordingMixer when headless; otherwise an SdlMixer, or a
+    // RecordingMixer (with a warning in the log) when no audio device can be opened.
+    static std::shared_ptr<Mixer> open(bool headless);
+
+    // The process-wide mixer the game plays through: set once at start-up; until then (and after
+    // resetShared, which tests use) a RecordingMixer made on first use.
+    static const std::shared_ptr<Mixer>& shared();
+    static void setShared(std::shared_ptr<Mixer> mixer);
+    static void resetShared();
+
     virtual ~Mixer() = default;
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;

@@ -9,9 +9,11 @@
 
 namespace platform {
 
+class SoundChannel;
+
 // Sound data: decoded 16-bit PCM with its name. Immutable once made; shared by everyone who plays
 // it. A mixer may attach its own prepared form of the data (see backendData).
-class Sound {
+class Sound : public std::enable_shared_from_this<Sound> {
 public:
     static std::shared_ptr<Sound> make(std::string name, WavFile pcm);
     // Throws std::runtime_error naming the file when it is missing or not a 16-bit PCM WAVE file.
@@ -24,6 +26,9 @@ public:
     double lengthMs() const { return _pcm.lengthMs(); }
     const std::vector<int16_t>& samples() const { return _pcm.samples; }
     const WavFile& pcm() const { return _pcm; }
+
+    // Plays on the process-wide mixer (Mixer::shared()); nullptr when no channel is free.
+    std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0, double volume = 1, double pan = 0);
 
     // A mixer's cached, device-ready copy of this sound, tagged with the mixer's device generation
     // so that a cache made for an earlier audio device is never reused.

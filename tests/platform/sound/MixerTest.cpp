@@ -159,3 +159,22 @@ TEST(RecordingMixer, RecordsPlaysTransformsAndStops) {
     EXPECT_DOUBLE_EQ(mixer->masterVolume(), 0.25);
     EXPECT_DOUBLE_EQ(mixer->masterPan(), -1);
 }
+
+TEST(RecordingMixer, SoundsPlayOnTheSharedMixerUntilItIsReset) {
+    Mixer::resetShared();
+    auto sound = soundOf("Sfx_Test_01", 100);
+    auto first = sound->play(0, -1);
+    ASSERT_NE(first, nullptr);
+    auto recording = std::dynamic_pointer_cast<RecordingMixer>(Mixer::shared());
+    ASSERT_NE(recording, nullptr) << "a recording mixer until one is set";
+    EXPECT_EQ(recording->soundingNames(), std::vector<std::string>{"Sfx_Test_01"});
+
+    auto mine = RecordingMixer::make();
+    Mixer::setShared(mine);
+    sound->play(50);
+    EXPECT_EQ(mine->callLines(), std::vector<std::string>{"play Sfx_Test_01 ch=0 start=50 loops=0"});
+    Mixer::resetShared();
+    EXPECT_EQ(mine->activeChannelCount(), 0) << "reset silences the old mixer";
+    EXPECT_NE(Mixer::shared(), mine);
+    Mixer::resetShared();
+}

@@ -1,3 +1,5 @@
+#include "platform/core/Log.hpp"
+#include "platform/sound/RecordingMixer.hpp"
 #include "platform/sound/SdlMixer.hpp"
 #include "platform/sound/SoundLibraryCheck.hpp"
 
@@ -100,6 +102,23 @@ TEST(SdlMixer, OnlyOneMixerIsOpenAtATime) {
     EXPECT_THROW(SdlMixer::make(), std::runtime_error);
     mixer.reset();
     EXPECT_NO_THROW(openDummy());
+}
+
+TEST(SdlMixer, OpenPicksTheMixerOfTheRun) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_NE(std::dynamic_pointer_cast<platform::RecordingMixer>(platform::Mixer::open(true)), nullptr);
+    {
+        auto mixer = platform::Mixer::open(false);
+        EXPECT_NE(std::dynamic_pointer_cast<SdlMixer>(mixer), nullptr);
+        // The SDL mixer is taken: a second one falls back to recording, with a warning.
+        platform::Log::Capture log;
+        EXPECT_NE(std::dynamic_pointer_cast<platform::RecordingMixer>(platform::Mixer::open(false)), nullptr);
+        EXPECT_TRUE(log.contains("playing without sound"));
+    }
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    platform::Log::Capture log;
+    EXPECT_NE(std::dynamic_pointer_cast<platform::RecordingMixer>(platform::Mixer::open(false)), nullptr);
+    EXPECT_TRUE(log.contains("cannot open the audio device") || log.contains("SDL audio unavailable"));
 }
 
 TEST(SdlMixer, EverySoundOfTheBuiltLibraryIsPlayable) {
