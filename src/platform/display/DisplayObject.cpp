@@ -180,6 +180,16 @@ std::shared_ptr<DisplayObject> DisplayObject::hitTest(const Point& local, bool f
     return nullptr;
 }
 
+bool DisplayObject::hitTestPoint(const Point& global, bool shape) {
+    if (!shape) return getBounds(nullptr).contains(global);
+    return hitTest(globalToLocal(global), false) != nullptr;
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    const Rectangle a = getBounds(nullptr), b = other.getBounds(nullptr);
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
 std::optional<double> DisplayObject::getTweenProperty(std::string_view p) const {
     if (p == "x") return _x;
     if (p == "y") return _y;

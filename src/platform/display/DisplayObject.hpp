@@ -115,6 +115,10 @@ public:
     // untouchable objects (and their children) are never hit.
     virtual std::shared_ptr<DisplayObject> hitTest(const Point& local, bool forTouch = true);
     bool hitTestMask(const Point& local) const;
+    // A stage point against the bounds, or with `shape` against what the object actually covers.
+    bool hitTestPoint(const Point& global, bool shape = false);
+    // Whether the bounds of both objects overlap (in the topmost ancestor's space).
+    bool hitTestObject(const DisplayObject& other) const;
 
     // -- rendering
     // Draws the object; the support's matrix already holds this object's transform.

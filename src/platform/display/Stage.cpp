@@ -45,6 +45,12 @@ std::shared_ptr<DisplayObject> Stage::hoverTarget() const {
     return _hoverChain.empty() ? nullptr : _hoverChain.front().lock();
 }
 
+bool Stage::wantsHandCursor() const {
+    for (const auto& w : _hoverChain)
+        if (auto o = w.lock(); o && o->useHandCursor()) return true;
+    return false;
+}
+
 void Stage::dispatchTouch(const std::shared_ptr<DisplayObject>& target, TouchPhase phase,
                           const std::shared_ptr<DisplayObject>& under) {
     if (!target) return;

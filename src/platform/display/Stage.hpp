@@ -52,6 +52,8 @@ public:
     // The object a held press began on, and the object under the pointer (or nullptr).
     std::shared_ptr<DisplayObject> pressTarget() const { return _pressTarget.lock(); }
     std::shared_ptr<DisplayObject> hoverTarget() const;
+    // Whether the pointer is over an object (or a child of one) that asks for the hand cursor.
+    bool wantsHandCursor() const;
 
     bool isStage() const override { return true; }
 

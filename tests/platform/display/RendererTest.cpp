@@ -216,3 +216,48 @@ TEST(Renderer, TexturesComeBackAfterALostDeviceAndFollowTheirSource) {
     renderer->renderFrame(*stage);
     EXPECT_EQ(renderer->uploadedTextureCount(), 0);
 }
+
+TEST(Renderer, StageOfAnotherShapeIsLetterboxedOnTheDevice) {
+    auto renderer = Renderer::createHeadless(200, 100);
+    auto stage = Stage::make(100, 100);
+    stage->setColor(0xFFFFFF);
+    auto q = Quad::make(10, 10, 0xFF0000);
+    stage->battleLayer()->addChild(q);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(10, 50), BLACK);   // bar
+    EXPECT_EQ(renderer->readPixel(55, 5), RED);      // stage (0, 0) lands at device (50, 0)
+    EXPECT_EQ(renderer->readPixel(100, 50), WHITE);  // stage colour
+    EXPECT_EQ(renderer->readPixel(160, 50), BLACK);
+}
+
+TEST(Renderer, WindowedRendererKeepsScreenshotsOfItsFrames) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto renderer = Renderer::createWindowed(window, false);
+        ASSERT_TRUE(renderer);
+        EXPECT_FALSE(renderer->headless());
+        EXPECT_EQ(renderer->width(), 64);
+        auto stage = Stage::make(64, 48);
+        stage->setColor(0x0000FF);
+        auto q = Quad::make(10, 10, 0x00FF00);
+        q->setPosition(5, 5);
+        stage->menuLayer()->addChild(q);
+        renderer->renderFrame(*stage);
+        // Drawn again offscreen after the frame was presented.
+        auto again = renderer->lastFrame();
+        EXPECT_EQ(again->getPixel32(8, 8), GREEN);
+        EXPECT_EQ(again->getPixel32(40, 40), BLUE);
+        // Kept from the frame itself when asked for beforehand.
+        q->setColor(0xFF0000);
+        renderer->captureNextFrame();
+        renderer->renderFrame(*stage);
+        auto kept = renderer->lastFrame();
+        EXPECT_EQ(kept->getPixel32(8, 8) | 0xFF000000u, RED);
+        EXPECT_EQ(renderer->readPixel(40, 40) | 0xFF000000u, BLUE);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

@@ -95,6 +95,22 @@ TEST(StageInput, HitTestTable) {
     EXPECT_EQ(nameAt(*s.stage, 590, 120), "ground");
     s.stage->battleLayer()->setTouchable(false);
     EXPECT_EQ(nameAt(*s.stage, 590, 120), "stage");
+
+    // Point tests against bounds or shape, and bounds overlap, ignore touchability.
+    EXPECT_TRUE(s.holder->hitTestPoint(Point(590, 120), true));
+    EXPECT_TRUE(s.panel->hitTestPoint(Point(140, 20)));          // inside the panel's bounds...
+    EXPECT_FALSE(s.panel->hitTestPoint(Point(140, 20), true));   // ...but over none of its quads
+    EXPECT_TRUE(s.a->hitTestObject(*s.b));
+    EXPECT_FALSE(s.a->hitTestObject(*s.deep));
+}
+
+TEST(StageInput, HandCursorFollowsTheHoveredChain) {
+    Scene s;
+    s.panel->setUseHandCursor(true);
+    s.stage->hover(30, 30);
+    EXPECT_TRUE(s.stage->wantsHandCursor());
+    s.stage->hover(590, 120);
+    EXPECT_FALSE(s.stage->wantsHandCursor());
 }
 
 TEST(StageInput, ClicksOnlyWhenPressAndReleaseLandOnTheSameObject) {
