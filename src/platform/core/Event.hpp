@@ -16,7 +16,9 @@ class EventDispatcher;
 // small payloads can ride in `data`.
 //
 // `target()` and `currentTarget()` are plain pointers valid while the event is being dispatched;
-// keep neither after the listener returns.
+// keep neither after the listener returns. A listener may send the event it is handling on to
+// another dispatcher: that inner dispatch runs as if on a copy, and when it returns the event's
+// target, phase and flags are those of the outer dispatch again.
 class Event {
 public:
     enum Phase { NONE = 0, CAPTURING_PHASE = 1, AT_TARGET = 2, BUBBLING_PHASE = 3 };
@@ -65,6 +67,13 @@ private:
     bool _stopped = false;
     bool _stoppedImmediately = false;
     bool _defaultPrevented = false;
+    // Whether a dispatch of this very object is under way; a copy starts outside any dispatch.
+    struct DispatchFlag {
+        bool on = false;
+        DispatchFlag() = default;
+        DispatchFlag(const DispatchFlag&) {}
+        DispatchFlag& operator=(const DispatchFlag&) { return *this; }
+    } _dispatching;
 };
 
 } // namespace platform

@@ -91,6 +91,32 @@ void EventDispatcher::invoke(State& state, EventDispatcher* current, Event& even
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {
+    // A nested dispatch of an event already under way keeps the outer dispatch's state and puts it
+    // back when it ends (also when a listener throws).
+    struct Restore {
+        Event& event;
+        bool nested;
+        EventDispatcher* target;
+        EventDispatcher* currentTarget;
+        Event::Phase phase;
+        bool stopped, stoppedImmediately, defaultPrevented;
+        ~Restore() {
+            if (nested) {
+                event._target = target;
+                event._currentTarget = currentTarget;
+                event._phase = phase;
+                event._stopped = stopped;
+                event._stoppedImmediately = stoppedImmediately;
+                event._defaultPrevented = defaultPrevented;
+            } else {
+                event._phase = Event::NONE;
+                event._currentTarget = nullptr;
+                event._dispatching.on = false;
+            }
+        }
+    } restore{event, event._dispatching.on, event._target, event._currentTarget, event._phase,
+              event._stopped, event._stoppedImmediately, event._defaultPrevented};
+    event._dispatching.on = true;
     event._target = this;
     event._stopped = false;
     event._stoppedImmediately = false;
@@ -119,9 +145,6 @@ bool EventDispatcher::dispatchEvent(Event& event) {
         for (auto it = ancestors.begin(); it != ancestors.end() && !event._stopped; ++it)
             invoke(*it->state, it->dispatcher, event, false);
     }
-
-    event._phase = Event::NONE;
-    event._currentTarget = nullptr;
     return !event._defaultPrevented;
 }
 

@@ -59,7 +59,10 @@ double RuntimeTimer::delay() const {
     return static_cast<double>(_periodTicks) / TimeSource::TICKS_PER_MILLISECOND;
 }
 
-void RuntimeTimer::setDelay(double milliseconds) { _periodTicks = periodTicks(milliseconds); }
+void RuntimeTimer::setDelay(double milliseconds) {
+    _periodTicks = periodTicks(milliseconds);
+    _elapsedTicks = 0;
+}
 
 void RuntimeTimer::advance(std::int64_t ticks) {
     if (!_running) return;

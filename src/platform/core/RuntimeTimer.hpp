@@ -39,7 +39,7 @@ public:
     int repeatCount() const { return _repeatCount; }
     void setRepeatCount(int count);
     double delay() const;
-    // A new period applies from the next period on; the current one keeps its elapsed time.
+    // On a running timer the current period starts over with the new length; the count is kept.
     void setDelay(double milliseconds);
 
 private:

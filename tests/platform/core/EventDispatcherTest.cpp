@@ -177,3 +177,35 @@ TEST(EventDispatcher, SubscriptionOutlivingItsDispatcherAndDispatcherDyingMidDis
     EXPECT_EQ(log, (std::vector<std::string>{"first", "parent"}));
     EXPECT_EQ(owned, nullptr);
 }
+
+TEST(EventDispatcher, ForwardingTheEventBeingHandledLeavesTheOuterDispatchIntact) {
+    Node root("root"), leaf("leaf", &root);
+    Node other("other");
+    std::vector<std::string> log;
+    auto forward = leaf.addEventListener("e", [&](Event& e) {
+        const bool innerResult = other.dispatchEvent(e);
+        log.push_back(std::string("inner ") + (innerResult ? "allowed" : "prevented"));
+        EXPECT_EQ(e.target(), &leaf);
+        EXPECT_EQ(e.currentTarget(), &leaf);
+        EXPECT_EQ(e.eventPhase(), Event::AT_TARGET);
+    });
+    auto inner = other.addEventListener("e", [&](Event& e) {
+        EXPECT_EQ(e.target(), &other);
+        log.push_back("other");
+        e.stopPropagation();
+        e.preventDefault();
+    });
+    auto up = root.addEventListener("e", [&](Event& e) {
+        EXPECT_EQ(e.currentTarget(), &root);
+        log.push_back("root");
+    });
+    Event event("e", true);
+    EXPECT_TRUE(leaf.dispatchEvent(event));
+    EXPECT_EQ(log, (std::vector<std::string>{"other", "inner prevented", "root"}));
+    EXPECT_EQ(event.eventPhase(), Event::NONE);
+
+    Event copy = event; // a copy made after the dispatch dispatches on its own
+    log.clear();
+    EXPECT_FALSE(other.dispatchEvent(copy));
+    EXPECT_EQ(copy.target(), &other);
+}

@@ -88,6 +88,19 @@ TEST(RuntimeTimer, StoppedInItsFirstTickFiresOnceAndDroppedTimerEnds) {
     clock.advanceMilliseconds(500);
     EXPECT_EQ(droppedTicks, 0);
     EXPECT_EQ(clock.runningTimerCount(), 0u);
+
+    // A new delay on a running timer starts the current period over.
+    auto slower = RuntimeTimer::make(clock, 100);
+    int slowerTicks = 0;
+    auto s2 = slower->addEventListener(RuntimeTimer::TIMER, [&](Event&) { ++slowerTicks; });
+    slower->start();
+    clock.advanceMilliseconds(80);
+    slower->setDelay(200);
+    clock.advanceMilliseconds(190);
+    EXPECT_EQ(slowerTicks, 0);
+    clock.advanceMilliseconds(10);
+    EXPECT_EQ(slowerTicks, 1);
+    EXPECT_EQ(slower->delay(), 200.0);
 }
 
 TEST(RuntimeClock, TimeoutsRunOnceAfterTheirDelayAndCanBeCancelled) {
