@@ -10,6 +10,7 @@ brum_test_sources(
   tests/platform/assets/FrameFamiliesTest.cpp
   tests/platform/text/BitmapFontTest.cpp
   tests/platform/text/TextFieldTest.cpp
+  tests/tools/AssetToolsTest.cpp
 )
 
 brum_tool(atlaspack SOURCES tools/atlaspack/main.cpp LIBS PkgConfig::RSVG PkgConfig::CAIRO)

@@ -1,0 +1,140 @@
+// Runs the built asset tools on small folders made by the tests.
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path TOOLS = fs::path(BRUM_BUILD_DIR) / "tools";
+
+class AssetToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        _dir = fs::temp_directory_path() / ("brum-tools-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(_dir);
+        fs::create_directories(_dir / "src");
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    void write(const fs::path& file, const std::string& text) { std::ofstream(_dir / file, std::ios::binary) << text; }
+    static std::string square(int size, const char* colour) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(size) + "\" height=\"" +
+               std::to_string(size) + "\"><rect width=\"" + std::to_string(size) + "\" height=\"" +
+               std::to_string(size) + "\" fill=\"" + colour + "\"/></svg>";
+    }
+    // Runs a tool; returns its exit status and keeps what it printed on standard error.
+    int run(const std::string& tool, const std::string& args) {
+        const fs::path err = _dir / "stderr.txt";
+        const std::string cmd = (TOOLS / tool).string() + " " + args + " 2> " + err.string();
+        const int status = std::system(cmd.c_str());
+        std::ifstream in(err);
+        std::ostringstream s;
+        s << in.rdbuf();
+        _stderr = s.str();
+        return status;
+    }
+    std::vector<std::string> files(const fs::path& dir) {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(_dir / dir)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    std::string packArgs(const char* extra = "") {
+        return "--name Big --src " + (_dir / "src").string() + " --out " + (_dir / "s1").string() + ":1 --out " +
+               (_dir / "s2").string() + ":0.5 --max 2048 " + extra;
+    }
+
+    fs::path _dir;
+    std::string _stderr;
+};
+
+} // namespace
+
+TEST_F(AssetToolsTest, PackerSplitsWhatDoesNotFitOnePageAndRemovesStalePages) {
+    write("src/A_00.svg", square(1500, "#ff0000"));
+    write("src/A_01.svg", square(1500, "#00ff00"));
+    write("src/A_02.svg", square(1500, "#0000ff"));
+    ASSERT_EQ(run("atlaspack", packArgs()), 0) << _stderr;
+    // Full size: one 1500 px frame per 2048 px page. Half size: all three fit one page.
+    EXPECT_EQ(files("s1"), (std::vector<std::string>{"Big_1.png", "Big_1.xml", "Big_2.png", "Big_2.xml", "Big_3.png",
+                                                      "Big_3.xml"}));
+    EXPECT_EQ(files("s2"), (std::vector<std::string>{"Big.png", "Big.xml"}));
+    std::set<std::string> frames;
+    for (const char* page : {"Big_1.xml", "Big_2.xml", "Big_3.xml"}) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((_dir / "s1" / page).c_str()));
+        const std::string image = doc.child("TextureAtlas").attribute("imagePath").as_string();
+        EXPECT_EQ(image, std::string(page).substr(0, 5) + ".png");
+        for (auto sub : doc.child("TextureAtlas").children("SubTexture")) {
+            frames.insert(sub.attribute("name").as_string());
+            EXPECT_EQ(sub.attribute("width").as_int(), 1500);
+            EXPECT_LE(sub.attribute("x").as_int() + 1500, 2048);
+        }
+    }
+    EXPECT_EQ(frames, (std::set<std::string>{"A_00", "A_01", "A_02"}));
+
+    // Fewer pictures: the pages of the earlier run go away.
+    fs::remove(_dir / "src/A_01.svg");
+    fs::remove(_dir / "src/A_02.svg");
+    ASSERT_EQ(run("atlaspack", packArgs()), 0) << _stderr;
+    EXPECT_EQ(files("s1"), (std::vector<std::string>{"Big.png", "Big.xml"}));
+}
+
+TEST_F(AssetToolsTest, PackerRefusesBadPicturesNamingTheFile) {
+    struct Case {
+        const char* file;
+        std::string content;
+        const char* message;
+    } cases[] = {
+        {"Huge.svg", square(2100, "#ff0000"), "larger than an atlas page"},
+        {"Broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\"", "cannot read SVG"},
+        {"NoSize.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"4\" height=\"4\"/></svg>", "neither a size"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(_dir / "src");
+        fs::create_directories(_dir / "src");
+        write(fs::path("src") / c.file, c.content);
+        EXPECT_NE(run("atlaspack", packArgs()), 0) << c.file;
+        EXPECT_NE(_stderr.find(c.file), std::string::npos) << _stderr;
+        EXPECT_NE(_stderr.find(c.message), std::string::npos) << _stderr;
+    }
+    fs::remove_all(_dir / "src");
+    fs::create_directories(_dir / "src");
+    write("src/Pic.svg", square(8, "#ffffff"));
+    write("src/Pic.pivot", "four five");
+    EXPECT_NE(run("atlaspack", packArgs()), 0);
+    EXPECT_NE(_stderr.find("Pic.pivot"), std::string::npos) << _stderr;
+}
+
+TEST_F(AssetToolsTest, FontBakerRefusesBadRecipesNamingTheLine) {
+    struct Case {
+        std::string recipe;
+        const char* message;
+    } cases[] = {
+        {"# comment\nFace face=DejaVuSans.ttf size=12 colour=#ffffff\n", "fonts.txt:2: unknown key colour"},
+        {"Face face=DejaVuSans.ttf size=12 fill=white\n", "fonts.txt:1: colour must be #RRGGBB"},
+        {"Face face=DejaVuSans.ttf\n", "fonts.txt:1: needs face= and size="},
+        {"Face face=NoSuchFace.ttf size=12\n", "NoSuchFace.ttf is missing"},
+        {"Face face=DejaVuSans.ttf size=12\nFace face=DejaVuSans.ttf size=14\n", "fonts.txt:2: font Face is listed twice"},
+        {"\n# nothing\n", "no fonts listed"},
+    };
+    for (const Case& c : cases) {
+        write("fonts.txt", c.recipe);
+        EXPECT_NE(run("fontbake", "--recipes " + (_dir / "fonts.txt").string() +
+                                      " --faces /usr/share/fonts/truetype/dejavu --out " + (_dir / "f").string() + ":1"),
+                  0)
+            << c.recipe;
+        EXPECT_NE(_stderr.find(c.message), std::string::npos) << _stderr;
+    }
+}
