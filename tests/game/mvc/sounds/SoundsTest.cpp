@@ -3,6 +3,7 @@
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/sound/SoundLibrary.hpp"
 
 #include <gtest/gtest.h>
 
@@ -201,4 +202,21 @@ TEST(SoundsPlayer, ShortcutRules) {
     int sounding = 0;
     for (const auto& name : laughs) sounding += rig.isSounding(name);
     EXPECT_EQ(sounding, 1);
+}
+
+TEST(Sounds, CatalogueAndSoundsDocumentAgainstTheSoundLibrary) {
+    auto library = platform::SoundLibrary::load(std::string(BRUM_ASSETS_OUT) + "/rsls");
+    std::set<std::string> catalogue(Sounds::registrationList().begin(), Sounds::registrationList().end());
+    catalogue.insert(Sounds::COLLECT_POINT_SOUND2);
+    EXPECT_EQ(catalogue.size(), 110u);
+    for (const std::string& name : catalogue) EXPECT_TRUE(library->has(name)) << name;
+
+    // Rows of sounds.xml outside the library are exactly the four names no field holds.
+    auto doc = cfg::ConfigLoader::readDocument(std::string(BRUM_ASSETS_OUT) + "/gpu/xml", "sounds");
+    ASSERT_TRUE(doc);
+    std::set<std::string> outside;
+    for (pugi::xml_node row : doc->document_element().children("sound"))
+        if (!library->has(row.attribute("name").value())) outside.insert(row.attribute("name").value());
+    EXPECT_EQ(outside, (std::set<std::string>{"Sfx_Collect_Point_01..02", "Msc_Jingle_One_Bullet_01",
+                                              "Sfx_No_Ammo_Screen_01", "Sfx_Tuning_Generic_01"}));
 }
