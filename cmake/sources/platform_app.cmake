@@ -15,3 +15,4 @@ brum_test_sources(
   tests/platform/settings/SettingsTest.cpp
 )
 brum_check(smoke_headless COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/smoke-check $<TARGET_FILE:brumvale>)
+brum_check(window_check COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/window-check $<TARGET_FILE:brumvale>)
