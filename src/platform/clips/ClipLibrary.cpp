@@ -55,7 +55,10 @@ std::shared_ptr<ClipLibrary> ClipLibrary::make() { return std::make_shared<ClipL
 
 const std::shared_ptr<ClipLibrary>& ClipLibrary::shared() {
     auto& slot = sharedSlot();
-    if (!slot) slot = make();
+    if (!slot) {
+        slot = make();
+        slot->_state->mainJuggler = true;
+    }
     return slot;
 }
 
@@ -120,13 +123,17 @@ const ClipClassSpec* ClipLibrary::classSpec(const std::string& className) const 
 
 std::shared_ptr<EditorClip> ClipLibrary::create(const std::string& className) const {
     auto clip = _state->make(className, 0);
-    if (clip && _state->juggler) _state->juggler->add(clip);
+    Juggler* clock = _state->juggler ? _state->juggler : _state->mainJuggler ? &Juggler::main() : nullptr;
+    if (clip && clock) clock->add(clip);
     return clip;
 }
 
 void ClipLibrary::setTextureResolver(TextureResolver resolver) { _state->textureResolver = std::move(resolver); }
 void ClipLibrary::setTextFactory(TextFactory factory) { _state->textFactory = std::move(factory); }
-void ClipLibrary::setJuggler(Juggler* juggler) { _state->juggler = juggler; }
+void ClipLibrary::setJuggler(Juggler* juggler) {
+    _state->juggler = juggler;
+    _state->mainJuggler = false;
+}
 
 void ClipLibrary::addFrameHook(const std::string& className, int frame, EditorClip::FrameScript fn) {
     if (fn) _state->hooks[className][frame].push_back(std::move(fn));

@@ -26,7 +26,7 @@ public:
     using TextFactory = std::function<std::shared_ptr<DisplayObject>(const ClipTextSpec& spec)>;
 
     static std::shared_ptr<ClipLibrary> make();
-    // The library the game shares; resetShared() for tests.
+    // The library the game shares (its clips go on Juggler::main()); resetShared() for tests.
     static const std::shared_ptr<ClipLibrary>& shared();
     static void resetShared();
 
@@ -56,7 +56,8 @@ public:
     // Makes text children; by default (or when it answers null) a bitmap-font TextField with the
     // document's box, font, size, colour and alignment, aligned to the top of its box.
     void setTextFactory(TextFactory factory);
-    // Clips made by create() are put on this clock (held weakly); null: the caller advances them.
+    // Clips made by create() are put on this clock (held weakly; it must outlive the library);
+    // null: the caller advances them.
     void setJuggler(Juggler* juggler);
 
     // Runs fn whenever any clip of the class, made before or after, arrives on the frame.

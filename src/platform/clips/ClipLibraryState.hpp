@@ -26,6 +26,7 @@ struct ClipLibraryState : std::enable_shared_from_this<ClipLibraryState> {
     std::function<std::shared_ptr<DisplayObject>(const ClipTextSpec&)> textFactory;
     std::map<std::string, std::map<int, std::vector<EditorClip::FrameScript>>> hooks;
     Juggler* juggler = nullptr;
+    bool mainJuggler = false; // put new clips on Juggler::main() (looked up at each creation)
 
     std::shared_ptr<EditorClip> make(const std::string& className, int depth);
     std::shared_ptr<DisplayObject> makeText(const ClipTextSpec& spec);

@@ -223,7 +223,8 @@ void EditorClip::showFrame(int frame) {
     std::map<std::string, Slot> kept;
     for (auto& fc : children) {
         auto it = _slots.find(fc.spec->key);
-        if (it != _slots.end() && sameContent(*it->second.spec, *fc.spec)) {
+        // A child that code took out of the clip is left where it is; the timeline makes a new one.
+        if (it != _slots.end() && sameContent(*it->second.spec, *fc.spec) && it->second.object->parent() == this) {
             kept.emplace(it->first, std::move(it->second));
             _slots.erase(it);
         }
@@ -252,8 +253,7 @@ void EditorClip::showFrame(int frame) {
                 slot.applied = fc.placement;
             }
             slot.spec = fc.spec;
-            if (slot.object->parent() != this) addChildAt(slot.object, index);
-            else if (getChildIndex(slot.object.get()) != index) setChildIndex(slot.object, index);
+            if (getChildIndex(slot.object.get()) != index) setChildIndex(slot.object, index);
         }
         ++index;
     }

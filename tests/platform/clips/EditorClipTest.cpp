@@ -247,3 +247,30 @@ TEST(ClipLibrary, TextChildrenAreTextFieldsByDefault) {
     EXPECT_EQ(txt->fieldWidth(), 300);
     EXPECT_EQ(txt->fieldHeight(), 26);
 }
+
+TEST(EditorClip, ChildTakenOutByCodeStaysWhereCodePutIt) {
+    auto lib = library();
+    auto clip = lib->create("Three");
+    auto a = clip->getChildByName("a");
+    auto elsewhere = Sprite::make();
+    elsewhere->addChild(a);
+    clip->gotoAndStop(2); // frame 2 holds "a" as well
+    EXPECT_EQ(a->parent(), elsewhere.get());
+    auto fresh = clip->getChildByName("a");
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, a);
+    EXPECT_EQ(childNames(*clip), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(ClipLibrary, SharedLibraryPutsItsClipsOnTheMainClock) {
+    ClipLibrary::resetShared();
+    Juggler::resetMain();
+    const auto& lib = ClipLibrary::shared();
+    lib->addDocument(ClipDocument::parse(DOC, "test.xml"));
+    auto clip = lib->create("Blink");
+    EXPECT_TRUE(Juggler::main().contains(clip.get()));
+    Juggler::main().advanceTime(0.1);
+    EXPECT_EQ(clip->currentFrame(), 2);
+    ClipLibrary::resetShared();
+    Juggler::resetMain();
+}
