@@ -60,6 +60,8 @@ std::unique_ptr<Renderer> Renderer::createWindowed(SDL_Window* window, bool vsyn
 
 bool Renderer::init(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window) {
     _renderer = renderer;
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _surface = surface;
     _window = window;
     allRenderers().push_back(this);
@@ -103,7 +105,7 @@ SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
         Entry& e = it->second;
         if (e.revision != source->revision()) {
             if (e.width == source->width() && e.height == source->height()) {
-                SDL_UpdateTexture(e.texture, nullptr, source->pixels(), source->pitchBytes());
+                upload(e.texture, *source);
             } else {
                 SDL_DestroyTexture(e.texture);
                 e.texture = nullptr;
@@ -113,14 +115,15 @@ SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
         if (e.texture) return e.texture;
         _textures.erase(it);
     }
+    const int pad = _software ? 1 : 0;
     SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       std::max(1, source->width()), std::max(1, source->height()));
+                                       std::max(1, source->width()) + pad, std::max(1, source->height()) + pad);
     if (!t) {
         Log::error(std::string("Renderer: cannot upload a ") + std::to_string(source->width()) + "x" +
                    std::to_string(source->height()) + " texture: " + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, source->pixels(), source->pitchBytes());
+    upload(t, *source);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     Entry e;
     e.owner = root.weak_from_this();
@@ -130,6 +133,24 @@ SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
     e.height = source->height();
     _textures[&root] = e;
     return t;
+}
+
+bool Renderer::upload(SDL_Texture* texture, const BitmapData& source) {
+    if (!_software || source.width() == 0 || source.height() == 0)
+        return SDL_UpdateTexture(texture, nullptr, source.pixels(), source.pitchBytes()) == 0;
+    // SDL's software triangles sample texel floor(u * (width - 1)), so u = 1 lands on the last
+    // texel and every texel but the last is stretched. With a copy of the last column and row
+    // appended, the same u (still measured against the real size) samples floor(u * width), the
+    // texel an accelerated renderer picks.
+    const int w = source.width(), h = source.height(), pw = w + 1;
+    _padded.resize(size_t(pw) * size_t(h + 1));
+    for (int y = 0; y <= h; ++y) {
+        const uint32_t* row = source.pixels() + size_t(std::min(y, h - 1)) * size_t(w);
+        uint32_t* out = _padded.data() + size_t(y) * size_t(pw);
+        std::copy(row, row + w, out);
+        out[w] = row[w - 1];
+    }
+    return SDL_UpdateTexture(texture, nullptr, _padded.data(), pw * 4) == 0;
 }
 
 void Renderer::collectGarbage() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -85,7 +86,12 @@ private:
         int width = 0, height = 0;
     };
 
+    // Uploads the source; on software renderers with one extra column and row (see sdlTexture).
+    bool upload(SDL_Texture* texture, const BitmapData& source);
+
     SDL_Renderer* _renderer = nullptr;
+    bool _software = false;
+    std::vector<uint32_t> _padded;
     SDL_Surface* _surface = nullptr;
     SDL_Window* _window = nullptr;
     std::unordered_map<const Texture*, Entry> _textures;

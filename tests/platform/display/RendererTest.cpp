@@ -261,3 +261,36 @@ TEST(Renderer, WindowedRendererKeepsScreenshotsOfItsFrames) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+TEST(Renderer, MagnifiedTexelsKeepTheirPlaceAndAtlasFramesDoNotBleed) {
+    auto renderer = Renderer::createHeadless(400, 400);
+    // Four texels across, two down, each a different colour.
+    auto bmp = BitmapData::make(4, 2);
+    for (int i = 0; i < 8; ++i) bmp->setPixel32(i % 4, i / 4, 0xFF000000u | uint32_t(i + 1) * 0x10);
+    auto img = Image::make(Texture::fromBitmapData(bmp));
+    img->setSmoothing(TextureSmoothing::None);
+    auto out = renderer->drawToBitmap(*img, Matrix::scaling(100, 200), false, 400, 400);
+    struct Probe {
+        int x, y, texel;
+    };
+    const Probe probes[] = {{0, 0, 0},     {99, 199, 0},  {100, 0, 1},  {199, 100, 1}, {200, 0, 2},
+                            {300, 0, 3},   {399, 199, 3}, {0, 200, 4},  {250, 300, 6}, {399, 399, 7}};
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        EXPECT_EQ(out->getPixel32(p.x, p.y), 0xFF000000u | uint32_t(p.texel + 1) * 0x10);
+    }
+    // A frame at the atlas's right edge, magnified, shows none of its neighbour.
+    auto sheet = BitmapData::make(8, 4, GREEN);
+    sheet->fillRect(Rectangle(4, 0, 4, 4), BLUE);
+    auto atlas = std::make_shared<TextureAtlas>(Texture::fromBitmapData(sheet));
+    atlas->addRegion("Left", Rectangle(0, 0, 4, 4));
+    atlas->addRegion("Right", Rectangle(4, 0, 4, 4));
+    for (const char* name : {"Left", "Right"}) {
+        SCOPED_TRACE(name);
+        auto frame = Image::make(atlas->getTexture(name));
+        frame->setSmoothing(TextureSmoothing::None);
+        auto big = renderer->drawToBitmap(*frame, Matrix::scaling(50, 50), false, 200, 200);
+        const uint32_t expected = std::string(name) == "Left" ? GREEN : BLUE;
+        for (int x : {0, 1, 100, 198, 199}) EXPECT_EQ(big->getPixel32(x, 100), expected) << x;
+    }
+}
