@@ -2,6 +2,7 @@
 
 #include "game/mvc/data/levels/LevelsData.hpp"
 #include "platform/core/Log.hpp"
+#include "vo/LevelVO.hpp"
 
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ public:
     // list answers none and is logged: the caller must not start the first layout in its place.
     template <class Layouts>
     static std::optional<int> retrieveIndexOfLevel(int f, int m, int l, const Layouts& layouts);
+
+    // Whether the tank faces right on this layout (the levels model passes its current record).
+    static bool isTankLeftToRight(const vo::LevelVO& currentLayout) { return currentLayout.direction == 0; }
 
     static int getCurrentLevelBestScore();
     static void setCurrentLevelBestScore(int score);

@@ -79,6 +79,9 @@ TEST_F(RecordDamage, SelectedTankStoresFollowTheModelTable) {
               R"({"name":"T26","hull":"set0","tower":"set0","cannon":"set0","wheels":"set0","tracks":"set0","head":"set0",)"
               R"("silencer":null,"spoiler":null,"exhaust":null,"hood":null,"bumper":null,"sticker":"set1","displayedName":"T26"})");
     EXPECT_EQ(StoreValue::parse(fileText("T26.json"))["selectedTank"], *t26);
+    const auto t26Writes = store->flushCount("T26");
+    EXPECT_EQ(SP::getSelectedTank(), t26);
+    EXPECT_EQ(store->flushCount("T26"), t26Writes) << "a filled store is only read";
 
     // A store holding another model's record is kept and refilled.
     writeFile("Sherman.json", R"({"selectedTank":{"name":"Cromwell","hull":"set9"}})");
@@ -113,6 +116,17 @@ TEST_F(RecordDamage, MissingLevelNameIsReportedNotAnsweredAsTheFirstLevel) {
     parsed[0].levelName = "F1M1L1";
     parsed[1].levelName = "F1M2L13";
     EXPECT_EQ(LevelsDataProvider::retrieveIndexOfLevel(1, 2, 13, parsed), 1);
+    parsed[1].direction = 1;
+    EXPECT_TRUE(LevelsDataProvider::isTankLeftToRight(parsed[0]));
+    EXPECT_FALSE(LevelsDataProvider::isTankLeftToRight(parsed[1]));
     const std::vector<std::shared_ptr<Layout>> shared = {std::make_shared<Layout>(Layout{"F1M2L13"})};
     EXPECT_EQ(LevelsDataProvider::retrieveIndexOfLevel(1, 2, 13, shared), 0);
+}
+
+TEST_F(RecordDamage, KeysThatAreNoSectionSurviveEveryWrite) {
+    writeFile("playerObject.json", R"({"playerObject":{"userData":{"nickname":"Ann"},"later":{"n":[1,2]}},"other":true})");
+    start();
+    EXPECT_EQ(storedRecord()["later"].dump(), R"({"n":[1,2]})");
+    EXPECT_EQ(storedRecord()["userData"]["nickname"], "Ann");
+    EXPECT_EQ(StoreValue::parse(fileText("playerObject.json"))["other"], true);
 }
