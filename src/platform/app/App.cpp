@@ -193,6 +193,11 @@ void App::inputPhase() {
 bool App::runFrame() {
     if (_quit) return false;
     ++_frame;
+    // In a window the renderer keeps a frame that a screenshot will be taken of, instead of
+    // drawing it again offscreen.
+    const bool periodic = _options.screenshotEvery > 0 && _frame % _options.screenshotEvery == 0;
+    const bool last = !_options.screenshotFile.empty() && _options.frames && _frame == *_options.frames;
+    if ((periodic || last) && _renderer && !_renderer->headless()) _renderer->captureNextFrame();
     _loop->step();
     if (_options.screenshotEvery > 0 && _frame % _options.screenshotEvery == 0) {
         char name[32];
