@@ -21,7 +21,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -213,12 +212,24 @@ Rendered render(const Picture& p, double scale) {
     return r;
 }
 
+// NAME.png|xml or NAME_<number>.png|xml
+bool isPageOf(const fs::path& file, const std::string& name) {
+    const std::string ext = file.extension().string();
+    if (ext != ".png" && ext != ".xml") return false;
+    const std::string stem = file.stem().string();
+    if (stem == name) return true;
+    if (stem.size() < name.size() + 2 || stem.compare(0, name.size(), name) != 0 || stem[name.size()] != '_') return false;
+    for (std::size_t i = name.size() + 1; i < stem.size(); ++i) {
+        if (stem[i] < '0' || stem[i] > '9') return false;
+    }
+    return true;
+}
+
 void removeOldPages(const fs::path& dir, const std::string& name) {
     if (!fs::exists(dir)) return;
-    const std::regex page(name + "(_[0-9]+)?\\.(png|xml)", std::regex::ECMAScript);
     std::vector<fs::path> doomed;
     for (const auto& entry : fs::directory_iterator(dir)) {
-        if (std::regex_match(entry.path().filename().string(), page)) doomed.push_back(entry.path());
+        if (isPageOf(entry.path(), name)) doomed.push_back(entry.path());
     }
     for (const auto& p : doomed) fs::remove(p);
 }
