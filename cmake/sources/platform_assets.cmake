@@ -19,5 +19,6 @@ brum_tool(contactsheet SOURCES tools/contactsheet/main.cpp LIBS PkgConfig::CAIRO
 brum_tool(assetcheck
   SOURCES tools/assetcheck/main.cpp tools/assetcheck/CheckXml.cpp tools/assetcheck/CheckAtlases.cpp
           tools/assetcheck/CheckFonts.cpp tools/assetcheck/CheckSounds.cpp
+          tools/assetcheck/CheckClips.cpp
   LIBS platform PkgConfig::CAIRO pugixml::pugixml)
 brum_check(asset_check COMMAND $<TARGET_FILE:assetcheck> --assets ${CMAKE_BINARY_DIR}/assets)

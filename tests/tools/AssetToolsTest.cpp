@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -42,7 +43,7 @@ protected:
         std::ostringstream s;
         s << in.rdbuf();
         _stderr = s.str();
-        return status;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::vector<std::string> files(const fs::path& dir) {
         std::vector<std::string> out;
@@ -137,4 +138,38 @@ TEST_F(AssetToolsTest, FontBakerRefusesBadRecipesNamingTheLine) {
             << c.recipe;
         EXPECT_NE(_stderr.find(c.message), std::string::npos) << _stderr;
     }
+}
+
+TEST_F(AssetToolsTest, AssetCheckNamesEveryProblemWithItsFile) {
+    const fs::path fixtures = fs::path(BRUM_BUILD_DIR) / "test-assets" / "gpu";
+    const fs::path tree = _dir / "assets";
+    fs::create_directories(tree / "gpu");
+    for (const char* sub : {"scale1", "scale2", "xml"}) {
+        fs::copy(fixtures / sub, tree / "gpu" / sub, fs::copy_options::recursive);
+    }
+    fs::create_directory_symlink(fs::path(BRUM_ASSETS_OUT) / "rsls", tree / "rsls");
+    fs::copy_file(fs::path(BRUM_ASSETS_OUT) / "gpu" / "xml" / "sounds.xml", tree / "gpu" / "xml" / "sounds.xml");
+    ASSERT_EQ(run("assetcheck", "--assets " + tree.string()), 1);  // no fonts yet
+    EXPECT_NE(_stderr.find("no bitmap fonts"), std::string::npos) << _stderr;
+
+    fs::copy(fs::path(BRUM_ASSETS_OUT) / "gpu" / "fonts", tree / "gpu" / "fonts", fs::copy_options::recursive);
+    ASSERT_EQ(run("assetcheck", "--assets " + tree.string()), 0) << _stderr;
+
+    write("assets/gpu/xml/broken.xml", "<levels><level></levels>");
+    // A full-size-only atlas whose picture "Item10" would be caught by the lookup of "Item1",
+    // and whose other frame lies off its page.
+    fs::copy_file(tree / "gpu/scale1/TestItems.png", tree / "gpu/scale1/Extra.png");
+    write("assets/gpu/scale1/Extra.xml",
+          "<TextureAtlas imagePath=\"Extra.png\"><SubTexture name=\"Item10\" x=\"0\" y=\"0\" width=\"4\" "
+          "height=\"4\"/><SubTexture name=\"Off\" x=\"80\" y=\"0\" width=\"40\" height=\"4\"/></TextureAtlas>");
+    fs::remove(tree / "gpu/fonts/scale2/BrumvaleText.fnt");
+    EXPECT_EQ(run("assetcheck", "--assets " + tree.string()), 1);
+    const char* expected[] = {
+        "broken.xml: malformed XML",
+        "Extra.xml: the half-size copy of atlas Extra is missing",
+        "Extra.xml: frame \"Off\" lies outside",
+        "frame \"Item10\" is caught by the lookup of frame family \"Item1\"",
+        "scale2/BrumvaleText.fnt: the half-size font is missing",
+    };
+    for (const char* e : expected) EXPECT_NE(_stderr.find(e), std::string::npos) << e << "\n" << _stderr;
 }

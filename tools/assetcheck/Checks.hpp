@@ -23,6 +23,7 @@ void checkAtlases(const std::filesystem::path& assets, Report& report);       //
 void checkFrameFamilies(const std::filesystem::path& assets, Report& report); // CheckAtlases.cpp
 void checkFonts(const std::filesystem::path& assets, Report& report);         // CheckFonts.cpp
 void checkSounds(const std::filesystem::path& assets, Report& report);        // CheckSounds.cpp
+void checkClips(const std::filesystem::path& assets, Report& report);         // CheckClips.cpp
 
 // Every check, in the order they run. Add a new kind here.
 inline std::vector<Check> allChecks() {
@@ -32,6 +33,7 @@ inline std::vector<Check> allChecks() {
         {"frame families", checkFrameFamilies},
         {"fonts", checkFonts},
         {"sounds", checkSounds},
+        {"clips", checkClips},
     };
 }
 
