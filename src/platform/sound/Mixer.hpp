@@ -45,6 +45,10 @@ public:
     void stopAll();
     // Delivers the queued end notices: the channels end and their complete callbacks run.
     void pump();
+    // Lets `ms` of simulated time pass. Real devices keep their own time and ignore it; the
+    // recording mixer plays that much of every channel. The frame loop calls advance(frame period)
+    // and then pump() once a frame.
+    virtual void advance(double ms) {}
 
     double masterVolume() const { return _masterVolume; }
     double masterPan() const { return _masterPan; }

@@ -29,7 +29,7 @@ public:
 
     // Lets `ms` milliseconds of audio play on every sounding channel; channels that play out queue
     // their end notice for the next pump().
-    void advance(double ms);
+    void advance(double ms) override;
 
     const std::vector<Call>& calls() const { return _calls; }
     // The calls as text lines, e.g. "play Sfx_Click ch=0 start=0 loops=0".
