@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -43,12 +44,17 @@ void TimeSource::reset(int frameRate) {
     _ticks = 0;
 }
 
-std::int64_t TimeSource::ticksFromMilliseconds(double ms) {
-    return std::isfinite(ms) ? std::llround(ms * TICKS_PER_MILLISECOND) : 0;
+namespace {
+// Whole ticks of a span, held within about +-48 years so that sums of spans cannot overflow.
+std::int64_t toTicks(double ticks) {
+    constexpr double LIMIT = 4.5e15;
+    if (std::isnan(ticks)) return 0;
+    return std::llround(std::clamp(ticks, -LIMIT, LIMIT));
 }
+} // namespace
 
-std::int64_t TimeSource::ticksFromSeconds(double seconds) {
-    return std::isfinite(seconds) ? std::llround(seconds * TICKS_PER_SECOND) : 0;
-}
+std::int64_t TimeSource::ticksFromMilliseconds(double ms) { return toTicks(ms * TICKS_PER_MILLISECOND); }
+
+std::int64_t TimeSource::ticksFromSeconds(double seconds) { return toTicks(seconds * TICKS_PER_SECOND); }
 
 } // namespace platform

@@ -276,7 +276,9 @@ void Tweener::step(TweenState& tween, std::int64_t ticks) {
     const std::int64_t cycle = tween.durationTicks + tween.repeatDelayTicks;
     const bool ends = cycle == 0 || tween.repeat >= 0;
     const std::int64_t lastRun = cycle == 0 ? 0 : std::max(0, tween.repeat);
-    if (ends && (cycle == 0 || t >= (lastRun + 1) * tween.durationTicks + lastRun * tween.repeatDelayTicks)) {
+    const auto total = static_cast<__int128>(lastRun + 1) * tween.durationTicks +
+                       static_cast<__int128>(lastRun) * tween.repeatDelayTicks;
+    if (ends && (cycle == 0 || t >= total)) {
         if (!repeatUpTo(lastRun)) return;
         const bool backwards = tween.yoyo && lastRun % 2 == 1;
         render(backwards ? 0.0 : 1.0);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -328,4 +329,17 @@ TEST(FrameLoop, TweensAndTheirDelayedCallsGoOnWhileTheAnimationClockStandsStill)
     EXPECT_EQ(animationCalls, 0);
     loop.step(); // the 8th frame reaches 0.25 s
     EXPECT_EQ(animationCalls, 1);
+}
+
+TEST(Tweener, AbsurdTimesNeitherOverflowNorEndEarly) {
+    Tweener tweener;
+    auto box = std::make_shared<Box>();
+    int completed = 0;
+    tweener.to(box, 1e300, {{"x", 1}}, TweenOptions().repeat(2147483647).onComplete([&] { ++completed; }));
+    tweener.to(box, std::nan(""), {{"y", 7}}); // no length: lands at once
+    tweener.delayedCall(-5, [&] { ++completed; });
+    frames(tweener, 2);
+    EXPECT_TRUE(tweener.isTweening(box));
+    EXPECT_EQ((*box)["y"], 7.0);
+    EXPECT_EQ(completed, 1); // the delayed call with a negative delay ran at the first advance
 }
