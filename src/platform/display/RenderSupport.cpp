@@ -291,11 +291,6 @@ void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha) {
     drawTexture(*cache->texture, Rectangle(float(x0), float(y0), float(w), float(h)), 0xFFFFFF,
                 parentAlpha * child.alpha(), TextureSmoothing::None);
     _matrix = m;
-    if (!child.cacheAsBitmap()) {
-        // Not kept: the next frame draws it afresh (the texture stays until this batch is sent).
-        flush();
-        cache.reset();
-    }
 }
 
 } // namespace platform

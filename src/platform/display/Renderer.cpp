@@ -265,9 +265,40 @@ std::shared_ptr<BitmapData> Renderer::drawToBitmap(DisplayObject& object, const 
                                                    int width, int height) {
     RenderSupport support(*this);
     support.setForceSmoothing(smoothing);
-    auto bmp = support.renderToBitmap(object, matrix, width, height);
+    if (!smoothing || !_software) {
+        auto bmp = support.renderToBitmap(object, matrix, width, height);
+        _lastDrawCalls = support.drawCalls();
+        collectGarbage();
+        return bmp;
+    }
+    // Software triangles ignore linear filtering: draw at twice the size and average 2 x 2 blocks
+    // (weighted by alpha, so transparent neighbours do not darken the edges).
+    width = std::max(1, width);
+    height = std::max(1, height);
+    auto big = support.renderToBitmap(object, matrix.then(Matrix::scaling(2, 2)), width * 2, height * 2);
     _lastDrawCalls = support.drawCalls();
     collectGarbage();
+    auto bmp = BitmapData::make(width, height);
+    const uint32_t* src = big->pixels();
+    uint32_t* dst = bmp->pixels();
+    const size_t bw = size_t(width) * 2;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint32_t a = 0, r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; ++k) {
+                const uint32_t c = src[(size_t(y) * 2 + size_t(k / 2)) * bw + size_t(x) * 2 + size_t(k % 2)];
+                const uint32_t ca = c >> 24;
+                a += ca;
+                r += ((c >> 16) & 255) * ca;
+                g += ((c >> 8) & 255) * ca;
+                b += (c & 255) * ca;
+            }
+            if (a == 0) continue;
+            const uint32_t outA = (a + 2) / 4;
+            dst[size_t(y) * size_t(width) + size_t(x)] = (outA << 24) | (((r + a / 2) / a) << 16) |
+                                                          (((g + a / 2) / a) << 8) | ((b + a / 2) / a);
+        }
+    bmp->markChanged();
     return bmp;
 }
 

@@ -294,3 +294,21 @@ TEST(Renderer, MagnifiedTexelsKeepTheirPlaceAndAtlasFramesDoNotBleed) {
         for (int x : {0, 1, 100, 198, 199}) EXPECT_EQ(big->getPixel32(x, 100), expected) << x;
     }
 }
+
+TEST(Renderer, SmoothingSoftensEdgesWhenDrawingIntoABitmap) {
+    auto renderer = Renderer::createHeadless(16, 16);
+    auto square = Quad::make(20, 20, 0xFF0000);
+    const Matrix m = Matrix::rotation(std::numbers::pi_v<float> / 5).then(Matrix::translation(30, 5));
+    auto partial = [](const BitmapData& b) {
+        int n = 0;
+        for (uint32_t c : b.data()) n += (c >> 24) > 0 && (c >> 24) < 255;
+        return n;
+    };
+    auto hard = renderer->drawToBitmap(*square, m, false, 60, 60);
+    auto soft = renderer->drawToBitmap(*square, m, true, 60, 60);
+    EXPECT_EQ(partial(*hard), 0);
+    EXPECT_GT(partial(*soft), 20);
+    // Edge pixels keep the colour: no dark fringe from the transparent side.
+    for (uint32_t c : soft->data())
+        if (c >> 24) EXPECT_EQ(c & 0xFFFFFFu, 0xFF0000u);
+}
