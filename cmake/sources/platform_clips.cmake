@@ -49,3 +49,7 @@ function(brum_clips_step)
   set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_OUTPUTS ${stamp})
 endfunction()
 brum_asset_step(brum_clips_step)
+brum_check(clipcheck_rejects_broken_document
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/clips/check-rejects.sh $<TARGET_FILE:clipcheck>
+          ${CMAKE_BINARY_DIR}/assets ${CMAKE_SOURCE_DIR}/tests/fixtures/clips/broken.xml
+          ${CMAKE_BINARY_DIR}/clipcheck-rejects-out)

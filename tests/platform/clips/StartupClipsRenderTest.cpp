@@ -107,3 +107,39 @@ TEST(StartupClips, LogoFadesInAndHolds) {
     EXPECT_NEAR(b.x + b.width / 2, 0, 30); // centred on its origin
     EXPECT_NEAR(b.y + b.height / 2, 0, 30);
 }
+
+// The busy indicator: the bright shell goes round and the loop comes back to its start.
+TEST(StartupClips, BusyIndicatorChasesRoundAndLoops) {
+    std::shared_ptr<TextureAtlas> atlas;
+    auto lib = startupLibrary(atlas);
+    auto loader = lib->create("IngameLoader");
+    ASSERT_TRUE(loader);
+    const int frames = loader->totalFrames();
+    auto brightest = [&] {
+        std::string name;
+        float best = -1;
+        for (const auto& c : loader->children())
+            if (c->alpha() > best) best = c->alpha(), name = c->name();
+        return name;
+    };
+    EXPECT_EQ(brightest(), "dot0");
+    auto dot0 = loader->getChildByName("dot0");
+    for (int i = 0; i < 3; ++i) loader->advanceTime(1.0 / 30);
+    EXPECT_EQ(brightest(), "dot1");
+    EXPECT_EQ(loader->getChildByName("dot0"), dot0); // the same shells, only their alpha changes
+    for (int i = 3; i < frames; ++i) loader->advanceTime(1.0 / 30);
+    EXPECT_EQ(loader->currentFrame(), 1);
+    EXPECT_EQ(brightest(), "dot0");
+
+    auto renderer = Renderer::createHeadless(120, 120);
+    auto stage = Stage::make(120, 120);
+    stage->setColor(0x3E2816);
+    loader->setPosition(60, 60);
+    loader->setScale(1.2f);
+    stage->menuLayer()->addChild(loader);
+    for (int i = 0; i < 7; ++i) loader->advanceTime(1.0 / 30);
+    renderer->renderFrame(*stage);
+    renderer->writePng(std::string(BRUM_BUILD_DIR) + "/startup_busy.png");
+    EXPECT_NE(renderer->readPixel(60, 60 - 34) & 0xFFFFFF, 0x3E2816u); // a shell at the top
+    EXPECT_EQ(renderer->readPixel(60, 60) & 0xFFFFFF, 0x3E2816u);      // the middle stays clear
+}
