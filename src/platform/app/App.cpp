@@ -37,7 +37,13 @@ std::string printable(const std::string& text) {
     return out;
 }
 
+App* currentApp = nullptr;
+
 } // namespace
+
+App* App::current() {
+    return currentApp;
+}
 
 std::shared_ptr<App> App::make(const CommandLine& options) {
     return std::make_shared<App>(options, FrameLoop::instance());
@@ -52,6 +58,7 @@ App::App(const CommandLine& options, FrameLoop& loop)
       _pacer(options.headless ? FramePacer::Mode::AsFastAsPossible : FramePacer::Mode::RealTime) {}
 
 App::~App() {
+    if (currentApp == this) currentApp = nullptr;
     if (_started) {
         _loop->setInputHook({});
         _loop->setEnterFrameHook({});
@@ -121,8 +128,13 @@ bool App::start() {
             return fail(std::string("brumvale: cannot open a window: ") + SDL_GetError() +
                         " (use --headless to run without one)", 1);
         _sdlStarted = true;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            Log::warn(std::string("no audio device: ") + SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            // No sound card: play on, silently, through SDL's dummy audio driver.
+            Log::warn(std::string("no audio device (") + SDL_GetError() + "); sound is silent");
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+                Log::warn(std::string("no audio at all: ") + SDL_GetError());
+        }
         Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
         if (_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         _window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -176,6 +188,7 @@ bool App::start() {
         if (!_loop->renderingStopped()) _renderer->renderFrame(*_stage);
     });
     _started = true;
+    currentApp = this;
     return true;
 }
 

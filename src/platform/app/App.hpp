@@ -52,6 +52,10 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
+    // The App started last that still exists (nullptr when none): the runtime's application
+    // object, on which the game registers its activate, deactivate and key listeners.
+    static App* current();
+
     // Opens what the options ask for: the log file, the profile folder, its settings, the input
     // script, the screenshot folder, and the window with SDL's video, audio and events unless
     // headless. On a failure returns false; startError() holds one line for standard error.

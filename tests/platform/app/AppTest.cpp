@@ -75,6 +75,7 @@ TEST_F(HeadlessApp, RunsTheGivenNumberOfFramesAndExitsZero) {
     ASSERT_TRUE(app->start()) << app->startError();
     EXPECT_TRUE(app->headless());
     EXPECT_EQ(app->window(), nullptr);
+    EXPECT_EQ(App::current(), app.get());
     EXPECT_EQ(app->profileDir(), (_dir / "profile").string());
     EXPECT_EQ(app->deviceWidth(), 1280);
     EXPECT_EQ(app->deviceHeight(), 720);
@@ -85,6 +86,8 @@ TEST_F(HeadlessApp, RunsTheGivenNumberOfFramesAndExitsZero) {
     EXPECT_EQ(app->frameCount(), 300);
     EXPECT_EQ(_time.frameCount(), 300u);
     EXPECT_DOUBLE_EQ(_time.elapsedSeconds(), 5.0);  // 300 frames of 1/60 s, whatever the wall clock did
+    app.reset();
+    EXPECT_EQ(App::current(), nullptr);
 }
 
 TEST_F(HeadlessApp, ScriptedInputArrivesAtItsFramesBeforeTheFrameWork) {
