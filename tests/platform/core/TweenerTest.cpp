@@ -5,6 +5,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/RuntimeClock.hpp"
 #include "platform/core/TimeSource.hpp"
+#include "platform/core/TweenAccessors.hpp"
 
 #include <gtest/gtest.h>
 
@@ -342,4 +343,37 @@ TEST(Tweener, AbsurdTimesNeitherOverflowNorEndEarly) {
     EXPECT_TRUE(tweener.isTweening(box));
     EXPECT_EQ((*box)["y"], 7.0);
     EXPECT_EQ(completed, 1); // the delayed call with a negative delay ran at the first advance
+}
+
+namespace {
+class Gauge {
+public:
+    int level() const { return _level; }
+    void setLevel(int v) { _level = v; }
+    float needle = 0;
+
+private:
+    int _level = 0;
+};
+} // namespace
+
+TEST(TweenAccessors, RegisteredMembersAreTweenedAndUnknownNamesReported) {
+    TweenAccessors<Gauge>::clear();
+    TweenAccessors<Gauge>::add("level", &Gauge::level, &Gauge::setLevel);
+    TweenAccessors<Gauge>::add("needle", [](const Gauge& g) { return double(g.needle); },
+                               [](Gauge& g, double v) { g.needle = float(v); });
+    Tweener tweener;
+    auto gauge = std::make_shared<Gauge>();
+    Log::Capture capture;
+    tweener.to(TweenAccessors<Gauge>::target(gauge), 0.5, {{"level", 100}, {"needle", 0.5}, {"colour", 1}},
+               TweenOptions().ease(Easing::linear));
+    frames(tweener, 6);
+    EXPECT_EQ(gauge->level(), 40); // whole numbers for an int property
+    frames(tweener, 9);
+    EXPECT_EQ(gauge->level(), 100);
+    EXPECT_EQ(gauge->needle, 0.5f);
+    EXPECT_TRUE(capture.contains("unknown property 'colour'"));
+    EXPECT_TRUE(TweenAccessors<Gauge>::has("needle"));
+    TweenAccessors<Gauge>::clear();
+    EXPECT_FALSE(TweenAccessors<Gauge>::has("needle"));
 }
