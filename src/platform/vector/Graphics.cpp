@@ -1,6 +1,7 @@
 #include "platform/vector/Graphics.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -184,6 +185,7 @@ VectorRect Graphics::bounds() const {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (const auto& item : items()) {
         VectorRect r = item.path.bounds();
+        if (std::isnan(r.x)) return r; // a coordinate that is not finite spoils the whole drawing
         if (r.width <= 0 && r.height <= 0 && r.x == 0 && r.y == 0 && item.path.commands().size() < 2) continue;
         double pad = item.stroke ? item.stroke->thickness / 2 : 0;
         double ax = r.x - pad, ay = r.y - pad, bx = r.right() + pad, by = r.bottom() + pad;

@@ -59,7 +59,8 @@ public:
     // Every item, including the ones still being drawn, in paint order.
     std::vector<GraphicsItem> items() const;
     bool empty() const;
-    // Bounds of all geometry, strokes widened by half their thickness.
+    // Bounds of all geometry, strokes widened by half their thickness (all NaN when a coordinate
+    // is not finite).
     VectorRect bounds() const;
     // Grows by one with every change; a shape re-rasterises when it differs from the last one seen.
     uint64_t version() const { return _version; }

@@ -1,5 +1,6 @@
 #include "platform/vector/Shape.hpp"
 
+#include "platform/core/Log.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/RenderSupport.hpp"
 #include "platform/vector/ShapeRasterizer.hpp"
@@ -38,7 +39,7 @@ double Shape::resolutionFor(double drawScale) const {
     double r = std::clamp(std::round(drawScale * 4.0) / 4.0, 0.25, 4.0);
     const VectorRect b = _graphics.bounds();
     const double side = std::max(b.width, b.height) + 2;
-    while (r > 0.25 && side * r > 4096) r -= 0.25;
+    while (r > 0.25 && side * r > RESOLUTION_LIMIT) r -= 0.25;
     return r;
 }
 
@@ -59,7 +60,19 @@ std::shared_ptr<BitmapData> Shape::rasterize(double resolution, float* originX, 
 
 std::shared_ptr<Texture> Shape::texture(double resolution) {
     if (_textureValid && _textureVersion == _graphics.version() && _textureResolution == resolution) return _texture;
-    auto bitmap = rasterize(resolution, &_originX, &_originY);
+    std::shared_ptr<BitmapData> bitmap;
+    const VectorRect b = _graphics.bounds();
+    const double side = std::max(b.width, b.height) * resolution;
+    if (!std::isfinite(b.x) || !std::isfinite(b.y) || !std::isfinite(side) || side > MAX_TEXTURE_SIDE) {
+        Log::error("[Shape] \"" + name() + "\" is too large or not finite to draw (" + std::to_string(b.width) + " x " +
+                   std::to_string(b.height) + ")");
+    } else {
+        try {
+            bitmap = rasterize(resolution, &_originX, &_originY);
+        } catch (const std::exception& e) {
+            Log::error(std::string("[Shape] ") + e.what());
+        }
+    }
     _texture = bitmap ? Texture::fromBitmapData(bitmap, float(resolution)) : nullptr;
     _textureVersion = _graphics.version();
     _textureResolution = resolution;

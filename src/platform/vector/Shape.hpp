@@ -19,6 +19,10 @@ namespace platform {
 //     s->setColorTransform(ColorTransform::solid(0x00FF00)); // paints it all green
 class Shape : public DisplayObject {
 public:
+    // Sides beyond which the drawn resolution is lowered, and beyond which nothing is drawn.
+    static constexpr double RESOLUTION_LIMIT = 4096;
+    static constexpr double MAX_TEXTURE_SIDE = 8192;
+
     static std::shared_ptr<Shape> make();
     ~Shape() override;
 

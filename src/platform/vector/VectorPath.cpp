@@ -99,7 +99,9 @@ namespace {
 struct Extents {
     double minX = std::numeric_limits<double>::infinity(), minY = minX;
     double maxX = -std::numeric_limits<double>::infinity(), maxY = maxX;
+    bool finite = true;
     void add(double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) finite = false;
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
         minY = std::min(minY, y);
@@ -183,6 +185,10 @@ VectorRect VectorPath::bounds() const {
         }
     }
     if (!any) return {};
+    if (!e.finite) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return {nan, nan, nan, nan};
+    }
     return {e.minX, e.minY, e.maxX - e.minX, e.maxY - e.minY};
 }
 

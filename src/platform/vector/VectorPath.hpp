@@ -43,7 +43,8 @@ public:
     double currentX() const { return _curX; }
     double currentY() const { return _curY; }
 
-    // Tight bounds of the geometry (curve extremes, not control points); empty rect when no segment.
+    // Tight bounds of the geometry (curve extremes, not control points); empty rect when no segment,
+    // all NaN when a coordinate is not finite.
     VectorRect bounds() const;
 
     bool operator==(const VectorPath& other) const;

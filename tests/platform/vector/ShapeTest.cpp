@@ -1,4 +1,7 @@
+#include "platform/core/Log.hpp"
 #include "platform/vector/Shape.hpp"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -48,4 +51,28 @@ TEST(Shape, BoundsFollowTheGeometryAndThePlacement) {
     EXPECT_FLOAT_EQ(parent.height, 8);
     EXPECT_EQ(s->hitTest(Point(0, 2)), s);
     EXPECT_EQ(s->hitTest(Point(6, 2)), nullptr);
+}
+
+TEST(Shape, DrawingsTooLargeOrNotFiniteAreSkippedWithALogLine) {
+    for (double far : {1e6, std::nan("")}) {
+        SCOPED_TRACE(far);
+        Log::Capture log;
+        auto s = Shape::make();
+        s->setName("ground");
+        s->graphics().beginFill(0xFF0000);
+        s->graphics().drawRect(0, 0, far, 10);
+        EXPECT_EQ(s->texture(0.25), nullptr);
+        EXPECT_TRUE(log.contains("[Shape] \"ground\" is too large or not finite")) << testing::PrintToString(log.lines());
+    }
+    // The battlefield's scan shape (3310 x 1515) still draws whole at full size.
+    auto scan = Shape::make();
+    scan->graphics().drawCircle(0, 0, 100);
+    scan->graphics().beginFill(0xFF0000);
+    scan->graphics().drawRect(0, 600, 3210, 815);
+    EXPECT_EQ(scan->resolutionFor(1), 1);
+    auto tex = scan->texture(1);
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->source()->width(), 3312);
+    EXPECT_EQ(tex->source()->getPixel32(101 + 5, 101 + 700), 0xFFFF0000u);
+    EXPECT_EQ(tex->source()->getPixel32(101 + 5, 101 + 500), 0u);
 }
