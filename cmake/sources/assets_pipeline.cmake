@@ -29,12 +29,13 @@ function(brum_pack_atlases src_root out_root stamp_prefix)
 endfunction()
 
 function(brum_bake_fonts recipes out_root stamp_name)
+  file(GLOB faces ${BRUM_FONT_FACES_DIR}/*.ttf)
   set(stamp ${CMAKE_BINARY_DIR}/asset-stamps/${stamp_name}.stamp)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND fontbake --recipes ${recipes} --faces ${BRUM_FONT_FACES_DIR}
             --out ${out_root}/gpu/fonts:1 --out ${out_root}/gpu/fonts/scale2:0.5 --stamp ${stamp}
-    DEPENDS fontbake ${recipes}
+    DEPENDS fontbake ${recipes} ${faces}
     COMMENT "Baking bitmap fonts"
     VERBATIM)
   set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_OUTPUTS ${stamp})

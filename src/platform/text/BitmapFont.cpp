@@ -145,8 +145,9 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view fnt, std::string&
                 return fail("common needs lineHeight and base");
             }
             if (!number("pages", pages, false) || pages != 1) return fail("only fonts with one page are supported");
-            number("scaleW", w, false);
-            number("scaleH", h, false);
+            if (!number("scaleW", w, false) || !number("scaleH", h, false) || w < 0 || h < 0 || w > 65536 || h > 65536) {
+                return fail("bad page size");
+            }
             font->_pageWidth = static_cast<int>(w);
             font->_pageHeight = static_cast<int>(h);
             haveCommon = true;
@@ -165,7 +166,11 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view fnt, std::string&
                 !number("xadvance", c.xAdvance, true) || !number("page", page, false)) {
                 return fail("char needs numeric id, x, y, width, height, xoffset, yoffset and xadvance");
             }
-            if (id < 0 || w < 0 || h < 0 || x < 0 || y < 0 || page != 0) return fail("char with a bad region or page");
+            const float LIMIT = 65536;
+            if (id < 0 || id > 0x10FFFF || w < 0 || h < 0 || x < 0 || y < 0 || x > LIMIT || y > LIMIT || w > LIMIT ||
+                h > LIMIT || page != 0) {
+                return fail("char with a bad id, region or page");
+            }
             c.id = static_cast<uint32_t>(id);
             c.x = static_cast<int>(x);
             c.y = static_cast<int>(y);
@@ -181,6 +186,7 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view fnt, std::string&
             if (!number("first", first, true) || !number("second", second, true) || !number("amount", amount, true)) {
                 return fail("kerning needs first, second and amount");
             }
+            if (first < 0 || first > 0x10FFFF || second < 0 || second > 0x10FFFF) return fail("kerning of a bad character");
             font->_kernings[(static_cast<uint64_t>(first) << 32) | static_cast<uint32_t>(second)] = amount;
         } else if (line.tag == "chars" || line.tag == "kernings") {
             // counts only

@@ -66,6 +66,12 @@ TEST(BitmapFont, MalformedDescriptionsNameTheLine) {
         {"common lineHeight=12 base=10 pages=1\nbogus a=1\n", "line 2: unknown line"},
         {"common lineHeight=12 base=10 pages=1\npage id=0 file=\"a.png\n", "line 2"},
         {"common lineHeight=12 base=10 pages=1\npage id=0 file=\"a.png\"\n", "no characters"},
+        {"common lineHeight=12 base=10 pages=1\nchar id=99999999999 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n",
+         "line 2: char with a bad id"},
+        {"common lineHeight=12 base=10 pages=1\nchar id=65 x=0 y=-1 width=1 height=1 xoffset=0 yoffset=0 xadvance=1\n",
+         "line 2: char with a bad id, region"},
+        {"common lineHeight=12 base=10 pages=1\nkerning first=-1 second=65 amount=1\n", "line 2: kerning of a bad"},
+        {"common lineHeight=12 base=10 scaleW=1e12 pages=1\n", "line 1: bad page size"},
     };
     for (const Case& c : cases) {
         std::string error;
