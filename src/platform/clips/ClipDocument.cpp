@@ -205,7 +205,8 @@ private:
             c.kind = ClipChildKind::Image;
             c.source = required(n, "texture");
         } else if (kind == "text") {
-            allowAttributes(n, {BRUM_PLACEMENT_ATTRS, "font", "size", "color", "align", "width", "height"});
+            allowAttributes(n, {BRUM_PLACEMENT_ATTRS, "font", "size", "color", "align", "valign", "wrap", "width",
+                                "height"});
             c.kind = ClipChildKind::Text;
             c.text.font = required(n, "font");
             c.text.size = number(n, "size", 12);
@@ -214,6 +215,10 @@ private:
             c.text.align = n.attribute("align").as_string("left");
             if (c.text.align != "left" && c.text.align != "center" && c.text.align != "right")
                 fail(n, "attribute \"align\" must be left, center or right");
+            c.text.valign = n.attribute("valign").as_string("top");
+            if (c.text.valign != "top" && c.text.valign != "center" && c.text.valign != "bottom")
+                fail(n, "attribute \"valign\" must be top, center or bottom");
+            c.text.wordWrap = boolean(n, "wrap", false);
             c.text.width = number(n, "width", 100);
             c.text.height = number(n, "height", 20);
             if (c.text.width < 0 || c.text.height < 0) fail(n, "text box width and height must not be negative");

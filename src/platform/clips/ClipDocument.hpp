@@ -39,6 +39,8 @@ struct ClipTextSpec {
     uint32_t color = 0xFFFFFF;
     std::string text;
     std::string align = "left"; // left, center, right
+    std::string valign = "top"; // top, center, bottom
+    bool wordWrap = false;
     double width = 100, height = 20;
     bool operator==(const ClipTextSpec&) const = default;
 };

@@ -33,7 +33,8 @@ std::shared_ptr<DisplayObject> ClipLibraryState::makeText(const ClipTextSpec& sp
 std::shared_ptr<DisplayObject> ClipLibraryState::makeTextField(const ClipTextSpec& spec) {
     auto field = TextField::make(float(spec.width), float(spec.height), spec.text, spec.font, float(spec.size), spec.color);
     field->setHAlign(spec.align == "center" ? HAlign::Center : spec.align == "right" ? HAlign::Right : HAlign::Left);
-    field->setVAlign(VAlign::Top);
+    field->setVAlign(spec.valign == "center" ? VAlign::Center : spec.valign == "bottom" ? VAlign::Bottom : VAlign::Top);
+    field->setWordWrap(spec.wordWrap);
     return field;
 }
 

@@ -106,6 +106,7 @@ TEST(ClipDocument, MalformedDocumentsNameFileLineAndElement) {
         {"<clips><class name=\"A\"><frame>\n<movie/></frame></class></clips>", 2, "<movie>: unknown child kind"},
         {"<clips><class name=\"A\"><frame>\n<image name=\"a\" texture=\"t\"/><image name=\"a\" texture=\"t\"/></frame></class></clips>", 2, "named \"a\""},
         {"<clips><class name=\"A\"><frame>\n<text font=\"F\" color=\"red\"/></frame></class></clips>", 2, "not a colour"},
+        {"<clips><class name=\"A\"><frame>\n<text font=\"F\" valign=\"middle\"/></frame></class></clips>", 2, "valign"},
         {"<clips><class name=\"A\"><frame>\n<shape>\n<path d=\"M0 0 L\"/></shape></frame></class></clips>", 3, "<path>: path data"},
         {"<clips><class name=\"A\"><frame>\n<shape/></frame></class></clips>", 2, "<shape>: a <shape> needs"},
         {"<clips><class name=\"A\">\n<frame><image texture=\"t\" mask=\"m\"/></frame></class></clips>", 2, "mask \"m\""},

@@ -233,7 +233,7 @@ TEST(ClipLibrary, ClipsOutliveTheirLibrary) {
 TEST(ClipLibrary, TextChildrenAreTextFieldsByDefault) {
     auto lib = ClipLibrary::make();
     lib->addDocument(ClipDocument::parse(R"(<clips><class name="Label"><frame>
-      <text name="TXT" font="BrumvaleDisplay" size="18" color="#F1D9A4" align="right" width="300" height="26">LOADING...</text>
+      <text name="TXT" font="BrumvaleDisplay" size="18" color="#F1D9A4" align="right" valign="bottom" wrap="true" width="300" height="26">LOADING...</text>
     </frame></class></clips>)",
                                          "label.xml"));
     auto clip = lib->create("Label");
@@ -244,6 +244,8 @@ TEST(ClipLibrary, TextChildrenAreTextFieldsByDefault) {
     EXPECT_EQ(txt->fontSize(), 18);
     EXPECT_EQ(txt->color(), 0xF1D9A4u);
     EXPECT_EQ(txt->hAlign(), HAlign::Right);
+    EXPECT_EQ(txt->vAlign(), VAlign::Bottom);
+    EXPECT_TRUE(txt->wordWrap());
     EXPECT_EQ(txt->fieldWidth(), 300);
     EXPECT_EQ(txt->fieldHeight(), 26);
 }
