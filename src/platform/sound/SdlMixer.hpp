@@ -13,7 +13,8 @@ namespace platform {
 
 // The mixer on SDL_mixer. Opens the audio device itself (SDL's audio subsystem, any driver,
 // including SDL_AUDIODRIVER=dummy) and closes it when destroyed. SDL_mixer is process-wide, so only
-// one SdlMixer can be open at a time.
+// one SdlMixer can be open at a time. Release it (and Mixer::resetShared() when it is the shared
+// mixer) before SDL_Quit.
 class SdlMixer : public Mixer {
 public:
     static constexpr int CHANNELS = 32;
