@@ -8,6 +8,7 @@
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/sound/Sound.hpp"
 #include "platform/sound/SoundLibrary.hpp"
+#include "platform/sound/SoundLibraryError.hpp"
 #include "platform/text/BitmapFont.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -26,6 +27,9 @@ namespace fs = std::filesystem;
 namespace platform {
 
 namespace {
+
+// The kind given to a folder that holds the sound library.
+const char* const SOUND_LIBRARY = "<sound library>";
 
 std::unique_ptr<AssetManager>& sharedInstance() {
     static std::unique_ptr<AssetManager> manager;
@@ -86,6 +90,7 @@ struct AssetManager::Load {
     std::map<std::string, std::shared_ptr<pugi::xml_document>> xmls;
     std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> bytes;
     std::map<std::string, std::shared_ptr<Sound>> sounds;
+    std::shared_ptr<SoundLibrary> soundLibrary;
 };
 
 AssetManager::AssetManager() = default;
@@ -160,6 +165,19 @@ void AssetManager::loadQueue(Progress onProgress, Complete onComplete, Error onE
             return;
         }
         std::sort(files.begin(), files.end(), [](const Load::Item& a, const Load::Item& b) { return a.path < b.path; });
+        // A folder with a sound library manifest is the sound library, loaded as one.
+        const bool isLibrary = std::any_of(files.begin(), files.end(), [](const Load::Item& i) {
+            return i.path.filename() == SoundLibrary::MANIFEST;
+        });
+        if (isLibrary) {
+            Load::Item library;
+            library.path = folder;
+            library.scale = scale;
+            library.stem = SoundLibrary::LIBRARY_NAME;
+            library.ext = SOUND_LIBRARY;
+            for (const Load::Item& i : files) library.size += i.size;
+            files.assign(1, library);
+        }
         all.insert(all.end(), files.begin(), files.end());
     }
     // Of files with the same name and kind in several folders, keep the nearest to the preferred scale.
@@ -212,6 +230,13 @@ bool AssetManager::loadStep() {
             }
             load.textures[item.stem] = texture;
             load.byPath[fs::weakly_canonical(item.path).string()] = texture;
+        } else if (item.ext == SOUND_LIBRARY) {
+            try {
+                load.soundLibrary = SoundLibrary::load(path);
+            } catch (const SoundLibraryError& e) {
+                fail(std::string("AssetManager: cannot load the sound library: ") + e.what());
+                return false;
+            }
         } else if (item.ext == ".wav") {
             try {
                 load.sounds[item.stem] = Sound::loadWav(path, item.stem);
@@ -329,6 +354,7 @@ void AssetManager::finish() {
     for (auto& [name, x] : load.xmls) _xmls[name] = x;
     for (auto& [name, b] : load.bytes) _bytes[name] = b;
     for (auto& [name, snd] : load.sounds) _sounds[name] = snd;
+    if (load.soundLibrary) _soundLibrary = load.soundLibrary;
     for (auto& [name, f] : fonts) addBitmapFont(name, f);
 
     auto onProgress = std::move(load.onProgress);

@@ -33,6 +33,7 @@ class TextureAtlas;
 //   *.fnt           a bitmap font (AngelCode text format; page beside it), also registered for
 //                   text fields
 //   *.wav           a sound (16-bit PCM)
+// A folder holding a sound library manifest (Sounds.json) is loaded as the sound library instead.
 //   anything else   raw bytes
 // When two enqueued folders hold a file of the same name and kind (the full-size and the half-size
 // copy of an atlas), the one whose scale factor is nearest the preferred scale is loaded.

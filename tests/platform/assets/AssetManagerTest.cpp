@@ -27,10 +27,10 @@ const fs::path FONTS = fs::path(BRUM_ASSETS_OUT) / "gpu" / "fonts";
 // A scratch folder for one test, removed afterwards.
 class TempDir {
 public:
-    TempDir() {
+    explicit TempDir(const std::string& tag = "") {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         _path = fs::temp_directory_path() /
-                ("brum-assets-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+                ("brum-assets-" + std::string(info->name()) + tag + "-" + std::to_string(::getpid()));
         fs::remove_all(_path);
         fs::create_directories(_path);
     }
@@ -284,9 +284,14 @@ TEST_F(AssetManagerTest, SoundsComeFromFoldersAndFromTheSoundLibrary) {
         EXPECT_FALSE(manager.getSound("Sfx_Collect_Point_02"));
         EXPECT_TRUE(capture.contains("\"Sfx_Collect_Point_02\""));
     }
-    manager.setSoundLibrary(SoundLibrary::load(library.string()));
+    // The library folder enqueued like the others becomes the manager's sound library.
+    manager.enqueue(library.string(), 1.0f);
+    ASSERT_EQ(load(manager).completions, 1);
+    ASSERT_TRUE(manager.soundLibrary());
+    EXPECT_EQ(manager.soundLibrary()->size(), 110u);
     EXPECT_TRUE(manager.getSound("Sfx_Collect_Point_02"));
     EXPECT_EQ(manager.getSound("Sfx_Collect_Point_01"), point);  // the folder's own copy comes first
+    EXPECT_FALSE(manager.getByteArray("Sounds"));  // the manifest is not left over as bytes
 
     // A damaged sound stops the load like any other damaged file.
     dir.write("Sfx_Broken_01.wav", "RIFF....WAVEjunk");
@@ -296,6 +301,17 @@ TEST_F(AssetManagerTest, SoundsComeFromFoldersAndFromTheSoundLibrary) {
     EXPECT_EQ(o.completions, 0);
     ASSERT_EQ(o.errors.size(), 1u);
     EXPECT_NE(o.errors[0].find("Sfx_Broken_01.wav"), std::string::npos) << o.errors[0];
+
+    // So does a library whose manifest lists a sound it lacks.
+    TempDir lib("-library");
+    fs::copy_file(library / SoundLibrary::MANIFEST, lib.path() / SoundLibrary::MANIFEST);
+    AssetManager third;
+    third.enqueue(lib.path().string(), 1.0f);
+    o = load(third);
+    EXPECT_EQ(o.completions, 0);
+    ASSERT_EQ(o.errors.size(), 1u);
+    EXPECT_NE(o.errors[0].find(".wav"), std::string::npos) << o.errors[0];
+    EXPECT_FALSE(third.soundLibrary());
 }
 
 TEST_F(AssetManagerTest, OfTwoScalesThePreferredOneIsLoaded) {
