@@ -192,3 +192,93 @@ TEST(SoundLibrary, DamagedLibrariesFailWithTheFileNamed) {
     EXPECT_THROW(SoundLibrary::load((dir / "nowhere").string()), SoundLibraryError);
     fs::remove_all(dir);
 }
+
+namespace {
+
+// Share of the energy of samples [from, to) seconds below (low) or above (!low) `hz`, through a
+// two-pole low-pass.
+double bandShare(const platform::Sound& sound, double hz, bool low, double from, double to) {
+    const auto& s = sound.samples();
+    const double rate = sound.sampleRate();
+    const double a = 1 - std::exp(-2 * 3.14159265358979 * hz / rate);
+    double y1 = 0, y2 = 0, band = 0, all = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double x = s[i] / 32768.0;
+        y1 += a * (x - y1);
+        y2 += a * (y1 - y2);
+        const double t = double(i) / rate;
+        if (t < from || t >= to) continue;
+        const double part = low ? y2 : x - y2;
+        band += part * part;
+        all += x * x;
+    }
+    return all > 0 ? band / all : 0;
+}
+
+// The largest RMS over 50 ms windows ending in [from, to) seconds.
+double loudestBetween(const platform::Sound& sound, double from, double to) {
+    const auto& s = sound.samples();
+    const std::size_t win = std::size_t(sound.sampleRate() / 20);
+    double acc = 0, best = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        acc += double(s[i]) * s[i];
+        if (i >= win) acc -= double(s[i - win]) * s[i - win];
+        const double t = double(i) / sound.sampleRate();
+        if (t >= from && t < to) best = std::max(best, acc);
+    }
+    return std::sqrt(best / double(win)) / 32768.0;
+}
+
+double loudest(const platform::Sound& sound) { return loudestBetween(sound, 0, 1e9); }
+
+double lengthOf(const std::string& name) { return built().getSound(name)->lengthMs(); }
+
+} // namespace
+
+TEST(SoundLibrary, SoundsHaveTheCharacterOfWhatTheyName) {
+    // Shots: a low thump and a sharp crack at the start. Explosions: a thump and a long tail.
+    for (const char* name : {"Sfx_Weapon1_Fire_01", "Sfx_Weapon2_Fire_01", "Sfx_Weapon3_Fire_01", "Sfx_Weapon4_Fire_01"}) {
+        SCOPED_TRACE(name);
+        const auto& s = *built().getSound(name);
+        EXPECT_GT(bandShare(s, 150, true, 0, 0.3), 0.25) << "thump";
+        EXPECT_GT(bandShare(s, 3000, false, 0, 0.04), 0.05) << "crack";
+    }
+    for (const char* name : {"Sfx_Weapon1_Exp_01", "Sfx_Weapon2_Exp_01", "Sfx_Weapon3_Exp_01", "Sfx_Explosion_Radius_01"}) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(bandShare(*built().getSound(name), 150, true, 0, 0.3), 0.25) << "thump";
+        EXPECT_GT(lengthOf(name), 1000);
+    }
+    // Menu sounds are soft and short.
+    for (const char* name : {"Sfx_Menu_Click_01", "Sfx_Menu_Hover_01", "Sfx_Ui_Denied_01", "Sfx_Ui_Switch_01", "Sfx_Ui_Popup_01"}) {
+        SCOPED_TRACE(name);
+        EXPECT_LE(lengthOf(name), 300);
+        EXPECT_LT(loudest(*built().getSound(name)), 0.5 * loudest(*built().getSound("Sfx_Weapon1_Fire_01")));
+    }
+    // Destruction lasts longer than any impact on the same material.
+    for (const auto& [impact, destruction] : std::vector<std::pair<std::string, std::string>>{
+             {"Sfx_Impact_Concrete_0", "Sfx_Destruction_Concrete_0"}, {"Sfx_Impact_Metal_0", "Sfx_Destruction_Metal_0"}}) {
+        double longestImpact = 0, shortestDestruction = 1e9;
+        for (const auto& name : built().names()) {
+            if (name.rfind(impact, 0) == 0) longestImpact = std::max(longestImpact, lengthOf(name));
+            if (name.rfind(destruction, 0) == 0) shortestDestruction = std::min(shortestDestruction, lengthOf(name));
+        }
+        EXPECT_GT(shortestDestruction, longestImpact) << destruction;
+    }
+    // Zombie voices live in the voice band; metal rings on well after the hit.
+    for (const auto& name : built().names()) {
+        if (name.rfind("Sfx_Zombie_", 0) != 0) continue;
+        SCOPED_TRACE(name);
+        const auto& s = *built().getSound(name);
+        EXPECT_GT(bandShare(s, 3000, true, 0, 10) - bandShare(s, 90, true, 0, 10), 0.6);
+    }
+    for (const auto& name : built().names()) {
+        if (name.rfind("Sfx_Impact_Metal_", 0) != 0 && name.rfind("Sfx_Impact_Titan_", 0) != 0) continue;
+        const auto& s = *built().getSound(name);
+        EXPECT_GT(loudestBetween(s, 0.3, 0.5), 0.05 * loudest(s)) << name << " does not ring";
+    }
+    // Battle music sits under the effects.
+    for (const auto& name : LOOPING) {
+        if (name.rfind("Msc_", 0) != 0) continue;
+        EXPECT_LT(loudest(*built().getSound(name)), loudest(*built().getSound("Sfx_Weapon1_Fire_01"))) << name;
+    }
+}
