@@ -16,7 +16,7 @@ struct FillStyle {
 };
 
 struct LineStyle {
-    double thickness = 1;
+    double thickness = 1; // 0: a hairline, one pixel wide at any scale
     uint32_t color = 0;
     double alpha = 1;
     bool operator==(const LineStyle&) const = default;

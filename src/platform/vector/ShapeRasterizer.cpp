@@ -60,9 +60,15 @@ RgbaImage ShapeRasterizer::rasterize(const std::vector<GraphicsItem>& items, int
             if (item.stroke) cairo_fill_preserve(cr);
             else cairo_fill(cr);
         }
-        if (item.stroke && item.stroke->thickness > 0) {
+        if (item.stroke) {
             setColor(cr, item.stroke->color, item.stroke->alpha);
-            cairo_set_line_width(cr, item.stroke->thickness);
+            double width = item.stroke->thickness;
+            if (width <= 0) { // a hairline: one pixel whatever the scale
+                double dx = 1, dy = 0;
+                cairo_device_to_user_distance(cr, &dx, &dy);
+                width = std::hypot(dx, dy);
+            }
+            cairo_set_line_width(cr, width);
             cairo_stroke(cr);
         }
     }

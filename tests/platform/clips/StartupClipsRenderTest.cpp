@@ -70,6 +70,10 @@ TEST(StartupClips, LoadingScreenBarFollowsItsMaskWidth) {
     spinner->setTouchable(false);
     spinner->setVisible(false);
 
+    mask->setWidth(0); // the loader starts the bar at 0
+    renderer->renderFrame(*stage);
+    EXPECT_FALSE(greenish(renderer->readPixel(292, 470)));
+
     mask->setWidth(90);
     renderer->renderFrame(*stage);
     renderer->writePng(std::string(BRUM_BUILD_DIR) + "/startup_preloader.png");

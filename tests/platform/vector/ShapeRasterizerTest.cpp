@@ -87,3 +87,18 @@ TEST(ShapeRasterizer, EvenOddFillLeavesAHole) {
     EXPECT_EQ(at(r, 5, 5), 0xFF000000u);
     EXPECT_EQ(at(r, 15, 15), 0u);
 }
+
+TEST(ShapeRasterizer, ZeroThicknessStrokeIsAOnePixelHairlineAtAnyScale) {
+    for (double scale : {1.0, 4.0}) {
+        SCOPED_TRACE(scale);
+        Graphics g;
+        g.lineStyle(0, 0xFFFFFF);
+        g.moveTo(0, 10.5 / scale);
+        g.lineTo(20, 10.5 / scale);
+        ShapeRasterizer::Matrix m{scale, 0, 0, scale, 0, 0};
+        auto img = ShapeRasterizer::rasterize(g.items(), 40, 20, m);
+        EXPECT_EQ(img.pixelArgb(10, 10), 0xFFFFFFFFu);
+        EXPECT_EQ(img.pixelArgb(10, 9), 0u);
+        EXPECT_EQ(img.pixelArgb(10, 11), 0u);
+    }
+}
