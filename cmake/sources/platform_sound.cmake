@@ -12,6 +12,7 @@ brum_test_sources(
   tests/platform/sound/MixerTest.cpp
   tests/platform/sound/SdlMixerTest.cpp
   tests/platform/sound/SoundLibraryTest.cpp
+  tests/platform/sound/WavFileTest.cpp
   tests/tools/soundsynth/SoundSynthTest.cpp
 )
 brum_tool(soundsynth
