@@ -37,3 +37,6 @@ function(brum_sound_library_step)
   set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_OUTPUTS ${out}/Sounds.json)
 endfunction()
 brum_asset_step(brum_sound_library_step)
+brum_bench(sound_bench
+  bench/SoundBench.cpp
+)
