@@ -779,6 +779,8 @@ Rendered renderMusic(const Recipe& r, std::size_t variant) {
                 std::vector<int> ph(std::size_t(stepsPerBar * 4), -999);
                 int cur = int(prng.uniform() * 3) * 2; // start on a chord tone
                 for (int st = 0; st < stepsPerBar * 4; ++st) {
+                    const char hit = rhythm[std::size_t(st) % rhythm.size()];
+                    if (hit != 'x' && hit != 'o') continue;
                     if (prng.uniform() > density && st % 8 != 0) continue;
                     if (st % 4 == 0) {
                         // On the beat: nearest chord tone (0, 2, 4, 7) to where the line is.
@@ -799,6 +801,13 @@ Rendered renderMusic(const Recipe& r, std::size_t variant) {
                     }
                     cur = std::clamp(cur, -3, 9);
                     ph[std::size_t(st)] = cur;
+                }
+                // Each phrase comes home: its last note is the chord's root.
+                for (int st = stepsPerBar * 4 - 1; st >= 0; --st) {
+                    if (ph[std::size_t(st)] != -999) {
+                        ph[std::size_t(st)] = ph[std::size_t(st)] > 3 ? 7 : 0;
+                        break;
+                    }
                 }
                 return phrases[letter] = ph;
             };

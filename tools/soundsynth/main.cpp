@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -29,8 +31,13 @@ using namespace soundsynth;
 
 namespace {
 
-// Bump when the renderer changes what it makes from the same recipe text.
-constexpr const char* SYNTH_VERSION = "soundsynth 1";
+// Identifies this build of the synthesiser: a sound made by another build is made again, so a
+// change to the renderer reaches every sound without touching the recipes.
+std::string synthVersion() {
+    std::ifstream self("/proc/self/exe", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(self)), {});
+    return "soundsynth " + std::to_string(bytes.size()) + " " + std::to_string(std::hash<std::string>{}(bytes));
+}
 
 std::string hexHash(const std::string& s) {
     uint64_t h = 1469598103934665603ull;
@@ -93,6 +100,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const std::string version = synthVersion();
     std::vector<Job> work;
     std::set<std::string> seen;
     for (const auto& r : recipes) {
@@ -112,7 +120,7 @@ int main(int argc, char** argv) {
             job.recipe = &r;
             job.variant = v;
             job.name = n;
-            job.hash = hexHash(std::string(SYNTH_VERSION) + "\n" + n + "\n" + r.text);
+            job.hash = hexHash(version + "\n" + n + "\n" + r.text);
             work.push_back(std::move(job));
         }
     }
