@@ -96,6 +96,15 @@ TEST(SoundLibrary, BuiltLibraryHoldsExactlyTheGameSounds) {
     }
     EXPECT_FALSE(built().has("Sfx_Collect_Point_03"));
     EXPECT_EQ(built().getSound("Sfx_Collect_Point_03"), nullptr);
+    // Variants of one family (Sfx_Zombie_Death_01..08) sound different from each other.
+    const auto names = built().names();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+            if (names[i].substr(0, names[i].size() - 2) != names[j].substr(0, names[j].size() - 2)) continue;
+            EXPECT_NE(built().getSound(names[i])->samples(), built().getSound(names[j])->samples())
+                << names[i] << " and " << names[j];
+        }
+    }
 }
 
 TEST(SoundLibrary, EverySoundIsAudibleBelowFullScaleAndEndsQuietly) {
