@@ -15,7 +15,8 @@ std::shared_ptr<Mixer>& sharedMixer() {
     return mixer;
 }
 
-double clampPan(double pan) { return std::clamp(pan, -1.0, 1.0); }
+double clampPan(double pan) { return std::isnan(pan) ? 0.0 : std::clamp(pan, -1.0, 1.0); }
+double cleanVolume(double volume) { return volume > 0 ? std::min(volume, 1e6) : 0.0; }
 double leftGain(double pan) { return pan > 0 ? 1 - pan : 1; }
 double rightGain(double pan) { return pan < 0 ? 1 + pan : 1; }
 
@@ -55,9 +56,9 @@ std::shared_ptr<SoundChannel> Mixer::play(const std::shared_ptr<Sound>& sound, d
         return nullptr;
     }
     const int index = int(free - _slots.begin());
-    startMs = std::clamp(startMs, 0.0, sound->lengthMs());
+    startMs = startMs > 0 ? std::min(startMs, sound->lengthMs()) : 0.0; // also for NaN
     auto channel = std::make_shared<SoundChannel>(SoundChannel::Key{}, weak_from_this(), sound, index, startMs,
-                                                  loops, std::max(volume, 0.0), clampPan(pan));
+                                                  loops, cleanVolume(volume), clampPan(pan));
     if (startMs >= sound->lengthMs()) {
         // Nothing left to play: the channel ends at the next pump, like any other end, without
         // holding a slot.
@@ -108,7 +109,7 @@ void Mixer::pump() {
 }
 
 void Mixer::setMasterTransform(double volume, double pan) {
-    _masterVolume = std::max(volume, 0.0);
+    _masterVolume = cleanVolume(volume);
     _masterPan = clampPan(pan);
     masterChanged();
     for (auto& s : _slots) {

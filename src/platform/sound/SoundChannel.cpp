@@ -2,6 +2,8 @@
 
 #include "platform/sound/Mixer.hpp"
 
+#include <cmath>
+
 namespace platform {
 
 SoundChannel::SoundChannel(Key, std::weak_ptr<Mixer> mixer, std::shared_ptr<Sound> sound, int index,
@@ -25,8 +27,8 @@ void SoundChannel::stop() {
 }
 
 void SoundChannel::setTransform(double volume, double pan) {
-    _volume = volume < 0 ? 0 : volume;
-    _pan = pan < -1 ? -1 : (pan > 1 ? 1 : pan);
+    _volume = volume > 0 ? volume : 0; // NaN too
+    _pan = std::isnan(pan) ? 0 : (pan < -1 ? -1 : (pan > 1 ? 1 : pan));
     if (!_playing) return;
     if (auto mixer = _mixer.lock()) mixer->transformChanged(*this);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 using platform::Mixer;
 using platform::RecordingMixer;
@@ -158,6 +159,20 @@ TEST(RecordingMixer, RecordsPlaysTransformsAndStops) {
     EXPECT_DOUBLE_EQ(ch->position(), 350);
     EXPECT_DOUBLE_EQ(mixer->masterVolume(), 0.25);
     EXPECT_DOUBLE_EQ(mixer->masterPan(), -1);
+
+    // Values that are not numbers fall back to silence, the centre and the start.
+    const double nan = std::nan("");
+    auto odd = mixer->play(sound, nan, 0, nan, nan);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_DOUBLE_EQ(odd->startMs(), 0);
+    EXPECT_DOUBLE_EQ(odd->volume(), 0);
+    EXPECT_DOUBLE_EQ(odd->pan(), 0);
+    odd->setTransform(-3, nan);
+    EXPECT_DOUBLE_EQ(odd->volume(), 0);
+    EXPECT_DOUBLE_EQ(odd->pan(), 0);
+    mixer->setMasterTransform(nan, nan);
+    EXPECT_DOUBLE_EQ(mixer->masterVolume(), 0);
+    EXPECT_DOUBLE_EQ(mixer->masterPan(), 0);
 }
 
 TEST(RecordingMixer, SoundsPlayOnTheSharedMixerUntilItIsReset) {
