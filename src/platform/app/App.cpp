@@ -231,6 +231,10 @@ int App::run() {
         runFrame();
         if (!_quit) _pacer.frameDone(_loop->timeSource().frameSeconds());
     }
+    if (_script && _script->remaining() > 0) {
+        Log::info("script: " + std::to_string(_script->remaining()) +
+                  " events were due after the last frame and were not delivered");
+    }
     if (!_options.screenshotFile.empty() && !writeScreenshot(_options.screenshotFile)) return 1;
     return 0;
 }

@@ -47,6 +47,8 @@ public:
 
     // The events due at `frame`, in order; frames must be asked for in increasing order.
     std::vector<InputEvent> takeFrame(std::int64_t frame);
+    // Events not yet taken.
+    std::size_t remaining() const { return _entries.size() - _next; }
 
 private:
     std::vector<Entry> _entries;

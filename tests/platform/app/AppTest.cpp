@@ -135,6 +135,8 @@ TEST_F(HeadlessApp, BackClosesTheAppUnlessItsDefaultIsPrevented) {
         EXPECT_EQ(app->run(), 0);
         EXPECT_EQ(app->frameCount(), c.lastFrame) << c.prevent;
         EXPECT_EQ(backs, c.prevent ? 2 : 1);
+    // Closed at frame 4, the Escape press of frame 6 never came.
+    EXPECT_EQ(log.contains("script: 2 events were due after the last frame"), !c.prevent);
         EXPECT_EQ(log.contains("Back pressed and not handled: closing"), !c.prevent);
     }
 }

@@ -86,6 +86,7 @@ TEST(InputScript, DesignUnitsScaleToTheDeviceLikeTheMenus) {
 TEST(InputScript, TakeFrameHandsOutEachEventOnceAtItsFrame) {
     InputScript s = InputScript::parse("2 tap 1 1\n2 key A\n5 quit\n", "s.txt", 100, 100);
     ASSERT_TRUE(s.ok());
+    EXPECT_EQ(s.remaining(), 5u);
     EXPECT_TRUE(s.takeFrame(1).empty());
     EXPECT_EQ(s.takeFrame(2).size(), 3u);  // down, key down, key up
     const auto third = s.takeFrame(3);
@@ -94,6 +95,7 @@ TEST(InputScript, TakeFrameHandsOutEachEventOnceAtItsFrame) {
     EXPECT_TRUE(s.takeFrame(3).empty());
     EXPECT_EQ(s.takeFrame(9).size(), 1u);  // a skipped frame's events still come, late
     EXPECT_TRUE(s.takeFrame(10).empty());
+    EXPECT_EQ(s.remaining(), 0u);
 }
 
 TEST(InputScript, BadLinesAreNamedAndNothingIsKept) {
