@@ -102,7 +102,10 @@ void DisplayObject::removeFromParent() {
     if (_parent) _parent->removeChild(shared_from_this());
 }
 
-void DisplayObject::dispose() { removeEventListeners(); }
+void DisplayObject::dispose() {
+    removeEventListeners();
+    _offscreen.reset();
+}
 
 EventDispatcher* DisplayObject::eventParent() const { return _parent; }
 

@@ -1,6 +1,12 @@
 #include "platform/display/TextureAtlas.hpp"
 
+#include "platform/core/Log.hpp"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -75,4 +81,32 @@ TEST(TextureAtlas, ParsesFramesPivotsAndScaleAndReportsBadDocuments) {
     std::string err;
     EXPECT_EQ(TextureAtlas::load("/nonexistent/dir/Atlas.xml", 1.0f, err), nullptr);
     EXPECT_NE(err.find("/nonexistent/dir/Atlas.xml"), std::string::npos);
+}
+
+TEST(TextureAtlas, LoadsImageAndDocumentFromAFolderAndNamesWhatIsMissing) {
+    const auto dir = std::filesystem::temp_directory_path() / ("brum_atlas_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto sheet = BitmapData::make(8, 4, 0xFF00FF00);
+    sheet->fillRect(Rectangle(4, 0, 4, 4), 0xFF0000FF);
+    ASSERT_TRUE(sheet->writePng((dir / "Sheet.png").string()));
+    {
+        std::ofstream((dir / "Sheet.xml").string())
+            << "<TextureAtlas imagePath=\"Sheet.png\"><SubTexture name=\"Blue_00\" x=\"4\" y=\"0\" width=\"4\" "
+               "height=\"4\"/></TextureAtlas>";
+        std::ofstream((dir / "Orphan.xml").string())
+            << "<TextureAtlas imagePath=\"Gone.png\"><SubTexture name=\"A\" x=\"0\" y=\"0\" width=\"1\" "
+               "height=\"1\"/></TextureAtlas>";
+    }
+    std::string error;
+    auto atlas = TextureAtlas::load((dir / "Sheet.xml").string(), 0.5f, error);
+    ASSERT_TRUE(atlas) << error;
+    auto blue = atlas->getTextures("Blue");
+    ASSERT_EQ(blue.size(), 1u);
+    EXPECT_FLOAT_EQ(blue[0]->width(), 8);  // 4 pixels at half size
+    EXPECT_EQ(blue[0]->source()->getPixel32(int(blue[0]->region().x), 0), 0xFF0000FFu);
+
+    Log::Capture capture;
+    EXPECT_EQ(TextureAtlas::load((dir / "Orphan.xml").string(), 1.0f, error), nullptr);
+    EXPECT_NE(error.find("Gone.png"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
 }
