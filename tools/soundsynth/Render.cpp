@@ -846,7 +846,13 @@ Rendered renderMusic(const Recipe& r, std::size_t variant) {
                     const char letter = form[std::size_t(phraseIndex) % form.size()];
                     const auto& ph = phraseFor(letter);
                     const int off = ph[std::size_t(st % (stepsPerBar * 4))];
-                    if (off != -999) push(root + off);
+                    if (off != -999) {
+                        // Keep the tune within about an octave and a half of the key note.
+                        int idx = root + off;
+                        while (idx > 7) idx -= 7;
+                        while (idx < -3) idx += 7;
+                        push(idx);
+                    }
                 } else {
                     fail(r, l.line, "unknown notes mode '" + mode + "'");
                 }
