@@ -1,10 +1,12 @@
 #include "game/GameMain.hpp"
 
+#include "Preloader.hpp"
+#include "game/Game.hpp"
 #include "game/mvc/data/GameVals.hpp"
 #include "game/mvc/services/admob/AdmobConfig.hpp"
 #include "platform/app/App.hpp"
-
 #include "platform/display/Stage.hpp"
+#include "platform/sound/Mixer.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -16,18 +18,29 @@ constexpr std::uint32_t STAGE_COLOR = 0x1E2A33;
 
 } // namespace
 
+std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& app) {
+    GameVals::ASSET_ROOT = app->assetsDir();
+    GameVals::applySettings(app->settings());
+    AdmobConfig::applySettings(app->settings());
+    platform::Mixer::setShared(platform::Mixer::open(app->headless()));
+    app->stage()->setColor(STAGE_COLOR);
+    Game::instance().setApplication(app);
+    // The runtime makes the loading screen the stage's first child; everything starts from it.
+    auto screen = Preloader::make(app);
+    app->stage()->menuLayer()->addChildAt(screen, 0);
+    return screen;
+}
+
 int runBrumvale(const platform::CommandLine& options) {
     auto app = platform::App::make(options);
     if (!app->start()) {
         std::fprintf(stderr, "%s\n", app->startError().c_str());
         return app->startStatus();
     }
-    GameVals::ASSET_ROOT = app->assetsDir();
-    GameVals::applySettings(app->settings());
-    AdmobConfig::applySettings(app->settings());
-    // Until the start-up screens are on it, the stage shows its own colour.
-    app->stage()->setColor(STAGE_COLOR);
-    return app->run();
+    auto screen = startBrumvale(app);
+    const int status = app->run();
+    if (status != 0 && !screen->failure().empty()) std::fprintf(stderr, "brumvale: %s\n", screen->failure().c_str());
+    return status;
 }
 
 } // namespace game

@@ -2,9 +2,21 @@
 
 #include "platform/app/CommandLine.hpp"
 
+#include <memory>
+
+namespace platform {
+class App;
+}
+
 namespace game {
+
+class Preloader;
 
 // Runs the game with the parsed command line; returns the process exit status.
 int runBrumvale(const platform::CommandLine& options);
+
+// Puts the game on a started App: the packaged assets' folder, the settings, the mixer, and the
+// loading screen as the stage's first child (which starts everything). Answers the loading screen.
+std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& app);
 
 } // namespace game

@@ -3,7 +3,13 @@
 #include "data/xml/GameConfigParser.hpp"
 #include "data/xml/XMLLoaderParser.hpp"
 #include "data/xml/XmlNumber.hpp"
+#include "game/mvc/data/GameVals.hpp"
+#include "platform/assets/AssetManager.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/sound/Mixer.hpp"
+#include "platform/sound/SoundLibrary.hpp"
+#include "platform/sound/SoundLibraryError.hpp"
+#include "sound/SoundManager.hpp"
 
 namespace cfg {
 
@@ -61,6 +67,57 @@ std::vector<std::string> CoreAssetsLoader::loadConfiguration(
     if (ConfigLoader::xpXML) data::GameConfigParser::parseXP(*ConfigLoader::xpXML);
     for (const std::string& name : missing) platform::Log::error("[CoreAssetsLoader] missing XML document " + name);
     return missing;
+}
+
+namespace {
+std::shared_ptr<platform::SoundLibrary>& loadedLibrary() {
+    static std::shared_ptr<platform::SoundLibrary> library;
+    return library;
+}
+} // namespace
+
+void CoreAssetsLoader::loadRsls(const std::function<void()>& completion, const Progress& progress) {
+    const std::string key = game::GameVals::getAssetKey("rsls/");
+    const std::string dir = game::GameVals::resolveAssetKey(key);
+    std::shared_ptr<platform::SoundLibrary> library;
+    try {
+        library = platform::SoundLibrary::load(dir, progress);
+    } catch (const platform::SoundLibraryError& e) {
+        throw RslLoadError(e.what());
+    } catch (const std::exception& e) {
+        throw RslLoadError(std::string("sound library ") + dir + ": " + e.what());
+    }
+    loadedLibrary() = library;
+    platform::AssetManager::instance().setSoundLibrary(library);
+    sound::sound().setLibrary(library);
+    sound::sound().setMixer(platform::Mixer::shared());
+    if (completion) completion();
+}
+
+std::shared_ptr<platform::SoundLibrary> CoreAssetsLoader::soundLibrary() { return loadedLibrary(); }
+
+std::vector<std::string> CoreAssetsLoader::loadXMLAssets() {
+    platform::AssetManager& manager = platform::AssetManager::instance();
+    return loadConfiguration([&manager](const std::string& name) -> XmlDocument {
+        if (manager.getXmlNames().empty()) return nullptr;
+        for (const std::string& held : manager.getXmlNames())
+            if (held == name) return manager.getXml(name);
+        return nullptr;
+    });
+}
+
+std::vector<vo::LevelVO> CoreAssetsLoader::loadXMLGameData(bool* missing) {
+    platform::AssetManager& manager = platform::AssetManager::instance();
+    bool held = false;
+    for (const std::string& name : manager.getXmlNames())
+        if (name == "data") held = true;
+    if (missing) *missing = !held;
+    if (!held) {
+        platform::Log::warn("[CoreAssetsLoader] the level document data is not among the packaged assets; no level can be played");
+        return {};
+    }
+    auto doc = manager.getXml("data");
+    return loadXMLGameData(*doc);
 }
 
 } // namespace cfg

@@ -196,6 +196,11 @@ void App::quit() {
     _quit = true;
 }
 
+void App::quit(int exitStatus) {
+    _exitStatus = exitStatus;
+    _quit = true;
+}
+
 void App::inputPhase() {
     if (_window) pumpWindowEvents();
     if (_script) {
@@ -236,7 +241,7 @@ int App::run() {
                   " events were due after the last frame and were not delivered");
     }
     if (!_options.screenshotFile.empty() && !writeScreenshot(_options.screenshotFile)) return 1;
-    return 0;
+    return _exitStatus;
 }
 
 void App::pumpWindowEvents() {

@@ -68,8 +68,10 @@ public:
     int run();
     // Runs exactly one frame of the loop, then takes the screenshot due; false once the app has quit.
     bool runFrame();
-    // Ends the loop after the current frame.
+    // Ends the loop after the current frame; run() then answers `exitStatus` (0 by default).
     void quit();
+    void quit(int exitStatus);
+    int exitStatus() const { return _exitStatus; }
     bool quitRequested() const { return _quit; }
 
     // Feeds one input event as if it came from the window system.
@@ -127,6 +129,7 @@ private:
     bool _started = false;
     bool _sdlStarted = false;
     bool _quit = false;
+    int _exitStatus = 0;
     bool _active = true;
     std::int64_t _frame = 0;
     FrameLoop* _loop;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace platform {
 
@@ -102,6 +103,48 @@ void applyGlow(BitmapData& bmp, const GlowFilter& f) {
     bmp.markChanged();
 }
 
+// SDL's software triangle filler overflows its fixed-point sums when a textured triangle is large
+// on screen for the size of its texture (a 760 x 590 picture stretched over 1280 x 720 crashes it).
+// Such triangles are cut into four at their edge midpoints until they are small enough; the cut is
+// exact for the affine mapping, so nothing changes on screen.
+void splitLargeTriangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int textureSide) {
+    constexpr double LIMIT = 4.0e8;  // doubled screen area x texture side; 8.6e8 already fails
+    auto needsSplit = [&](int a, int b, int c) {
+        const SDL_FPoint A = vertices[std::size_t(a)].position, B = vertices[std::size_t(b)].position,
+                         C = vertices[std::size_t(c)].position;
+        const double area2 = std::fabs(double(B.x - A.x) * (C.y - A.y) - double(C.x - A.x) * (B.y - A.y));
+        return area2 * textureSide > LIMIT;
+    };
+    bool any = false;
+    for (std::size_t i = 0; i + 2 < indices.size() && !any; i += 3) any = needsSplit(indices[i], indices[i + 1], indices[i + 2]);
+    if (!any) return;
+    auto mid = [&](int a, int b) {
+        const SDL_Vertex A = vertices[std::size_t(a)], B = vertices[std::size_t(b)];
+        SDL_Vertex m;
+        m.position = SDL_FPoint{(A.position.x + B.position.x) / 2, (A.position.y + B.position.y) / 2};
+        m.tex_coord = SDL_FPoint{(A.tex_coord.x + B.tex_coord.x) / 2, (A.tex_coord.y + B.tex_coord.y) / 2};
+        m.color = SDL_Color{uint8_t((A.color.r + B.color.r) / 2), uint8_t((A.color.g + B.color.g) / 2),
+                            uint8_t((A.color.b + B.color.b) / 2), uint8_t((A.color.a + B.color.a) / 2)};
+        vertices.push_back(m);
+        return int(vertices.size()) - 1;
+    };
+    std::vector<int> out;
+    out.reserve(indices.size() * 4);
+    std::function<void(int, int, int, int)> add = [&](int a, int b, int c, int depth) {
+        if (depth >= 8 || !needsSplit(a, b, c)) {
+            out.insert(out.end(), {a, b, c});
+            return;
+        }
+        const int ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+        add(a, ab, ca, depth + 1);
+        add(ab, b, bc, depth + 1);
+        add(ca, bc, c, depth + 1);
+        add(ab, bc, ca, depth + 1);
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) add(indices[i], indices[i + 1], indices[i + 2], 0);
+    indices.swap(out);
+}
+
 } // namespace
 
 RenderSupport::RenderSupport(Renderer& renderer) : _renderer(renderer) {
@@ -130,6 +173,9 @@ void RenderSupport::flush() {
     if (_state.texture) {
         SDL_SetTextureBlendMode(_state.texture, _state.blend);
         SDL_SetTextureScaleMode(_state.texture, _state.scale);
+        int tw = 0, th = 0;
+        if (SDL_QueryTexture(_state.texture, nullptr, nullptr, &tw, &th) == 0)
+            splitLargeTriangles(_vertices, _indices, std::max(tw, th));
     } else {
         SDL_SetRenderDrawBlendMode(r, _state.blend);
     }

@@ -72,7 +72,7 @@ const std::vector<Settings::Key>& Settings::knownKeys() {
         {ADVERTS_ENABLE_TEST_DEVICES, Kind::Boolean}, {ADVERTS_TEST_DEVICES, Kind::TextList},
         {ANALYTICS_PROJECT_ID, Kind::Text},      {ANALYTICS_APP_ID, Kind::Text},
         {ANALYTICS_API_KEY, Kind::Text},         {ANALYTICS_SENDER_ID, Kind::Text},
-        {PRODUCT_WEB_SITE, Kind::Text},
+        {PRODUCT_WEB_SITE, Kind::Text},          {RENDERER_DRIVER_INFO, Kind::Text},
     };
     return keys;
 }

@@ -52,6 +52,9 @@ public:
     static constexpr const char* ANALYTICS_SENDER_ID = "analytics.senderId";
     // The product's web site, opened from the back-end warning.
     static constexpr const char* PRODUCT_WEB_SITE = "productWebSite";
+    // What a headless run reports as its renderer's driver description (a window reports its own),
+    // so that the software-renderer path can be run without a display.
+    static constexpr const char* RENDERER_DRIVER_INFO = "renderer.driverInfo";
 
     Settings() = default;
 

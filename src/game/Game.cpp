@@ -1,0 +1,242 @@
+#include "game/Game.hpp"
+
+#include "Preloader.hpp"
+#include "cfg/boot/BootManager.hpp"
+#include "cfg/loaders/AssetsLoader.hpp"
+#include "cfg/loaders/CoreAssetsLoader.hpp"
+#include "game/GpuRenderer.hpp"
+#include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
+#include "game/gamePlay/mvc/ui/WarningInfoPanel.hpp"
+#include "game/mvc/data/GameplayVals.hpp"
+#include "game/mvc/data/persistence/PersistenceManager.hpp"
+#include "game/mvc/events/GameEvent.hpp"
+#include "game/mvc/services/StorageServiceProvider.hpp"
+#include "game/mvc/services/facebook/FacebookPost.hpp"
+#include "game/mvc/sounds/Sounds.hpp"
+#include "game/mvc/ui/screens/manager/MenuNavigationSystem.hpp"
+#include "game/mvc/ui/screens/manager/ScreenSystem.hpp"
+#include "game/mvc/ui/screens/manager/ScreensManager.hpp"
+#include "platform/clips/ClipLibrary.hpp"
+#include "platform/core/Juggler.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/RuntimeClock.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/sound/Mixer.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace game {
+
+using platform::Log;
+
+namespace {
+std::shared_ptr<Game>& slot() {
+    static std::shared_ptr<Game> s;
+    return s;
+}
+
+std::string lower(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+} // namespace
+
+Game::Game() = default;
+
+Game& Game::instance() { return *shared(); }
+
+std::shared_ptr<Game> Game::shared() {
+    if (!slot()) {
+        slot() = std::shared_ptr<Game>(new Game());
+        PersistenceManager::setMuteSwitch(slot());
+    }
+    return slot();
+}
+
+void Game::resetInstance() {
+    if (slot()) {
+        slot()->_pollCall.cancel();
+        slot()->_hideCall.cancel();
+    }
+    slot().reset();
+}
+
+void Game::init(std::shared_ptr<platform::Stage> hostStage) {
+    if (_initCalled) return;
+    _initCalled = true;
+    Log::info("Game init called");
+    stage = std::move(hostStage);
+    if (gpuInstance) gpuInstance->start();
+    if (stage && stage->menuLayer()->numChildren() > 0)
+        _loadingScreen = std::dynamic_pointer_cast<Preloader>(stage->menuLayer()->getChildAt(0));
+    loadGpuAssets();
+    loader = platform::ClipLibrary::shared()->create("IngameLoader");
+    if (loader) {
+        loader->setScaleX(float(GameplayVals::DEVICE_SCALE_X));
+        loader->setScaleY(float(GameplayVals::DEVICE_SCALE_Y));
+        loader->setPosition(loader->width() / 2, loader->height() / 2);
+        loader->stop();
+    }
+}
+
+void Game::loadGpuAssets() {
+    if (gpuInstance && gpuInstance->isStarted()) {
+        _pollCall.cancel();
+        gpuGamePlay = std::dynamic_pointer_cast<GpuGamePlay>(gpuInstance->root());
+        Log::info("[Game] renderer running (" + gpuInstance->driverInfo() + ") at " + Preloader::clockText());
+        auto screen = _loadingScreen.lock();
+        std::weak_ptr<Game> weak = shared_from_this();
+        _assetsLoader = std::make_shared<cfg::AssetsLoader>(
+            screen ? screen->preloader : nullptr,
+            [weak] {
+                if (auto self = weak.lock()) self->assetsLoaded();
+            },
+            [weak](const std::string& message) {
+                if (auto self = weak.lock()) self->fatal(message);
+            });
+        return;
+    }
+    // A renderer that never runs would leave the loading clip up for ever: give up after a while.
+    if (++_polls * RENDERER_POLL_MS > RENDERER_TIMEOUT_MS) {
+        fatal("[Game] the renderer did not start within " + std::to_string(int(RENDERER_TIMEOUT_MS / 1000)) +
+              " s; the game cannot go on");
+        return;
+    }
+    std::weak_ptr<Game> weak = shared_from_this();
+    _pollCall = platform::RuntimeClock::instance().setTimeout(
+        [weak] {
+            if (auto self = weak.lock()) self->loadGpuAssets();
+        },
+        RENDERER_POLL_MS, platform::CallOptions(weak));
+}
+
+void Game::assetsLoaded() {
+    Log::info("Game assetsLoaded");
+    const std::vector<std::string> missing = cfg::CoreAssetsLoader::loadXMLAssets();
+    if (!missing.empty()) {
+        std::string names;
+        for (const std::string& n : missing) names += (names.empty() ? "" : ", ") + n + ".xml";
+        fatal("The packaged data is incomplete: missing or unreadable " + names);
+        return;
+    }
+    // Without the level document the menus still open; no level can be started.
+    _levels = cfg::CoreAssetsLoader::loadXMLGameData();
+    cfg::BootManager::parts();
+    FacebookPost::parse();
+    auto screen = _loadingScreen.lock();
+    if (screen) {
+        if (screen->preloader) screen->preloader->removeFromParent();
+        screen->preloader.reset();
+        screen->addChild(ScreensManager::instance().container());
+    }
+    dataLoadedInit();
+}
+
+void Game::dataLoadedInit() {
+    Log::info("dataLoadedInit");
+    if (gpuGamePlay) {
+        gpuGamePlay->init();
+        Sounds::getInstance().startup(*gpuGamePlay->gamePlayModel);
+        gpuGamePlay->levelsModel->levelsData(_levels);
+    }
+    setState(std::nullopt);
+    const std::string driver = gpuInstance ? gpuInstance->driverInfo() : std::string();
+    if (lower(driver).find("software") != std::string::npos) {
+        Log::info("[Game] software renderer: " + driver);
+        std::weak_ptr<Game> weak = shared_from_this();
+        auto panel = WarningInfoPanel::make([weak] {
+            if (auto self = weak.lock()) self->showStartScreen();
+        });
+        if (auto screen = _loadingScreen.lock()) screen->addChild(panel);
+    } else {
+        showStartScreen();
+    }
+    auto application = _application.lock();
+    if (!application) {
+        Log::info("[Game #232] no application object to follow activate and deactivate");
+    } else {
+        std::weak_ptr<Game> weak = shared_from_this();
+        _appSubscriptions.push_back(application->addEventListener("deactivate", [weak](platform::Event&) {
+            if (auto self = weak.lock()) self->handleDeactivate();
+        }));
+        _appSubscriptions.push_back(application->addEventListener("activate", [weak](platform::Event&) {
+            if (auto self = weak.lock()) self->handleActivate();
+        }));
+    }
+    _dataLoaded = true;
+}
+
+void Game::showStartScreen() {
+    if (ScreenSystem* screen = ScreensManager::instance().screen()) screen->gotoCoverAtPost();
+}
+
+void Game::setState(std::optional<std::string> value) {
+    _state = std::move(value);
+    Log::info("[Game] state " + (_state ? "\"" + *_state + "\"" : std::string("none")) + " at " + Preloader::clockText());
+    std::any payload;
+    if (_state) payload = *_state;
+    GameEvent event(GameEvent::GAME_STATE_CHANGED, payload);
+    dispatchEvent(event);
+}
+
+void Game::startGamePlay(int level) {
+    LevelsModel* model = gpuGamePlay ? gpuGamePlay->levelsModel.get() : nullptr;
+    const int count = model ? int(model->levels().size()) : 0;
+    if (!model || level < 0 || level >= count) {
+        Log::warn("[Game] startGamePlay refused: level index " + std::to_string(level) + " is outside the level list (" +
+                  std::to_string(count) + " levels)");
+        return;
+    }
+    model->setCurrentLevel(level);
+    setState(MenuNavigationSystem::GAME_PLAY);
+}
+
+void Game::mute(bool muted) {
+    PersistenceManager::muteBtnSaveCfgSignal().dispatch(muted);
+    platform::Mixer::shared()->setMasterVolume(muted ? 0 : 1);
+    GameEvent event(GameEvent::MUTE, muted);
+    dispatchEvent(event);
+}
+
+void Game::handleDeactivate() {
+    platform::Mixer::shared()->setMasterVolume(0);
+    if (gpuInstance) gpuInstance->stop(true);
+}
+
+void Game::handleActivate() {
+    bool muted = false;
+    if (auto config = StorageServiceProvider::getConfig()) {
+        auto it = config->find("mute");
+        muted = it != config->end() && it->is_boolean() && it->get<bool>();
+    }
+    Log::info(std::string("handleActivate config.mute ") + (muted ? "true" : "false"));
+    platform::Mixer::shared()->setMasterVolume(muted ? 0 : 1);
+    if (gpuInstance) gpuInstance->start();
+}
+
+void Game::displayLoader() {
+    if (!loader || !stage) return;
+    stage->menuLayer()->addChild(loader);
+    loader->play();
+}
+
+void Game::hideLoader(double wait) {
+    std::weak_ptr<Game> weak = shared_from_this();
+    _hideCall = platform::Juggler::main().delayCall(
+        [weak] {
+            auto self = weak.lock();
+            if (!self || !self->loader) return;
+            if (self->loader->parent()) self->loader->removeFromParent();
+            self->loader->stop();
+        },
+        std::max(0.0, wait), platform::CallOptions(weak));
+}
+
+void Game::fatal(const std::string& message) {
+    Log::error(message);
+    if (_fatal) _fatal(message);
+}
+
+} // namespace game

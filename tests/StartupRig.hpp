@@ -1,0 +1,143 @@
+#pragma once
+
+#include "cfg/loaders/ConfigLoader.hpp"
+#include "game/Game.hpp"
+#include "game/GameMain.hpp"
+#include "game/mvc/data/GameVals.hpp"
+#include "game/mvc/data/GameplayVals.hpp"
+#include "game/mvc/data/persistence/PersistenceManager.hpp"
+#include "game/mvc/events/GameEvent.hpp"
+#include "game/mvc/services/facebook/FacebookPost.hpp"
+#include "game/mvc/sounds/MusicPlayer.hpp"
+#include "game/mvc/sounds/Sounds.hpp"
+#include "game/mvc/sounds/SoundsPlayer.hpp"
+#include "game/mvc/ui/screens/manager/ScreensManager.hpp"
+#include "game/mvc/utils/UIMaker.hpp"
+#include "keyboard/VirtualKeyBoard.hpp"
+#include "Preloader.hpp"
+#include "platform/app/App.hpp"
+#include "platform/assets/AssetManager.hpp"
+#include "platform/clips/ClipLibrary.hpp"
+#include "platform/core/CoreReset.hpp"
+#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/RuntimeClock.hpp"
+#include "platform/sound/Mixer.hpp"
+#include "platform/text/TextField.hpp"
+#include "sound/SoundManager.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Every process-wide piece that a boot of the game fills, back to its start.
+inline void resetGameProcess() {
+    platform::CoreReset::all();
+    platform::FrameLoop::resetInstance();
+    platform::AssetManager::resetInstance();
+    platform::ClipLibrary::resetShared();
+    platform::TextField::resetRegisteredFonts();
+    platform::Mixer::resetShared();
+    game::Game::resetInstance();
+    game::ScreensManager::resetInstance();
+    game::VirtualKeyBoard::resetInstance();
+    game::PersistenceManager::reset();
+    game::GameVals::reset();
+    game::GameplayVals::reset();
+    cfg::ConfigLoader::reset();
+    game::Sounds::resetInstance();
+    sound::resetSound();
+    game::SoundsPlayer::reset();
+    game::MusicPlayer::reset();
+    game::FacebookPost::reset();
+    game::UIMaker::reset();
+}
+
+// The whole game booted headless in this process on a fresh profile: frames are run one by one and
+// the hub's announced states are recorded.
+struct StartupRig {
+    struct Options {
+        std::string settingsJson;             // settings.json of the profile, when given
+        std::string assetsDir = BRUM_ASSETS_OUT;
+        std::string script;                   // an input script, when given
+        std::string size = "1280x720";
+    };
+
+    std::filesystem::path dir;
+    std::shared_ptr<platform::App> app;
+    std::shared_ptr<game::Preloader> screen;
+    platform::Log::Capture log;
+    std::vector<std::optional<std::string>> states;
+    platform::Subscription stateListener;
+
+    explicit StartupRig(const std::string& name) : StartupRig(name, Options{}) {}
+    StartupRig(const std::string& name, const Options& options) {
+        resetGameProcess();
+        dir = std::filesystem::temp_directory_path() / ("brum-" + name + "-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "profile");
+        if (!options.settingsJson.empty()) std::ofstream(dir / "profile" / "settings.json") << options.settingsJson;
+        std::vector<std::string> args = {"--headless", "--size", options.size, "--profile", (dir / "profile").string(),
+                                         "--assets", options.assetsDir};
+        if (!options.script.empty()) {
+            std::ofstream(dir / "input.txt") << options.script;
+            args.push_back("--script");
+            args.push_back((dir / "input.txt").string());
+        }
+        const auto line = platform::CommandLine::parse(args);
+        EXPECT_TRUE(line.ok()) << line.error();
+        app = platform::App::make(line);
+        EXPECT_TRUE(app->start()) << app->startError();
+        stateListener = game::Game::instance().addEventListener(game::GameEvent::GAME_STATE_CHANGED, [this](platform::Event& e) {
+            auto& event = static_cast<game::GameEvent&>(e);
+            const auto* text = std::any_cast<std::string>(&event.value);
+            states.push_back(text ? std::optional<std::string>(*text) : std::nullopt);
+        });
+        screen = game::startBrumvale(app);
+    }
+    ~StartupRig() {
+        stateListener.reset();
+        screen.reset();
+        app.reset();
+        resetGameProcess();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // Runs frames until `done` holds or `limit` frames have run in all; answers whether it held.
+    bool runUntil(const std::function<bool()>& done, std::int64_t limit = 900) {
+        while (!done()) {
+            if (app->frameCount() >= limit || !app->runFrame()) return done();
+        }
+        return true;
+    }
+    void runTo(std::int64_t frame) {
+        while (app->frameCount() < frame && app->runFrame()) {}
+    }
+    bool inMenu() const {
+        const auto& s = game::Game::instance().state();
+        return s && *s == "Menu";
+    }
+    // Position of the first log line, at or after `from`, that is exactly `text` (-1 when none).
+    int lineIndex(const std::string& text, int from = 0) const {
+        const auto lines = log.lines();
+        for (int i = from; i < int(lines.size()); ++i)
+            if (lines[std::size_t(i)] == text) return i;
+        return -1;
+    }
+};
+
+// An assets folder made of links to the packaged folders, leaving some out.
+inline std::filesystem::path partialAssets(const std::filesystem::path& where, const std::vector<std::string>& keep) {
+    std::filesystem::create_directories(where);
+    for (const std::string& name : keep)
+        std::filesystem::create_directory_symlink(std::filesystem::path(BRUM_ASSETS_OUT) / name, where / name);
+    return where;
+}
