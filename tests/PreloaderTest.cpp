@@ -1,7 +1,12 @@
 #include "StartupRig.hpp"
 
 #include "game/GpuRenderer.hpp"
+#include "cfg/loaders/CoreAssetsLoader.hpp"
 #include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/mvc/ui/WarningInfoPanel.hpp"
+
+#include <algorithm>
+#include <set>
 #include "platform/clips/EditorClip.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -52,4 +57,163 @@ TEST(Startup, ArrivesInMenuWithItsLinesInOrder) {
     ASSERT_TRUE(game::Game::instance().gpuGamePlay);
     EXPECT_EQ(rig.app->stage()->battleLayer()->getChildAt(0), std::static_pointer_cast<platform::DisplayObject>(game::Game::instance().gpuGamePlay));
     EXPECT_TRUE(rig.screen->failure().empty());
+}
+
+// Start-up variants, each a headless run of its own.
+TEST(Startup, VariantsOfTheRoad) {
+    const std::string analytics = R"({"analytics": {"projectId": "p", "appId": "a", "apiKey": "k"}})";
+    struct Row {
+        const char* name;
+        std::string settings;
+        std::vector<std::string> present, absent;
+    };
+    const Row rows[] = {
+        {"no-analytics", "", {"Firebase Config file is not found!"}, {"initFirebaseAnalytics Ok"}},
+        {"analytics", analytics,
+         {"initFirebaseAnalytics Ok", "checkGoogleAvailability result = SUCCESS"},
+         {"Firebase Config file is not found!"}},
+        {"broken-analytics", R"({"analytics": {"projectId": "p"}})",
+         {"Firebase is not initiated", "Firebase Config file is not found!"}, {"initFirebaseAnalytics Ok"}},
+    };
+    for (const Row& row : rows) {
+        StartupRig::Options options;
+        options.settingsJson = row.settings;
+        StartupRig rig(row.name, options);
+        EXPECT_TRUE(rig.runUntil([&] { return rig.inMenu(); }, 600)) << row.name;
+        for (const auto& line : row.present) EXPECT_GE(rig.lineIndex(line), 0) << row.name << ": " << line;
+        for (const auto& line : row.absent) EXPECT_LT(rig.lineIndex(line), 0) << row.name << ": " << line;
+        // The services never hold up the logo.
+        EXPECT_GE(rig.lineIndex("[Preloader] logo removed, loading clip shown at 3.000 s"), 0) << row.name;
+    }
+}
+
+// A software renderer: the warning first; the start screen only once a tap has closed it.
+TEST(Startup, SoftwareRendererWarnsUntilTheWarningIsClosed) {
+    StartupRig::Options options;
+    options.settingsJson = R"({"renderer": {"driverInfo": "Software Rasterizer"}})";
+    // The close button's middle on a 1280 x 720 device (the body at 0.8 of its size).
+    options.script = "400 tap 638 392\n";
+    StartupRig rig("software", options);
+    rig.runTo(399);
+    const auto& state = game::Game::instance().state();
+    EXPECT_FALSE(state) << "the start screen opened before the warning was closed";
+    ASSERT_EQ(rig.states.size(), 1u);
+    std::shared_ptr<game::WarningInfoPanel> panel;
+    for (int i = 0; i < rig.screen->numChildren(); ++i)
+        if (auto p = std::dynamic_pointer_cast<game::WarningInfoPanel>(rig.screen->getChildAt(i))) panel = p;
+    ASSERT_TRUE(panel) << "no warning panel on the loading screen";
+    EXPECT_FLOAT_EQ(panel->alpha(), 1);
+    const platform::Rectangle button = panel->closeButton()->getBounds(nullptr);
+    ASSERT_TRUE(button.contains(638, 392)) << "the close button moved: " << button.x << "," << button.y;
+    // It lies above the screens' container.
+    EXPECT_GT(rig.screen->getChildIndex(panel.get()),
+              rig.screen->getChildIndex(game::ScreensManager::instance().container().get()));
+    rig.runTo(402);
+    EXPECT_TRUE(rig.inMenu());
+    EXPECT_EQ(panel->background()->parent(), nullptr);  // the picture goes at once
+    EXPECT_EQ(panel->parent(), rig.screen.get());       // the panel fades out first
+    rig.runTo(402 + 30);
+    EXPECT_EQ(panel->parent(), nullptr);
+}
+
+// Failures that end start-up: a message on screen and, headless, a failure status.
+TEST(Startup, FailuresShowTheirMessageAndEndTheRun) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> keep;  // packaged folders present
+        std::string line;               // logged and shown
+        bool gameClassCreated;
+    };
+    const Row rows[] = {
+        {"no-sounds", {"gpu", "clips"}, "RSL Libraries unable to load.", false},
+        {"no-clips", {"gpu", "rsls"}, "Crash from Preloader", false},
+    };
+    for (const Row& row : rows) {
+        const auto assets = std::filesystem::temp_directory_path() /
+                            (std::string("brum-assets-") + row.name + "-" + std::to_string(getpid()));
+        std::filesystem::remove_all(assets);
+        StartupRig::Options options;
+        options.assetsDir = partialAssets(assets, row.keep).string();
+        {
+            StartupRig rig(row.name, options);
+            EXPECT_FALSE(rig.runUntil([&] { return rig.inMenu(); }, 600)) << row.name;
+            EXPECT_TRUE(rig.app->quitRequested()) << row.name;
+            EXPECT_EQ(rig.app->exitStatus(), 1) << row.name;
+            EXPECT_LT(rig.app->frameCount(), 300) << row.name << ": the run went on";
+            bool logged = false;
+            for (const auto& l : rig.log.lines()) logged = logged || l.find(row.line) != std::string::npos;
+            EXPECT_TRUE(logged) << row.name;
+            EXPECT_NE(rig.screen->failure().find(row.line), std::string::npos) << row.name;
+            EXPECT_EQ(rig.lineIndex("UI loading") >= 0, row.gameClassCreated) << row.name;
+        }
+        std::filesystem::remove_all(assets);
+    }
+}
+
+// The status line and the bar of the loading clip, frame by frame.
+TEST(Startup, LoadingClipShowsSoundsThenAssets) {
+    StartupRig rig("loading");
+    struct Seen {
+        std::string text;
+        float bar;
+    };
+    std::vector<Seen> seen;
+    bool clipWasUp = false;
+    rig.runUntil([&] {
+        auto clip = rig.screen->preloader;
+        if (clip) {
+            clipWasUp = true;
+            auto txt = std::dynamic_pointer_cast<platform::TextField>(clip->getChildByName("TXT"));
+            seen.push_back({txt ? txt->text() : "", clip->getChildByName("_mask")->width()});
+        }
+        return rig.inMenu();
+    }, 600);
+    ASSERT_TRUE(clipWasUp);
+    auto first = [&](const std::string& text) {
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            if (seen[i].text == text) return int(i);
+        return -1;
+    };
+    const int sounds = first("LOADING SOUNDS..."), assets = first("LOADING ASSETS...");
+    ASSERT_GE(sounds, 0);
+    ASSERT_GT(assets, sounds);
+    EXPECT_FLOAT_EQ(seen[std::size_t(sounds)].bar, 180);  // the library is in: the bar stands full
+    float last = -1;
+    std::set<float> steps;
+    for (std::size_t i = std::size_t(assets); i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].text, "LOADING ASSETS...");
+        if (i > std::size_t(assets)) EXPECT_GE(seen[i].bar, last);
+        last = seen[i].bar;
+        steps.insert(seen[i].bar);
+    }
+    EXPECT_GE(steps.size(), 3u) << "the bar did not follow the asset manager's steps";
+    EXPECT_EQ(rig.screen->preloader, nullptr);
+}
+
+// The sound library's progress on the bar: bytes loaded over bytes total of 180 px.
+TEST(Startup, SoundProgressBar) {
+    StartupRig rig("bar");
+    rig.runTo(185);  // the loading clip is up, the library not yet loading
+    ASSERT_TRUE(rig.screen->preloader);
+    auto mask = rig.screen->preloader->getChildByName("_mask");
+    struct Row {
+        std::uint64_t loaded, total;
+        float width;
+    };
+    const Row rows[] = {{0, 1000, 0}, {250, 1000, 45}, {1000, 1000, 180}, {0, 0, 180}, {2000, 1000, 180}};
+    for (const Row& row : rows) {
+        rig.screen->loadingProgress(row.loaded, row.total);
+        EXPECT_FLOAT_EQ(mask->width(), row.width) << row.loaded << "/" << row.total;
+    }
+    // The real library reports bytes that rise to its total.
+    std::vector<std::uint64_t> loaded;
+    std::uint64_t total = 0;
+    cfg::CoreAssetsLoader::loadRsls({}, [&](std::uint64_t l, std::uint64_t t) {
+        loaded.push_back(l);
+        total = t;
+    });
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_TRUE(std::is_sorted(loaded.begin(), loaded.end()));
+    EXPECT_EQ(loaded.back(), total);
+    EXPECT_GT(total, 0u);
 }

@@ -68,6 +68,7 @@ struct StartupRig {
         std::string assetsDir = BRUM_ASSETS_OUT;
         std::string script;                   // an input script, when given
         std::string size = "1280x720";
+        std::filesystem::path profileFrom;    // a saved profile to start from, when given
     };
 
     std::filesystem::path dir;
@@ -82,6 +83,8 @@ struct StartupRig {
         resetGameProcess();
         dir = std::filesystem::temp_directory_path() / ("brum-" + name + "-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        if (!options.profileFrom.empty()) std::filesystem::copy(options.profileFrom, dir / "profile");
         std::filesystem::create_directories(dir / "profile");
         if (!options.settingsJson.empty()) std::ofstream(dir / "profile" / "settings.json") << options.settingsJson;
         std::vector<std::string> args = {"--headless", "--size", options.size, "--profile", (dir / "profile").string(),

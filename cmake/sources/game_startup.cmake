@@ -23,3 +23,7 @@ brum_test_sources(
   tests/PreloaderTest.cpp
   tests/game/mvc/utils/UIMakerTest.cpp
 )
+brum_test_sources(
+  tests/game/GameTest.cpp
+  tests/cfg/boot/BootManagerTest.cpp
+)
