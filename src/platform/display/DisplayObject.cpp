@@ -25,13 +25,13 @@ void DisplayObject::contentChanged() {
     for (DisplayObject* p = _parent; p; p = p->_parent) ++p->_treeRevision;
 }
 
-void DisplayObject::setX(float v) { if (v != _x) { _x = v; transformChanged(); } }
-void DisplayObject::setY(float v) { if (v != _y) { _y = v; transformChanged(); } }
+void DisplayObject::setX(float v) { if (std::isfinite(v) && v != _x) { _x = v; transformChanged(); } }
+void DisplayObject::setY(float v) { if (std::isfinite(v) && v != _y) { _y = v; transformChanged(); } }
 void DisplayObject::setPosition(float px, float py) { setX(px); setY(py); }
-void DisplayObject::setScaleX(float v) { if (v != _scaleX) { _scaleX = v; transformChanged(); } }
-void DisplayObject::setScaleY(float v) { if (v != _scaleY) { _scaleY = v; transformChanged(); } }
-void DisplayObject::setPivotX(float v) { if (v != _pivotX) { _pivotX = v; transformChanged(); } }
-void DisplayObject::setPivotY(float v) { if (v != _pivotY) { _pivotY = v; transformChanged(); } }
+void DisplayObject::setScaleX(float v) { if (std::isfinite(v) && v != _scaleX) { _scaleX = v; transformChanged(); } }
+void DisplayObject::setScaleY(float v) { if (std::isfinite(v) && v != _scaleY) { _scaleY = v; transformChanged(); } }
+void DisplayObject::setPivotX(float v) { if (std::isfinite(v) && v != _pivotX) { _pivotX = v; transformChanged(); } }
+void DisplayObject::setPivotY(float v) { if (std::isfinite(v) && v != _pivotY) { _pivotY = v; transformChanged(); } }
 
 void DisplayObject::setRotation(float radians) {
     constexpr float PI = std::numbers::pi_v<float>;
@@ -70,6 +70,7 @@ void DisplayObject::setHeight(float v) {
 }
 
 void DisplayObject::setAlpha(float v) {
+    if (std::isnan(v)) return;
     v = v < 0 ? 0 : (v > 1 ? 1 : v);
     if (v != _alpha) { _alpha = v; transformChanged(); }
 }

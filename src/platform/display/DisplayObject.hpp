@@ -32,7 +32,7 @@ public:
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
 
-    // -- placement
+    // -- placement (not-a-number and infinite values are ignored by the setters)
     float x() const { return _x; }
     float y() const { return _y; }
     float scaleX() const { return _scaleX; }

@@ -198,6 +198,10 @@ void RenderSupport::drawTriangles(const Texture* texture, const Vertex* vertices
     s.blend = sdlBlend();
     s.scale = (_forceSmoothing || smoothing != TextureSmoothing::None) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     setState(s);
+    for (int i = 0; i < numVertices; ++i) {
+        const Point p = _matrix.transformPoint(vertices[i].position);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // nothing sensible to draw
+    }
     const int base = int(_vertices.size());
     for (int i = 0; i < numVertices; ++i) {
         const Vertex& v = vertices[i];
@@ -243,6 +247,12 @@ std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object,
                                                           int height, bool ownEffects) {
     width = std::max(1, width);
     height = std::max(1, height);
+    if (width > MAX_BITMAP_SIDE || height > MAX_BITMAP_SIDE) {
+        Log::error("RenderSupport: a " + std::to_string(width) + "x" + std::to_string(height) +
+                   " bitmap is larger than " + std::to_string(MAX_BITMAP_SIDE) + " on a side; drawn clipped");
+        width = std::min(width, MAX_BITMAP_SIDE);
+        height = std::min(height, MAX_BITMAP_SIDE);
+    }
     flush();
     SDL_Renderer* r = _renderer.sdlRenderer();
     auto bmp = BitmapData::make(width, height);
@@ -285,6 +295,9 @@ void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha) {
     const auto& mask = child.mask();
     const auto& filter = child.filter();
     Rectangle device = m.transformRect(child.getBounds(&child));
+    if (!std::isfinite(device.x) || !std::isfinite(device.y) || !std::isfinite(device.width) ||
+        !std::isfinite(device.height))
+        return;
     if (filter) {
         device.x -= float(filter->marginX());
         device.y -= float(filter->marginY());

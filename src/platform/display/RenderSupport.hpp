@@ -35,6 +35,9 @@ public:
         float alpha = 1.0f;
     };
 
+    // Offscreen bitmaps are limited to this many pixels on a side.
+    static constexpr int MAX_BITMAP_SIDE = 8192;
+
     explicit RenderSupport(Renderer& renderer);
     RenderSupport(const RenderSupport&) = delete;
     RenderSupport& operator=(const RenderSupport&) = delete;

@@ -265,7 +265,8 @@ std::shared_ptr<BitmapData> Renderer::drawToBitmap(DisplayObject& object, const 
                                                    int width, int height) {
     RenderSupport support(*this);
     support.setForceSmoothing(smoothing);
-    if (!smoothing || !_software) {
+    if (!smoothing || !_software || width * 2 > RenderSupport::MAX_BITMAP_SIDE ||
+        height * 2 > RenderSupport::MAX_BITMAP_SIDE) {
         auto bmp = support.renderToBitmap(object, matrix, width, height);
         _lastDrawCalls = support.drawCalls();
         collectGarbage();

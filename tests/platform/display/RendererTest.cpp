@@ -1,4 +1,7 @@
+#include "platform/core/Log.hpp"
+#include "platform/display/GlowFilter.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/RenderSupport.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Renderer.hpp"
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <unistd.h>
 
@@ -311,4 +315,35 @@ TEST(Renderer, SmoothingSoftensEdgesWhenDrawingIntoABitmap) {
     // Edge pixels keep the colour: no dark fringe from the transparent side.
     for (uint32_t c : soft->data())
         if (c >> 24) EXPECT_EQ(c & 0xFFFFFFu, 0xFF0000u);
+}
+
+TEST(Renderer, BadNumbersAndOversizedBitmapsAreHandled) {
+    auto renderer = Renderer::createHeadless(40, 40);
+    auto stage = Stage::make(40, 40);
+    auto img = Image::make(Texture::fromColor(10, 10, RED));
+    img->setPosition(5, 5);
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    // Numbers read as not-a-number (or infinite) leave the placement as it was.
+    img->setX(nan);
+    img->setScaleY(inf);
+    img->setAlpha(nan);
+    img->setPivotX(-inf);
+    EXPECT_FLOAT_EQ(img->x(), 5);
+    EXPECT_FLOAT_EQ(img->scaleY(), 1);
+    EXPECT_FLOAT_EQ(img->alpha(), 1);
+    EXPECT_FLOAT_EQ(img->pivotX(), 0);
+    img->setFilter(std::make_shared<GlowFilter>());
+    stage->battleLayer()->addChild(img);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(8, 8), RED);
+    // A matrix full of NaN draws nothing at all.
+    const Matrix bad(nan, 0, 0, nan, nan, nan);
+    auto empty = renderer->drawToBitmap(*img, bad, true, 8, 8);
+    for (uint32_t c : empty->data()) EXPECT_EQ(c, 0u);
+    // An oversized bitmap is refused with a message and drawn at the largest size.
+    Log::Capture capture;
+    auto capped = renderer->drawToBitmap(*img, Matrix(), false, 20000, 4);
+    EXPECT_EQ(capped->width(), RenderSupport::MAX_BITMAP_SIDE);
+    EXPECT_TRUE(capture.contains("20000x4"));
+    EXPECT_EQ(capped->getPixel32(2, 2), RED);
 }
