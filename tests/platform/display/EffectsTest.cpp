@@ -122,3 +122,44 @@ TEST(Effects, TweensReachDisplayPropertiesAndGlowFields) {
     EXPECT_FALSE(sprite->setTweenProperty("colour", 1));
     EXPECT_FALSE(sprite->getTweenProperty("colour"));
 }
+
+TEST(Effects, SiblingMasksWorkWhenACompositionIsDrawnIntoABitmap) {
+    // Back to front: a cached yellow block masked by a silhouette beside it, the picture, and a
+    // white overlay masked by a second copy of the silhouette.
+    auto renderer = Renderer::createHeadless(16, 16);
+    auto silhouetteBits = BitmapData::make(10, 10);
+    silhouetteBits->fillRect(Rectangle(0, 0, 5, 10), 0xFF123456);  // left half opaque
+    auto silhouette = Texture::fromBitmapData(silhouetteBits);
+    auto cover = Sprite::make();
+    auto yellow = Quad::make(20, 20, 0xFFFF00);
+    yellow->setCacheAsBitmap(true);
+    auto m1 = Image::make(silhouette);
+    m1->setX(5);
+    auto picture = Quad::make(4, 4, 0x0000FF);
+    auto overlay = Quad::make(20, 20, 0xFFFFFF);
+    auto m2 = Image::make(silhouette);
+    m2->setY(10);
+    cover->addChild(yellow);
+    cover->addChild(m1);
+    cover->addChild(picture);
+    cover->addChild(overlay);
+    cover->addChild(m2);
+    yellow->setMask(m1);
+    overlay->setMask(m2);
+    auto bmp = renderer->drawToBitmap(*cover, Matrix::translation(0, 2), false, 20, 24);
+    struct Probe {
+        int x, y;
+        uint32_t expected;
+    };
+    const Probe probes[] = {
+        {1, 3, 0xFF0000FFu},   // the picture, under neither mask
+        {6, 4, 0xFFFFFF00u},   // yellow through m1's opaque half
+        {12, 4, 0x00000000u},  // m1's transparent half: nothing, and m1 itself is not drawn
+        {2, 14, 0xFFFFFFFFu},  // overlay through m2
+        {7, 14, 0x00000000u},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        EXPECT_EQ(bmp->getPixel32(p.x, p.y), p.expected);
+    }
+}
