@@ -27,3 +27,9 @@ brum_test_sources(
   tests/game/GameTest.cpp
   tests/cfg/boot/BootManagerTest.cpp
 )
+
+brum_check(startup_road COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/startup-check $<TARGET_FILE:brumvale> ${CMAKE_BINARY_DIR}/assets)
+
+brum_bench(startup_bench
+  bench/StartupBench.cpp
+)

@@ -1,0 +1,102 @@
+// The start-up road, in-process and headless at 1280 x 720, from the App's start to the hub's
+// state "Menu". The logo shows for a fixed 3 s of frame time (180 frames); headless frames run as
+// fast as they can, so what the logo costs here is only its drawing. The counters split the run:
+// to_menu_ms (everything), logo_ms (the 180 logo frames) and after_logo_ms (loading clip, sound
+// library, boot, packaged assets, hub set-up and the start screen).
+#include "Preloader.hpp"
+#include "cfg/loaders/ConfigLoader.hpp"
+#include "game/Game.hpp"
+#include "game/GameMain.hpp"
+#include "game/mvc/data/GameVals.hpp"
+#include "game/mvc/data/GameplayVals.hpp"
+#include "game/mvc/data/persistence/PersistenceManager.hpp"
+#include "game/mvc/services/facebook/FacebookPost.hpp"
+#include "game/mvc/sounds/MusicPlayer.hpp"
+#include "game/mvc/sounds/Sounds.hpp"
+#include "game/mvc/sounds/SoundsPlayer.hpp"
+#include "game/mvc/ui/screens/manager/ScreensManager.hpp"
+#include "game/mvc/utils/UIMaker.hpp"
+#include "keyboard/VirtualKeyBoard.hpp"
+#include "platform/app/App.hpp"
+#include "platform/assets/AssetManager.hpp"
+#include "platform/clips/ClipLibrary.hpp"
+#include "platform/core/CoreReset.hpp"
+#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/sound/Mixer.hpp"
+#include "platform/text/TextField.hpp"
+#include "sound/SoundManager.hpp"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+void resetProcess() {
+    platform::CoreReset::all();
+    platform::FrameLoop::resetInstance();
+    platform::AssetManager::resetInstance();
+    platform::ClipLibrary::resetShared();
+    platform::TextField::resetRegisteredFonts();
+    platform::Mixer::resetShared();
+    game::Game::resetInstance();
+    game::ScreensManager::resetInstance();
+    game::VirtualKeyBoard::resetInstance();
+    game::PersistenceManager::reset();
+    game::GameVals::reset();
+    game::GameplayVals::reset();
+    cfg::ConfigLoader::reset();
+    game::Sounds::resetInstance();
+    sound::resetSound();
+    game::SoundsPlayer::reset();
+    game::MusicPlayer::reset();
+    game::FacebookPost::reset();
+    game::UIMaker::reset();
+}
+
+void BM_StartupToMenu(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path build = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    const fs::path profile = fs::temp_directory_path() / ("brum-bench-startup-" + std::to_string(getpid()));
+    platform::Log::setStderrEnabled(false);
+    double total = 0, logo = 0, after = 0;
+    for (auto _ : state) {
+        resetProcess();
+        fs::remove_all(profile);
+        const auto options = platform::CommandLine::parse(std::vector<std::string>{
+            "--headless", "--size", "1280x720", "--profile", profile.string(), "--assets", (build / "assets").string()});
+        using Clock = std::chrono::steady_clock;
+        const auto t0 = Clock::now();
+        auto app = platform::App::make(options);
+        if (!app->start()) {
+            state.SkipWithError("the App did not start");
+            break;
+        }
+        auto screen = game::startBrumvale(app);
+        Clock::time_point logoEnd{};
+        while (!(game::Game::instance().state() && *game::Game::instance().state() == "Menu") && app->frameCount() < 900) {
+            app->runFrame();
+            if (logoEnd == Clock::time_point{} && screen->preloader) logoEnd = Clock::now();
+        }
+        const auto t1 = Clock::now();
+        total += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        logo += std::chrono::duration<double, std::milli>(logoEnd - t0).count();
+        after += std::chrono::duration<double, std::milli>(t1 - logoEnd).count();
+        screen.reset();
+        app.reset();
+    }
+    resetProcess();
+    fs::remove_all(profile);
+    platform::Log::setStderrEnabled(true);
+    const double n = double(state.iterations());
+    state.counters["to_menu_ms"] = total / n;
+    state.counters["logo_ms"] = logo / n;
+    state.counters["after_logo_ms"] = after / n;
+}
+BENCHMARK(BM_StartupToMenu)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+BENCHMARK_MAIN();
