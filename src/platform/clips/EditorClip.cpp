@@ -97,6 +97,17 @@ void EditorClip::enterFrame(int frame, bool scripts) {
 }
 
 void EditorClip::runScripts(int frame) {
+    // Scripts that keep sending the clip between frames would never end: stop such a chain.
+    if (_scriptDepth >= MAX_SCRIPT_DEPTH) {
+        Log::error("[EditorClip] class \"" + _spec->name + "\": frame scripts keep changing frames; frame " +
+                   std::to_string(frame) + " skipped its scripts");
+        return;
+    }
+    struct Depth {
+        int& d;
+        explicit Depth(int& v) : d(v) { ++d; }
+        ~Depth() { --d; }
+    } depth(_scriptDepth);
     // Copy first: a script may add scripts, go elsewhere or drop the clip's last owner.
     auto self = std::static_pointer_cast<EditorClip>(shared_from_this());
     std::vector<FrameScript> run;

@@ -21,6 +21,7 @@ struct ClipLibraryState;
 class EditorClip : public Sprite, public IAnimatable {
 public:
     using FrameScript = std::function<void(EditorClip&)>;
+    static constexpr int MAX_SCRIPT_DEPTH = 16;
 
     ~EditorClip() override;
 
@@ -82,6 +83,7 @@ private:
     std::map<std::string, Slot> _slots; // timeline children by key
     std::map<int, std::vector<FrameScript>> _scripts;
     int _nextInstance = 1;
+    int _scriptDepth = 0;
 };
 
 } // namespace platform

@@ -276,3 +276,16 @@ TEST(ClipLibrary, SharedLibraryPutsItsClipsOnTheMainClock) {
     ClipLibrary::resetShared();
     Juggler::resetMain();
 }
+
+TEST(EditorClip, FrameScriptsThatBounceBetweenFramesAreCutShort) {
+    auto lib = library();
+    auto clip = lib->create("Three");
+    int runs = 0;
+    clip->addFrameScript(2, [&](EditorClip& c) { ++runs, c.gotoAndStop(3); });
+    clip->addFrameScript(3, [&](EditorClip& c) { ++runs, c.gotoAndStop(2); });
+    Log::Capture log;
+    clip->gotoAndStop(2);
+    EXPECT_LE(runs, EditorClip::MAX_SCRIPT_DEPTH);
+    EXPECT_TRUE(log.contains("frame scripts keep changing frames"));
+    EXPECT_FALSE(clip->isPlaying());
+}
