@@ -22,3 +22,6 @@ brum_tool(assetcheck
           tools/assetcheck/CheckClips.cpp
   LIBS platform PkgConfig::CAIRO pugixml::pugixml)
 brum_check(asset_check COMMAND $<TARGET_FILE:assetcheck> --assets ${CMAKE_BINARY_DIR}/assets)
+brum_bench(assets_bench
+  bench/AssetsBench.cpp
+)
