@@ -1,0 +1,13 @@
+# Tank pictures and sprite sheets, unlocks by XP level, the tank art check and review tool.
+# The tank art (assets/art/Tank*, assets/clips/tanks.xml) is written by tools/tankart/tankart.py
+# and committed; run it again after changing the generator.
+brum_game_sources(
+  src/game/mvc/data/tuning/TankArtLoader.cpp
+  src/game/mvc/data/tuning/TankPartsCheck.cpp
+  src/game/mvc/data/tuning/TuningUnlocker.cpp
+  src/game/mvc/data/tuning/UnlockedVO.cpp
+  src/game/mvc/ui/screens/overlay/tuning/TankTuningVisualisation.cpp
+)
+brum_tool(tankpic SOURCES tools/tankpic/main.cpp LIBS game)
+brum_tool(tankcheck SOURCES tools/tankcheck/main.cpp LIBS game)
+brum_check(tank_art_check COMMAND $<TARGET_FILE:tankcheck> --assets ${CMAKE_BINARY_DIR}/assets)
