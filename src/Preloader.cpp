@@ -251,8 +251,10 @@ void Preloader::startServices() {
         firebase.onTokenRefresh([](const std::string&) { Log::info("Firebase messaging token refreshed"); });
         std::weak_ptr<FirebaseService> service = self->_firebase;
         firebase.onMessage([service](const std::string& message) {
+            // A message's payload changes nothing in the game.
             if (auto s = service.lock()) (void)s->parsePayload(message);
         });
+        self->_invokeListening = true;
     };
     if (_firebase->operatingSystem() == "android") {
         _firebase->checkGoogleAvailability(onResult);
@@ -320,6 +322,14 @@ void Preloader::loadingTick() {
         Log::error(e.detail());
         fail(e.what());
     }
+}
+
+void Preloader::onInvoke(const std::vector<std::string>& arguments) {
+    if (!_invokeListening) return;
+    std::string line = "NativeApp onInvoke";
+    for (const std::string& a : arguments) line += " " + a;
+    Log::info(line);
+    for (const std::string& a : arguments) (void)_firebase->parsePayload(a);
 }
 
 void Preloader::loadingProgress(std::uint64_t bytesLoaded, std::uint64_t bytesTotal) {

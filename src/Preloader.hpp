@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class App;
@@ -56,6 +57,10 @@ public:
     // The sound library's completion: the game class is created and added.
     void startupGame();
 
+    // The app was invoked with arguments (a notification opened it): logged, the payload parsed and
+    // ignored.
+    void onInvoke(const std::vector<std::string>& arguments);
+
     // Start-up cannot go on: the message is logged and shown; a headless run ends with status 1.
     void fail(const std::string& message);
     const std::string& failure() const { return _failure; }
@@ -85,6 +90,7 @@ private:
     std::shared_ptr<platform::TextField> _failureText;
     std::string _failure;
     bool _initDone = false;
+    bool _invokeListening = false;
 };
 
 } // namespace game

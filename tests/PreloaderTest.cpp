@@ -217,3 +217,26 @@ TEST(Startup, SoundProgressBar) {
     EXPECT_EQ(loaded.back(), total);
     EXPECT_GT(total, 0u);
 }
+
+// A push message or an invocation with a payload while the game runs changes nothing visible.
+TEST(Startup, MessagesAndInvocationsChangeNothing) {
+    auto firebase = std::make_shared<game::LocalFirebase>(
+        platform::Settings::parse(R"({"analytics": {"projectId": "p", "appId": "a", "apiKey": "k"}})", "test"));
+    StartupRig::Options options;
+    options.firebase = firebase;
+    StartupRig rig("messages", options);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.inMenu(); }, 600));
+    EXPECT_TRUE(firebase->messagingStarted());
+    const int children = rig.screen->numChildren();
+    const auto states = rig.states.size();
+    firebase->deliverMessage(R"({"screen": "garage", "coins": "500"})");
+    firebase->deliverMessage("not a payload");
+    firebase->refreshToken("secret-token-value");
+    rig.screen->onInvoke({R"({"level": "F1M1L3"})"});
+    for (int i = 0; i < 10; ++i) rig.app->runFrame();
+    EXPECT_EQ(rig.screen->numChildren(), children);
+    EXPECT_EQ(rig.states.size(), states);
+    EXPECT_TRUE(rig.inMenu());
+    EXPECT_GE(rig.lineIndex(R"(NativeApp onInvoke {"level": "F1M1L3"})"), 0);
+    for (const auto& line : rig.log.lines()) EXPECT_EQ(line.find("secret-token-value"), std::string::npos);
+}

@@ -8,6 +8,7 @@
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 #include "game/mvc/events/GameEvent.hpp"
 #include "game/mvc/services/facebook/FacebookPost.hpp"
+#include "game/mvc/services/firebase/LocalFirebase.hpp"
 #include "game/mvc/sounds/MusicPlayer.hpp"
 #include "game/mvc/sounds/Sounds.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
@@ -69,6 +70,7 @@ struct StartupRig {
         std::string script;                   // an input script, when given
         std::string size = "1280x720";
         std::filesystem::path profileFrom;    // a saved profile to start from, when given
+        std::shared_ptr<game::FirebaseService> firebase;  // in place of the local one from the settings
     };
 
     std::filesystem::path dir;
@@ -103,7 +105,7 @@ struct StartupRig {
             const auto* text = std::any_cast<std::string>(&event.value);
             states.push_back(text ? std::optional<std::string>(*text) : std::nullopt);
         });
-        screen = game::startBrumvale(app);
+        screen = game::startBrumvale(app, options.firebase);
     }
     ~StartupRig() {
         stateListener.reset();

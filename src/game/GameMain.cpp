@@ -3,6 +3,7 @@
 #include "Preloader.hpp"
 #include "game/Game.hpp"
 #include "game/mvc/data/GameVals.hpp"
+#include "game/mvc/services/firebase/FirebaseService.hpp"
 #include "game/mvc/services/admob/AdmobConfig.hpp"
 #include "platform/app/App.hpp"
 #include "platform/display/Stage.hpp"
@@ -18,7 +19,8 @@ constexpr std::uint32_t STAGE_COLOR = 0x1E2A33;
 
 } // namespace
 
-std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& app) {
+std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& app,
+                                         std::shared_ptr<FirebaseService> firebase) {
     GameVals::ASSET_ROOT = app->assetsDir();
     GameVals::applySettings(app->settings());
     AdmobConfig::applySettings(app->settings());
@@ -26,7 +28,7 @@ std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& a
     app->stage()->setColor(STAGE_COLOR);
     Game::instance().setApplication(app);
     // The runtime makes the loading screen the stage's first child; everything starts from it.
-    auto screen = Preloader::make(app);
+    auto screen = Preloader::make(app, std::move(firebase));
     app->stage()->menuLayer()->addChildAt(screen, 0);
     return screen;
 }

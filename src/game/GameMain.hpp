@@ -10,6 +10,7 @@ class App;
 
 namespace game {
 
+class FirebaseService;
 class Preloader;
 
 // Runs the game with the parsed command line; returns the process exit status.
@@ -17,6 +18,8 @@ int runBrumvale(const platform::CommandLine& options);
 
 // Puts the game on a started App: the packaged assets' folder, the settings, the mixer, and the
 // loading screen as the stage's first child (which starts everything). Answers the loading screen.
-std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& app);
+// The analytics service defaults to the local one configured by the settings.
+std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& app,
+                                         std::shared_ptr<FirebaseService> firebase = nullptr);
 
 } // namespace game
