@@ -158,7 +158,6 @@ void Preloader::init() {
         startServices();
         (void)app;
     } catch (const std::exception& e) {
-        Log::error(CRASH + " " + e.what());
         fail(CRASH + ": " + e.what());
     }
 }

@@ -235,8 +235,8 @@ void Game::hideLoader(double wait) {
 }
 
 void Game::fatal(const std::string& message) {
-    Log::error(message);
     if (_fatal) _fatal(message);
+    else Log::error(message);
 }
 
 } // namespace game
