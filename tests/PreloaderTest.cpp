@@ -240,3 +240,36 @@ TEST(Startup, MessagesAndInvocationsChangeNothing) {
     EXPECT_GE(rig.lineIndex(R"(NativeApp onInvoke {"level": "F1M1L3"})"), 0);
     for (const auto& line : rig.log.lines()) EXPECT_EQ(line.find("secret-token-value"), std::string::npos);
 }
+
+// Device metrics: the immersive size where the device has it, else the screen's sides (the larger as the
+// width); measured before the logo, which is scaled by the two axes' factors and centred.
+TEST(Startup, DeviceMetricsBeforeTheLogo) {
+    struct FullScreen : game::ImmersiveMode {
+        bool isSupported() const override { return true; }
+        int immersiveWidth() const override { return 2400; }
+        int immersiveHeight() const override { return 1080; }
+    };
+    struct Row {
+        const char* size;
+        bool immersive;
+        double width, height, panelScale;
+    };
+    const Row rows[] = {{"1000x700", false, 1000, 700, 0.8}, {"1280x720", true, 2400, 1080, 1.6}};
+    for (const Row& row : rows) {
+        StartupRig::Options options;
+        options.size = row.size;
+        options.immersive = row.immersive ? std::make_shared<FullScreen>() : nullptr;
+        StartupRig rig(row.immersive ? "immersive" : "screen", options);
+        EXPECT_DOUBLE_EQ(game::GameplayVals::DEVICE_WIDTH, row.width) << row.size;
+        EXPECT_DOUBLE_EQ(game::GameplayVals::DEVICE_HEIGHT, row.height) << row.size;
+        EXPECT_DOUBLE_EQ(game::GameplayVals::PLAY_PANEL_SCALE, row.panelScale) << row.size;
+        auto logo = rig.screen->sepia_logo_mc;
+        ASSERT_TRUE(logo);
+        EXPECT_FLOAT_EQ(logo->scaleX(), float(row.width / 760));
+        EXPECT_FLOAT_EQ(logo->scaleY(), float(row.height / 590));
+        EXPECT_FLOAT_EQ(logo->x(), float(row.width / 2));
+        EXPECT_FLOAT_EQ(logo->y(), float(row.height / 2));
+        // The keyboard already holds the stage.
+        EXPECT_EQ(game::VirtualKeyBoard::getInstance().stage(), rig.app->stage().get());
+    }
+}

@@ -9,6 +9,7 @@
 #include "game/mvc/events/GameEvent.hpp"
 #include "game/mvc/services/facebook/FacebookPost.hpp"
 #include "game/mvc/services/firebase/LocalFirebase.hpp"
+#include "game/mvc/services/immersive/ImmersiveMode.hpp"
 #include "game/mvc/sounds/MusicPlayer.hpp"
 #include "game/mvc/sounds/Sounds.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
@@ -71,6 +72,7 @@ struct StartupRig {
         std::string size = "1280x720";
         std::filesystem::path profileFrom;    // a saved profile to start from, when given
         std::shared_ptr<game::FirebaseService> firebase;  // in place of the local one from the settings
+        std::shared_ptr<game::ImmersiveMode> immersive;   // in place of this machine's (none)
     };
 
     std::filesystem::path dir;
@@ -105,7 +107,7 @@ struct StartupRig {
             const auto* text = std::any_cast<std::string>(&event.value);
             states.push_back(text ? std::optional<std::string>(*text) : std::nullopt);
         });
-        screen = game::startBrumvale(app, options.firebase);
+        screen = game::startBrumvale(app, options.firebase, options.immersive);
     }
     ~StartupRig() {
         stateListener.reset();

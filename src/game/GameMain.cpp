@@ -4,6 +4,7 @@
 #include "game/Game.hpp"
 #include "game/mvc/data/GameVals.hpp"
 #include "game/mvc/services/firebase/FirebaseService.hpp"
+#include "game/mvc/services/immersive/ImmersiveMode.hpp"
 #include "game/mvc/services/admob/AdmobConfig.hpp"
 #include "platform/app/App.hpp"
 #include "platform/display/Stage.hpp"
@@ -20,7 +21,8 @@ constexpr std::uint32_t STAGE_COLOR = 0x1E2A33;
 } // namespace
 
 std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& app,
-                                         std::shared_ptr<FirebaseService> firebase) {
+                                         std::shared_ptr<FirebaseService> firebase,
+                                         std::shared_ptr<ImmersiveMode> immersive) {
     GameVals::ASSET_ROOT = app->assetsDir();
     GameVals::applySettings(app->settings());
     AdmobConfig::applySettings(app->settings());
@@ -28,7 +30,7 @@ std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& a
     app->stage()->setColor(STAGE_COLOR);
     Game::instance().setApplication(app);
     // The runtime makes the loading screen the stage's first child; everything starts from it.
-    auto screen = Preloader::make(app, std::move(firebase));
+    auto screen = Preloader::make(app, std::move(firebase), std::move(immersive));
     app->stage()->menuLayer()->addChildAt(screen, 0);
     return screen;
 }

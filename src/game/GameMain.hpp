@@ -11,6 +11,7 @@ class App;
 namespace game {
 
 class FirebaseService;
+class ImmersiveMode;
 class Preloader;
 
 // Runs the game with the parsed command line; returns the process exit status.
@@ -18,8 +19,9 @@ int runBrumvale(const platform::CommandLine& options);
 
 // Puts the game on a started App: the packaged assets' folder, the settings, the mixer, and the
 // loading screen as the stage's first child (which starts everything). Answers the loading screen.
-// The analytics service defaults to the local one configured by the settings.
+// The analytics service and the full-screen switch default to the local one configured by the settings.
 std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& app,
-                                         std::shared_ptr<FirebaseService> firebase = nullptr);
+                                         std::shared_ptr<FirebaseService> firebase = nullptr,
+                                         std::shared_ptr<ImmersiveMode> immersive = nullptr);
 
 } // namespace game
