@@ -69,3 +69,6 @@ brum_check(clipcheck_rejects_broken_document
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/fixtures/clips/check-rejects.sh $<TARGET_FILE:clipcheck>
           ${CMAKE_BINARY_DIR}/assets ${CMAKE_SOURCE_DIR}/tests/fixtures/clips/broken.xml
           ${CMAKE_BINARY_DIR}/clipcheck-rejects-out)
+brum_bench(clips_bench
+  bench/ClipsBench.cpp
+)
