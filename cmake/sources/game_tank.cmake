@@ -11,3 +11,8 @@ brum_game_sources(
 brum_tool(tankpic SOURCES tools/tankpic/main.cpp LIBS game)
 brum_tool(tankcheck SOURCES tools/tankcheck/main.cpp LIBS game)
 brum_check(tank_art_check COMMAND $<TARGET_FILE:tankcheck> --assets ${CMAKE_BINARY_DIR}/assets)
+brum_test_sources(
+  tests/game/mvc/data/tuning/TankFactoryTest.cpp
+  tests/game/mvc/data/tuning/TuningUnlockerTest.cpp
+  tests/game/mvc/data/tuning/TankPartsCheckTest.cpp
+)

@@ -137,6 +137,12 @@ std::shared_ptr<platform::BitmapData> draw(DisplayObject& object, const Matrix& 
     return renderer().drawToBitmap(object, m, smoothing, w, h);
 }
 
+// Adds a part; an empty part stays out, so that it draws nothing and takes no room in the bounds
+// (an empty container would count as a point at its position).
+void addPart(Sprite& container, const Part& part) {
+    if (part && part->numChildren() > 0) container.addChild(part);
+}
+
 int trunc(double v) { return int(std::trunc(v)); }
 
 bool has(const TankFactory::Set& set) { return set.has_value(); }
@@ -253,23 +259,23 @@ TankFactory::GarageVisualisation TankFactory::retrieveGarageTankVisualisation(co
     if (!tank) return out;
     const std::string& m = tank->name;
     auto& pic = *out.picture;
-    if (has(tank->bumper)) pic.addChild(retrieveBumper(m, tank->bumper));
-    if (has(tank->exhaust)) pic.addChild(retrieveExhaust(m, tank->exhaust));
-    if (!withoutHead && has(tank->head) && *tank->head != "set0") pic.addChild(retrieveHead(m, tank->head));
-    if (has(tank->hood)) pic.addChild(retrieveHood(m, tank->hood));
-    if (has(tank->spoiler)) pic.addChild(retrieveSpoiler(m, tank->spoiler));
+    if (has(tank->bumper)) addPart(pic, retrieveBumper(m, tank->bumper));
+    if (has(tank->exhaust)) addPart(pic, retrieveExhaust(m, tank->exhaust));
+    if (!withoutHead && has(tank->head) && *tank->head != "set0") addPart(pic, retrieveHead(m, tank->head));
+    if (has(tank->hood)) addPart(pic, retrieveHood(m, tank->hood));
+    if (has(tank->spoiler)) addPart(pic, retrieveSpoiler(m, tank->spoiler));
     out.cannon = retrieveCannon(m, tank->cannon);
-    pic.addChild(out.cannon);
+    addPart(pic, out.cannon);
     auto hull = retrieveHull(m, tank->hull);
-    pic.addChild(hull);
-    pic.addChild(retrieveTower(m, tank->tower));
-    pic.addChild(retrieveWheels(m, tank->wheels));
-    pic.addChild(retrieveTracks(m, tank->tracks));
+    addPart(pic, hull);
+    addPart(pic, retrieveTower(m, tank->tower));
+    addPart(pic, retrieveWheels(m, tank->wheels));
+    addPart(pic, retrieveTracks(m, tank->tracks));
     if (has(tank->silencer)) {
         out.silencer = retrieveSilencer(m, tank->silencer);
-        pic.addChild(out.silencer);
+        addPart(pic, out.silencer);
     }
-    pic.addChild(retrieveSticker(m, tank->sticker));
+    addPart(pic, retrieveSticker(m, tank->sticker));
     addMudflaps(pic, hull, tank);
     return out;
 }
@@ -292,16 +298,16 @@ TankSpritesheetVO TankFactory::retrieveTankSpritesheet(const std::shared_ptr<Tan
     const Rectangle measured = withoutRunningGear ? unionOf({&hull, &tower}) : unionOf({&hull, &tower, &tracks});
     vo.bodyHeight = trunc(measured.height * s);
     auto body = Sprite::make();
-    body->addChild(retrieveBumper(m, tank->bumper));
-    body->addChild(retrieveExhaust(m, tank->exhaust));
-    body->addChild(retrieveHood(m, tank->hood));
-    body->addChild(retrieveSpoiler(m, tank->spoiler));
-    body->addChild(hull);
-    body->addChild(tower);
+    addPart(*body, retrieveBumper(m, tank->bumper));
+    addPart(*body, retrieveExhaust(m, tank->exhaust));
+    addPart(*body, retrieveHood(m, tank->hood));
+    addPart(*body, retrieveSpoiler(m, tank->spoiler));
+    addPart(*body, hull);
+    addPart(*body, tower);
     if (!withoutRunningGear) {
-        body->addChild(retrieveWheels(m, tank->wheels));
-        body->addChild(tracks);
-        body->addChild(retrieveSticker(m, tank->sticker));
+        addPart(*body, retrieveWheels(m, tank->wheels));
+        addPart(*body, tracks);
+        addPart(*body, retrieveSticker(m, tank->sticker));
     }
     addMudflaps(*body, hull, tank);
     const Rectangle bounds = ownBounds(*body);
@@ -329,8 +335,8 @@ TankSpritesheetVO TankFactory::retrieveTankSpritesheet(const std::shared_ptr<Tan
     auto cannon = retrieveCannon(m, tank->cannon);
     auto silencer = retrieveSilencer(m, tank->silencer);
     auto barrel = Sprite::make();
-    barrel->addChild(cannon);
-    barrel->addChild(silencer);
+    addPart(*barrel, cannon);
+    addPart(*barrel, silencer);
     const Rectangle kb = ownBounds(*barrel);
     vo.cannonPos = platform::Point(float(cannon->x() * s), float(cannon->y() * s));
     vo.cannonHeight = trunc(kb.height * s);
