@@ -1,19 +1,43 @@
 #include "game/gamePlay/GpuGamePlay.hpp"
 
+#include "game/gamePlay/core/GameWorld.hpp"
+#include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
+#include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
+#include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 #include "platform/core/Log.hpp"
 
 namespace game {
 
-GpuGamePlay::GpuGamePlay()
-    : gamePlayModel(std::make_shared<platform::EventDispatcher>()), levelsModel(std::make_shared<LevelsModel>()) {
-    setName("GpuGamePlay");
+namespace {
+GpuGamePlay* g_current = nullptr;
 }
+
+GpuGamePlay::GpuGamePlay()
+    : gamePlayModel(std::make_shared<GamePlayModel>(*this)),
+      levelsModel(std::make_shared<LevelsModel>()),
+      gamePlayElementsModel(std::make_shared<GamePlayElementsModel>()),
+      foregroundController(std::make_shared<ForegroundController>(*gamePlayModel)),
+      gameElementsContainer(platform::Sprite::make()) {
+    setName("GpuGamePlay");
+    // Listener order on the mission model: levels model, element registry, ground, then the world.
+    levelsModel->listenTo(*gamePlayModel);
+    gamePlayElementsModel->listenTo(*gamePlayModel);
+    addChild(gameElementsContainer);
+}
+
+GpuGamePlay::~GpuGamePlay() {
+    if (g_current == this) g_current = nullptr;
+}
+
+GpuGamePlay* GpuGamePlay::current() { return g_current; }
 
 void GpuGamePlay::init() {
     if (_initialized) return;
     _initialized = true;
+    g_current = this;
     platform::Log::info("[GpuGamePlay] init");
+    gamePlayModel->init();
 }
 
 } // namespace game

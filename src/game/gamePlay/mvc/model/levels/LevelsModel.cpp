@@ -1,5 +1,9 @@
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 
+#include "game/gamePlay/events/GamePlayEvent.hpp"
+#include "game/gamePlay/mvc/model/GamePlayModel.hpp"
+#include "game/mvc/data/ScoreData.hpp"
+
 namespace game {
 
 void LevelsModel::levelsData(std::vector<vo::LevelVO> levels) {
@@ -16,6 +20,26 @@ bool LevelsModel::setCurrentLevel(int index) {
 const vo::LevelVO* LevelsModel::currentLevelVO() const {
     if (_currentLevel < 0 || _currentLevel >= int(_levels.size())) return nullptr;
     return &_levels[std::size_t(_currentLevel)];
+}
+
+void LevelsModel::listenTo(GamePlayModel& model) {
+    for (const std::string& type : {GamePlayEvent::GAME_PLAY_START, GamePlayEvent::GAME_PLAY_RESET})
+        _subscriptions.push_back(model.addEventListener(type, [this](platform::Event& e) {
+            const auto* level = static_cast<GamePlayEvent&>(e).valueAs<GamePlayModel::Level>();
+            onLevelStart(level ? level->get() : nullptr);
+        }));
+}
+
+double LevelsModel::ammoPoints(const vo::LevelVO& level) {
+    double shots = 0;
+    for (const vo::AmmoVO& ammo : level.ammo) shots += ammo.shots;
+    return ScoreData::LEFT_AMMO_POINTS * shots;
+}
+
+void LevelsModel::onLevelStart(const vo::LevelVO* level) {
+    resetMax();
+    if (!level) return;
+    maxScore += std::int32_t(ammoPoints(*level) - ScoreData::LEFT_AMMO_POINTS);
 }
 
 } // namespace game

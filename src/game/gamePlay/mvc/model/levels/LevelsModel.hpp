@@ -1,13 +1,17 @@
 #pragma once
 
 #include "platform/core/EventDispatcher.hpp"
+#include "platform/core/Subscription.hpp"
 #include "vo/LevelVO.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace game {
 
-// The list of every level layout and the one being played.
+class GamePlayModel;
+
+// The list of every level layout, the one being played, and the running mission's maximum score.
 class LevelsModel : public platform::EventDispatcher {
 public:
     // Takes the level list; level 0 becomes the current level.
@@ -20,9 +24,22 @@ public:
     // The current level's record; nullptr before the list is given.
     const vo::LevelVO* currentLevelVO() const;
 
+    // The highest score the running mission can give: reset at every start and restart of a level,
+    // then raised by every bunker element as it is built.
+    std::int32_t maxScore = 0;
+    void resetMax() { maxScore = 0; }
+
+    // Sets the maximum score's base at every "gameStart" and "gameReset" of the mission model.
+    void listenTo(GamePlayModel& model);
+    // The leftover-ammunition points a level's shots are worth (as the ammunition panel counts them).
+    static double ammoPoints(const vo::LevelVO& level);
+
 private:
+    void onLevelStart(const vo::LevelVO* level);
+
     std::vector<vo::LevelVO> _levels;
     int _currentLevel = 0;
+    std::vector<platform::Subscription> _subscriptions;
 };
 
 } // namespace game

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "game/gamePlay/core/ContactListener.hpp"
+#include "platform/core/CallHandle.hpp"
+#include "platform/core/EventDispatcher.hpp"
+#include "platform/core/IAnimatable.hpp"
+#include "platform/core/Subscription.hpp"
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class GamePlayElementsModel;
+class GamePlayModel;
+class GpuGamePlay;
+class PhysBodyOwner;
+class ShapeBase;
+
+// The battle's physics: the game world (ground, walls, bunker, shells) and the ghost world of the
+// aiming preview. One for the whole run; the worlds are emptied and refilled for every level.
+//
+// Frame step: the elapsed time goes into an accumulator that is spent in fixed 1/32 s steps, at
+// most MAX_STEPS_PER_FRAME a frame (the rest is dropped, so a long stall never snowballs). Contact
+// callbacks only set marks; body changes asked for during a step are queued and made right after
+// it; then the processing pass acts on the marks.
+//
+// Every delayed call the battle schedules belongs to the current attempt at the level
+// (levelCallGroup()); a start, restart or end cancels them at once, and whatever the old attempt's
+// elements still try to do before the teardown is ignored.
+class GameWorld : public platform::EventDispatcher,
+                  public platform::IAnimatable,
+                  public std::enable_shared_from_this<GameWorld> {
+public:
+    static constexpr double PHYSICS_STEP = 1.0 / 32.0;
+    static constexpr int MAX_STEPS_PER_FRAME = 8;
+
+    static std::shared_ptr<GameWorld> make(GpuGamePlay& root);
+    ~GameWorld() override;
+
+    b2World* gamePhxWorld() { return _game.get(); }
+    b2World* ghostPhxWorld() { return _ghost.get(); }
+    double physicsScale() const { return 60; }
+
+    std::int32_t fired_bullet_type_id = 0;
+    bool bullet_destroyed = false;
+
+    void startWorld();
+    void stopWorld();
+    bool running() const;
+
+    void advanceTime(double seconds) override;
+    void displayBodyContainer(b2Body* body);
+
+    // Deferred teardown on the next enter-frame of the battle root; with recreate the level is
+    // built again in that frame. Several calls before it run one teardown with the last choice.
+    void destroy(bool recreate = false);
+    bool teardownPending() const { return static_cast<bool>(_teardown); }
+    // Destroys every joint and then every body of the game world, reporting no contact.
+    void cleanWorld();
+
+    // The attempt at the level that is being built or played; bumped by every start, restart, end.
+    std::uint64_t attempt() const { return _attempt; }
+    platform::CallGroup levelCallGroup() const { return _levelGroup; }
+    // Runs `change` now, or right after the physics step when the world is inside one.
+    void queueBodyChange(std::function<void()> change);
+    // Keeps the owner of a body alive until the world empties itself.
+    void retain(std::shared_ptr<PhysBodyOwner> owner);
+
+    ContactListener& contactListener() { return _listener; }
+    // Physics steps taken since the world was made (tests and tools).
+    std::uint64_t stepCount() const { return _steps; }
+
+    void defaultSignals() { bullet_destroyed = false; }
+    // Wakes the sleeping live elements around a bouncer's body (within BOUNCER_RADIUS / 30 units).
+    void activateWorld(b2Body* bouncer);
+
+private:
+    explicit GameWorld(GpuGamePlay& root);
+    void setWorld();
+    void listen();
+    void processStep();
+    void processBunkerStep(ShapeBase& element);
+    void onFire(std::int32_t kind);
+    void onBulletDestroyed(double group);
+    void retireAttempt();
+    void runTeardown();
+
+    GpuGamePlay& _root;
+    ContactListener _listener;
+    std::unique_ptr<b2World> _game;
+    std::unique_ptr<b2World> _ghost;
+    double _accumulator = 0;
+    std::uint64_t _steps = 0;
+    bool _createAfterDestroy = false;
+    platform::Subscription _teardown;
+    std::vector<platform::Subscription> _subscriptions;
+    std::vector<std::function<void()>> _queuedChanges;
+    std::vector<std::shared_ptr<PhysBodyOwner>> _owners;
+    std::uint64_t _attempt = 1;
+    platform::CallGroup _levelGroup = 0;
+
+    friend class ShapeBase;
+};
+
+} // namespace game

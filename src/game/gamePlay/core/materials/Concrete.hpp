@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/gamePlay/core/materials/MaterialBase.hpp"
+
+namespace game {
+
+class Concrete : public MaterialBase {
+public:
+    Concrete() : MaterialBase(0.8f, 0.8f, 0.4f) {}
+};
+
+} // namespace game

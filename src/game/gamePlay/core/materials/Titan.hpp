@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/gamePlay/core/materials/MaterialBase.hpp"
+
+namespace game {
+
+class Titan : public MaterialBase {
+public:
+    Titan() : MaterialBase(1.0f, 0.8f, 0.5f) {}
+};
+
+} // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/gamePlay/core/materials/MaterialBase.hpp"
+
+namespace game {
+
+class Wood : public MaterialBase {
+public:
+    Wood() : MaterialBase(0.4f, 0.8f, 0.5f) {}
+};
+
+} // namespace game

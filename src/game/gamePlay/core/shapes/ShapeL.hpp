@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/gamePlay/core/shapes/ShapeBase.hpp"
+
+namespace game {
+
+class ShapeL : public ShapeBase {
+public:
+    ShapeL(std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+           std::shared_ptr<platform::MovieClip> picture)
+        : ShapeBase(std::move(material), record, std::move(picture), b2_dynamicBody) {
+        addFixture(createBoxFixture(1.0, 3.0, 0.5, 0.0));
+        addFixture(createBoxFixture(1.0, 1.0, -0.5, 1.0));
+    }
+};
+
+} // namespace game

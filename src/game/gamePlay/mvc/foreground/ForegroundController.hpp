@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/gamePlay/utils/GroundFactory.hpp"
+#include "platform/core/Subscription.hpp"
+#include "platform/display/BitmapData.hpp"
+#include "platform/vector/Graphics.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class GamePlayModel;
+
+// The ground of the current level: at every start the outline becomes the red scan shape, its
+// scan bitmap and the surface points (every 100 px); an end releases them; a restart keeps them.
+class ForegroundController {
+public:
+    static constexpr int POINT_DISTANCE = 100;
+
+    explicit ForegroundController(GamePlayModel& model);
+
+    std::shared_ptr<platform::BitmapData> foregroundBMD;
+    platform::Graphics shapeToScan;
+    const std::vector<GroundFactory::SurfacePoint>& surfacePoints() const { return _surfacePoints; }
+
+    void buildGround(const vo::LevelVO& level);
+    void releaseGround();
+
+private:
+    std::vector<GroundFactory::SurfacePoint> _surfacePoints;
+    std::vector<platform::Subscription> _subscriptions;
+};
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/Point.hpp"
+#include "vo/LevelVO.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// Builds a level: the bunker from its element records and the physics ground from its bitmap.
+class LevelUtils {
+public:
+    static void createBunker(const std::vector<vo::ElementVO>& records);
+    static void phraseElementItem(const vo::ElementVO& record);
+    // The physics ground from the ground bitmap; a level without ground points gets the walls only,
+    // and an error naming it.
+    static void createGround(const std::shared_ptr<platform::BitmapData>& bitmap, const vo::LevelVO* level = nullptr);
+
+    struct ZoomerPoints {
+        std::optional<platform::Point> tank;
+        platform::Point centre;
+        double zoom = 1;
+        double width = 0;
+    };
+    static ZoomerPoints getZoomerPoints(const vo::LevelVO& level);
+
+    // What makes a level unplayable, empty when it can be played: element positions or rotations
+    // that are not finite numbers, a ground outline without points or with non-finite points.
+    static std::string checkLevel(const vo::LevelVO& level);
+};
+
+} // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "vo/ElementVO.hpp"
+
+#include <box2d/box2d.h>
+
+namespace game {
+
+class ShapeBaseController {
+public:
+    // The combo point of the maximum score: 1 for a soldier and for a block not of titan.
+    static void addMaxComboPoints(const vo::ElementVO& record);
+    // Switches end-contact reports on for the ground, the walls and every non-static element body,
+    // walking the body list from `first`.
+    static void activateContactEndReport(b2Body* first);
+};
+
+} // namespace game

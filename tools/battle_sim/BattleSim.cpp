@@ -1,0 +1,345 @@
+#include "BattleSim.hpp"
+
+#include "cfg/loaders/ConfigLoader.hpp"
+#include "cfg/loaders/CoreAssetsLoader.hpp"
+#include "data/xml/GameConfigParser.hpp"
+#include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/core/GameWorld.hpp"
+#include "game/gamePlay/core/shapes/ShapeBase.hpp"
+#include "game/gamePlay/events/GamePlayEvent.hpp"
+#include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
+#include "game/gamePlay/mvc/model/GamePlayModel.hpp"
+#include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
+#include "game/gamePlay/utils/ElementsUtils.hpp"
+#include "game/gamePlay/utils/GroundUtils.hpp"
+#include "game/gamePlay/utils/LevelUtils.hpp"
+#include "game/mvc/data/GameplayVals.hpp"
+#include "game/mvc/data/ScoreData.hpp"
+#include "game/gamePlay/utils/WorldData.hpp"
+#include "platform/assets/AssetManager.hpp"
+#include "platform/core/CoreReset.hpp"
+#include "platform/core/FrameLoop.hpp"
+#include "platform/sound/Mixer.hpp"
+#include "platform/sound/RecordingMixer.hpp"
+#include "platform/display/Stage.hpp"
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+namespace battle_sim {
+
+namespace {
+
+std::string num(double v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
+
+std::string quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) continue;
+        out += c;
+    }
+    return out + "\"";
+}
+
+bool parseUnsigned(const std::string& text, std::uint64_t& out) {
+    if (text.empty() || text.size() > 19) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    out = std::stoull(text);
+    return true;
+}
+
+} // namespace
+
+std::string usage() {
+    return "usage: battle_sim (--level NAME [--file FILE]) [--frames N] [--seed N] [--assets DIR] [--help]\n"
+           "  --level NAME   level to run, e.g. F1M1L2 (from the shipped level document \"data\")\n"
+           "  --file FILE    read the level from this level document instead\n"
+           "  --frames N     frames to run at the mission's 30 frames a second (default 90)\n"
+           "  --seed N       seed of the game's random generator (default 1)\n"
+           "  --assets DIR   packaged assets folder (default: the build's assets beside tools/)\n"
+           "  --help         this text\n"
+           "Writes one JSON object per line: the mission's events, element damage and destruction,\n"
+           "points and XP, kills and \"noMovement\", each with its frame; the last line lists the alive\n"
+           "elements and a hash of every body transform.\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error) {
+    Options o;
+    auto fail = [&](const std::string& message) -> std::optional<Options> {
+        if (error) *error = message;
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--level") {
+            if (!value(o.level) || o.level.empty()) return fail("--level needs a level name");
+        } else if (a == "--file") {
+            if (!value(o.file) || o.file.empty()) return fail("--file needs a file name");
+        } else if (a == "--assets") {
+            if (!value(o.assets) || o.assets.empty()) return fail("--assets needs a folder");
+        } else if (a == "--frames") {
+            if (!value(v) || !parseUnsigned(v, o.frames) || o.frames > 1000000)
+                return fail("--frames needs a whole number from 0 to 1000000, not '" + v + "'");
+        } else if (a == "--seed") {
+            if (!value(v) || !parseUnsigned(v, o.seed)) return fail("--seed needs a whole number, not '" + v + "'");
+        } else
+            return fail("unknown option '" + a + "' (see --help)");
+    }
+    if (!o.help && o.level.empty()) return fail("--level NAME is required (see --help)");
+    return o;
+}
+
+struct BattleSim::Listeners {
+    std::vector<platform::Subscription> subscriptions;
+};
+
+BattleSim::BattleSim() : _listeners(std::make_unique<Listeners>()) {}
+
+BattleSim::~BattleSim() {
+    _listeners.reset();
+    _battle.reset();
+}
+
+bool BattleSim::setUp(const std::string& assetsDir, std::uint64_t seed, std::string* error) {
+    platform::CoreReset::all(seed);
+    game::GameplayVals::reset();
+    game::ScoreData::reset();
+    game::WorldData::reset();
+    platform::Mixer::setShared(platform::RecordingMixer::make());
+
+    std::string problem;
+    auto configs = cfg::ConfigLoader::readDocument(assetsDir + "/gpu/xml", "game_configs", &problem);
+    if (!configs) {
+        if (error) *error = "cannot read game_configs in " + assetsDir + "/gpu/xml: " + problem;
+        return false;
+    }
+    data::GameConfigParser::parse(*configs);
+
+    platform::AssetManager::resetInstance();
+    auto& assets = platform::AssetManager::instance();
+    assets.enqueue(assetsDir + "/gpu/scale1", 1.0f);
+    bool failed = false;
+    assets.loadQueue([](float) {}, {}, [&](const std::string& message) {
+        failed = true;
+        problem = message;
+    });
+    if (failed || !assets.hasTexture("Item1_00")) {
+        if (error) *error = "cannot load the bunker pictures from " + assetsDir + "/gpu/scale1" +
+                            (problem.empty() ? "" : ": " + problem);
+        return false;
+    }
+
+    _stage = platform::Stage::make(float(game::GameplayVals::BACKGROUND_WIDTH),
+                                   float(game::GameplayVals::BACKGROUND_HEIGHT));
+    _battle = game::GpuGamePlay::make();
+    _battle->init();
+    _stage->battleLayer()->addChild(_battle);
+
+    auto& loop = platform::FrameLoop::instance();
+    loop.setFrameRate(int(game::GameplayVals::GAMEPLAY_FRAME_RATE));
+    std::weak_ptr<platform::Stage> stage = _stage;
+    loop.setEnterFrameHook([stage] {
+        if (auto s = stage.lock()) s->advanceFrame(1.0 / game::GameplayVals::GAMEPLAY_FRAME_RATE);
+    });
+
+    using game::GamePlayEvent;
+    auto& model = *_battle->gamePlayModel;
+    auto& subs = _listeners->subscriptions;
+    auto levelName = [](platform::Event& e) {
+        const auto* level = static_cast<GamePlayEvent&>(e).valueAs<std::shared_ptr<const vo::LevelVO>>();
+        return level && *level ? (*level)->levelName : std::string();
+    };
+    subs.push_back(model.addEventListener(GamePlayEvent::GAME_PLAY_START, [this, levelName](platform::Event& e) {
+        log("gameStart", "\"level\":" + quote(levelName(e)));
+    }));
+    subs.push_back(model.addEventListener(GamePlayEvent::GAME_PLAY_RESET, [this, levelName](platform::Event& e) {
+        log("gameReset", "\"level\":" + quote(levelName(e)));
+    }));
+    subs.push_back(model.addEventListener(GamePlayEvent::GAME_PLAY_END, [this](platform::Event&) { log("gameEnd"); }));
+    subs.push_back(model.addEventListener(GamePlayEvent::LEVEL_CREATED, [this](platform::Event&) { onLevelCreated(); }));
+    subs.push_back(model.addEventListener(GamePlayEvent::FIRE, [this](platform::Event& e) {
+        const auto* kind = static_cast<GamePlayEvent&>(e).valueAs<std::int32_t>();
+        log("fire", "\"kind\":" + std::to_string(kind ? *kind : -1));
+    }));
+    subs.push_back(model.addEventListener(GamePlayEvent::BULLET_DESTROYED, [this](platform::Event& e) {
+        const auto* group = static_cast<GamePlayEvent&>(e).valueAs<double>();
+        log("bulletDestroyed", "\"group\":" + num(group ? *group : 0));
+    }));
+    subs.push_back(model.addEventListener(GamePlayEvent::NO_MOVEMENT, [this](platform::Event&) { log("noMovement"); }));
+    subs.push_back(model.addEventListener(GamePlayEvent::SCORE_CHANGE, [this](platform::Event& e) {
+        const auto* pair = static_cast<GamePlayEvent&>(e).valueAs<std::vector<double>>();
+        if (pair && pair->size() == 2) log("scoreChange", "\"points\":" + num((*pair)[0]) + ",\"xp\":" + num((*pair)[1]));
+    }));
+    subs.push_back(model.addEventListener(GamePlayEvent::ZOMBIE_KILLED, [this](platform::Event& e) {
+        const auto* rank = static_cast<GamePlayEvent&>(e).valueAs<std::int32_t>();
+        log("zombieKilled", "\"rank\":" + std::to_string(rank ? *rank : -1));
+    }));
+    return true;
+}
+
+bool BattleSim::loadLevels(const std::string& file, std::string* error) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result result = doc.load_file(file.c_str());
+    if (!result) {
+        if (error) *error = "cannot read level document " + file + ": " + result.description();
+        return false;
+    }
+    auto levels = cfg::CoreAssetsLoader::loadXMLGameData(doc);
+    if (levels.empty()) {
+        if (error) *error = "level document " + file + " holds no level";
+        return false;
+    }
+    setLevels(std::move(levels));
+    return true;
+}
+
+void BattleSim::setLevels(std::vector<vo::LevelVO> levels) {
+    _levels = std::move(levels);
+    _battle->levelsModel->levelsData(_levels);
+}
+
+bool BattleSim::start(const std::string& levelName, std::string* error) {
+    for (size_t i = 0; i < _levels.size(); ++i) {
+        if (_levels[i].levelName != levelName) continue;
+        const std::string problem = game::LevelUtils::checkLevel(_levels[i]);
+        if (!problem.empty()) {
+            if (error) *error = problem;
+            return false;
+        }
+        _battle->levelsModel->setCurrentLevel(int(i));
+        _battle->gamePlayModel->startGame(std::make_shared<const vo::LevelVO>(*_battle->levelsModel->currentLevelVO()));
+        return true;
+    }
+    if (error) *error = "no level named " + levelName;
+    return false;
+}
+
+void BattleSim::restart() { _battle->gamePlayModel->restartGamePlay(); }
+
+void BattleSim::runFrames(std::uint64_t frames) {
+    auto& loop = platform::FrameLoop::instance();
+    for (std::uint64_t i = 0; i < frames; ++i) {
+        ++_frame;
+        loop.step();
+        watchElements();
+    }
+}
+
+void BattleSim::log(const std::string& type, const std::string& fields) {
+    _lines.push_back("{\"frame\":" + std::to_string(_frame) + ",\"event\":" + quote(type) +
+                     (fields.empty() ? "" : "," + fields) + "}");
+}
+
+void BattleSim::onLevelCreated() {
+    const auto& level = _battle->gamePlayModel->currentLevelVO();
+    const auto& registry = *_battle->gamePlayElementsModel;
+    _watched.clear();
+    std::string built = "[", skipped = "[";
+    size_t r = 0;
+    const auto& records = registry.gamePlayElements();
+    for (size_t i = 0; level && i < level->gameElements.size(); ++i) {
+        const vo::ElementVO& e = level->gameElements[i];
+        if (r < records.size() && records[r]->elementVO.itemID == e.itemID && records[r]->elementVO.xPos == e.xPos &&
+            records[r]->elementVO.yPos == e.yPos) {
+            const auto& shape = records[r]->physShape;
+            built += std::string(built.size() > 1 ? "," : "") + "{\"index\":" + std::to_string(i) +
+                     ",\"id\":" + std::to_string(e.itemID) + ",\"shape\":" +
+                     quote(game::ElementsUtils::getShapeName(e.itemID, e.mirror)) + ",\"energy\":" + num(shape->energy) + "}";
+            _watched.push_back({shape, i, e.itemID, shape->energy, false});
+            ++r;
+            continue;
+        }
+        std::string reason;
+        if (e.itemID == vo::ElementVO::TANK_ID) reason = "tank";
+        else if (!std::isfinite(e.xPos) || !std::isfinite(e.yPos) || !std::isfinite(e.rot)) reason = "notANumber";
+        else if (!game::ElementsUtils::getShape(e.itemID, e.mirror)) reason = "noShape";
+        else if (!game::ElementsUtils::getElementsTextures(e.itemID, e.mirror)) reason = "noPicture";
+        else if (!game::ElementsUtils::getMaterial(e.material)) reason = "noMaterial";
+        else reason = "outside";
+        skipped += std::string(skipped.size() > 1 ? "," : "") + "{\"index\":" + std::to_string(i) +
+                   ",\"id\":" + std::to_string(e.itemID) + ",\"reason\":" + quote(reason) + "}";
+    }
+    built += "]";
+    skipped += "]";
+    const auto& chain = game::GroundUtils::ground_points;
+    int edges = 0;
+    if (game::GroundUtils::ground)
+        for (b2Fixture* f = game::GroundUtils::ground->GetFixtureList(); f; f = f->GetNext()) ++edges;
+    int walls = 0;
+    if (game::GroundUtils::wall)
+        for (b2Fixture* f = game::GroundUtils::wall->GetFixtureList(); f; f = f->GetNext()) ++walls;
+    std::string groundEdges = chain.empty() ? "null"
+                                            : "{\"first\":[" + num(chain.front().x) + "," + num(chain.front().y) +
+                                                  "],\"last\":[" + num(chain.back().x) + "," + num(chain.back().y) + "]}";
+    log("levelCreated", "\"built\":" + built + ",\"skipped\":" + skipped +
+                            ",\"maxScore\":" + std::to_string(_battle->levelsModel->maxScore) +
+                            ",\"groundPoints\":" + std::to_string(chain.size()) + ",\"groundEdges\":" +
+                            std::to_string(edges) + ",\"groundEnds\":" + groundEdges + ",\"walls\":" + std::to_string(walls));
+}
+
+void BattleSim::watchElements() {
+    for (Watched& w : _watched) {
+        auto element = w.element.lock();
+        if (!element || w.destroyed) continue;
+        if (element->energy != w.energy) {
+            log("damage", "\"index\":" + std::to_string(w.index) + ",\"id\":" + std::to_string(w.id) +
+                              ",\"energy\":" + num(element->energy));
+            w.energy = element->energy;
+        }
+        if (element->destroyed()) {
+            log("destroyed", "\"index\":" + std::to_string(w.index) + ",\"id\":" + std::to_string(w.id));
+            w.destroyed = true;
+        }
+    }
+}
+
+std::uint64_t BattleSim::transformHash(b2World& world) {
+    // FNV-1a over the bits of every body's position and angle, in body-list order.
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&](float v) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 4; ++i) {
+            h ^= (bits >> (8 * i)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    };
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        mix(b->GetPosition().x);
+        mix(b->GetPosition().y);
+        mix(b->GetAngle());
+    }
+    return h;
+}
+
+std::string BattleSim::summaryLine() {
+    auto& world = *_battle->gamePlayModel->gameWorld()->gamePhxWorld();
+    std::string alive = "[";
+    for (const auto& record : _battle->gamePlayElementsModel->gamePlayElements())
+        alive += std::string(alive.size() > 1 ? "," : "") + std::to_string(record->elementVO.itemID);
+    alive += "]";
+    char hash[32];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(transformHash(world)));
+    return "{\"frame\":" + std::to_string(_frame) + ",\"event\":\"end\",\"alive\":" + alive +
+           ",\"bodies\":" + std::to_string(world.GetBodyCount()) + ",\"transformHash\":\"" + hash + "\"}";
+}
+
+} // namespace battle_sim

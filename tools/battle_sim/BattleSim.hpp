@@ -1,0 +1,86 @@
+#pragma once
+
+#include "vo/LevelVO.hpp"
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Stage;
+}
+namespace game {
+class GpuGamePlay;
+class ShapeBase;
+}
+
+namespace battle_sim {
+
+struct Options {
+    std::string file;    // a level document; empty: the shipped "data" document
+    std::string level;   // level name, e.g. F1M1L2
+    std::string assets;  // packaged assets folder (holds gpu/)
+    std::uint64_t frames = 90;
+    std::uint64_t seed = 1;
+    bool help = false;
+};
+
+// Parses the command line; nullopt and a one-line message on a bad option.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error);
+std::string usage();
+
+// One battle run headless on the game's own code: the clocks, the configuration, the elements'
+// pictures, the battle root on a stage, and a log of JSON lines, each with its frame number.
+class BattleSim {
+public:
+    BattleSim();
+    ~BattleSim();
+
+    // Resets the clocks with the seed, reads the configuration and the pictures from the assets
+    // folder and builds the battle.
+    bool setUp(const std::string& assetsDir, std::uint64_t seed, std::string* error);
+    // The levels of a level document; a level that cannot be played is refused with its name.
+    bool loadLevels(const std::string& file, std::string* error);
+    void setLevels(std::vector<vo::LevelVO> levels);
+    // "gameStart" with the named level.
+    bool start(const std::string& levelName, std::string* error);
+    // "gameReset" of the running level.
+    void restart();
+    void runFrames(std::uint64_t frames);
+
+    std::uint64_t frame() const { return _frame; }
+    const std::vector<std::string>& lines() const { return _lines; }
+    // The closing line: alive elements and the hash of every body transform.
+    std::string summaryLine();
+    game::GpuGamePlay& battle() { return *_battle; }
+    platform::Stage& stage() { return *_stage; }
+
+    static std::uint64_t transformHash(b2World& world);
+
+private:
+    void log(const std::string& type, const std::string& fields = {});
+    void onLevelCreated();
+    void watchElements();
+
+    std::shared_ptr<platform::Stage> _stage;
+    std::shared_ptr<game::GpuGamePlay> _battle;
+    std::vector<vo::LevelVO> _levels;
+    std::vector<std::string> _lines;
+    std::uint64_t _frame = 0;
+    struct Watched {
+        std::weak_ptr<game::ShapeBase> element;
+        size_t index;
+        std::int32_t id;
+        double energy;
+        bool destroyed;
+    };
+    std::vector<Watched> _watched;
+    struct Listeners;
+    std::unique_ptr<Listeners> _listeners;
+};
+
+} // namespace battle_sim
