@@ -19,7 +19,7 @@ std::shared_ptr<ClipLibrary> startupLibrary() {
     lib->loadFolder(clips.string());
     auto plain = Texture::fromColor(16, 16, 0xFF808080);
     lib->setTextureResolver([plain](const std::string&) { return plain; });
-    lib->setTextFactory([](const ClipTextSpec&) { return Sprite::make(); });
+    lib->setTextFactory([](const ClipTextDef&) { return Sprite::make(); });
     return lib;
 }
 

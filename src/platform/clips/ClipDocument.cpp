@@ -22,7 +22,7 @@ class Parser {
 public:
     Parser(std::string_view xml, const std::string& file) : _xml(xml), _file(file) {}
 
-    std::vector<ClipClassSpec> run() {
+    std::vector<ClipClassDef> run() {
         pugi::xml_document doc;
         pugi::xml_parse_result res = doc.load_buffer(_xml.data(), _xml.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!res) throw ClipDocumentError(_file, lineOf(res.offset), std::string("malformed XML: ") + res.description());
@@ -30,12 +30,12 @@ public:
         if (std::string_view(root.name()) != "clips")
             fail(root, "the root element must be <clips>, found <" + std::string(root.name()) + ">");
         allowAttributes(root, {});
-        std::vector<ClipClassSpec> classes;
+        std::vector<ClipClassDef> classes;
         std::set<std::string> names;
         for (pugi::xml_node n : root.children()) {
             if (n.type() != pugi::node_element) continue;
             if (std::string_view(n.name()) != "class") fail(n, "unexpected element (expected <class>)");
-            ClipClassSpec c = parseClass(n);
+            ClipClassDef c = parseClass(n);
             if (!names.insert(c.name).second) fail(n, "class \"" + c.name + "\" is defined twice");
             classes.push_back(std::move(c));
         }
@@ -110,9 +110,9 @@ private:
         return static_cast<uint32_t>(std::stoul(hex, nullptr, 16));
     }
 
-    ClipClassSpec parseClass(const pugi::xml_node& n) {
+    ClipClassDef parseClass(const pugi::xml_node& n) {
         allowAttributes(n, {"name", "fps", "loop"});
-        ClipClassSpec c;
+        ClipClassDef c;
         c.name = required(n, "name");
         c.fps = number(n, "fps", 30);
         if (c.fps <= 0 || c.fps > 1000) fail(n, "attribute \"fps\" must be above 0");
@@ -158,7 +158,7 @@ private:
         std::map<std::string, int> unnamedCount;
         for (pugi::xml_node c : n.children()) {
             if (c.type() != pugi::node_element) continue;
-            ClipChildSpec child = parseChild(c);
+            ClipChildDef child = parseChild(c);
             if (!child.name.empty()) {
                 if (!names.insert(child.name).second) fail(c, "two children of one frame are named \"" + child.name + "\"");
                 child.key = child.name;
@@ -196,8 +196,8 @@ private:
 #define BRUM_PLACEMENT_ATTRS "name", "x", "y", "scale", "scaleX", "scaleY", "rotation", "pivotX", "pivotY", "alpha", \
                              "visible", "mask", "touchable"
 
-    ClipChildSpec parseChild(const pugi::xml_node& n) {
-        ClipChildSpec c;
+    ClipChildDef parseChild(const pugi::xml_node& n) {
+        ClipChildDef c;
         c.line = lineOf(n);
         std::string_view kind = n.name();
         if (kind == "image") {
@@ -309,19 +309,19 @@ double lerp(double a, double b, double t) { return a + (b - a) * t; }
 
 } // namespace
 
-int ClipClassSpec::keyframeIndexAt(int frame) const {
+int ClipClassDef::keyframeIndexAt(int frame) const {
     frame = std::clamp(frame, 1, std::max(1, totalFrames));
     for (size_t i = 0; i < keyframes.size(); ++i)
         if (frame < keyframes[i].start + keyframes[i].duration) return static_cast<int>(i);
     return static_cast<int>(keyframes.size()) - 1;
 }
 
-int ClipClassSpec::labelFrame(const std::string& label) const {
+int ClipClassDef::labelFrame(const std::string& label) const {
     auto it = labels.find(label);
     return it == labels.end() ? 0 : it->second;
 }
 
-std::vector<ClipClassSpec::FrameChild> ClipClassSpec::frameChildren(int frame) const {
+std::vector<ClipClassDef::FrameChild> ClipClassDef::frameChildren(int frame) const {
     std::vector<FrameChild> out;
     if (keyframes.empty()) return out;
     frame = std::clamp(frame, 1, totalFrames);
@@ -336,7 +336,7 @@ std::vector<ClipClassSpec::FrameChild> ClipClassSpec::frameChildren(int frame) c
         FrameChild fc{&child, child.placement};
         if (next && t > 0) {
             auto it = std::find_if(next->children.begin(), next->children.end(),
-                                   [&](const ClipChildSpec& c) { return c.key == child.key; });
+                                   [&](const ClipChildDef& c) { return c.key == child.key; });
             if (it != next->children.end()) {
                 const ClipPlacement& a = child.placement;
                 const ClipPlacement& b = it->placement;
@@ -371,7 +371,7 @@ ClipDocument ClipDocument::load(const std::string& path) {
     return parse(ss.str(), path);
 }
 
-const ClipClassSpec* ClipDocument::find(const std::string& className) const {
+const ClipClassDef* ClipDocument::find(const std::string& className) const {
     for (const auto& c : _classes)
         if (c.name == className) return &c;
     return nullptr;

@@ -33,7 +33,7 @@ struct ClipPlacement {
 
 enum class ClipChildKind { Image, Text, Shape, Clip };
 
-struct ClipTextSpec {
+struct ClipTextDef {
     std::string font;
     double size = 12;
     uint32_t color = 0xFFFFFF;
@@ -42,16 +42,16 @@ struct ClipTextSpec {
     std::string valign = "top"; // top, center, bottom
     bool wordWrap = false;
     double width = 100, height = 20;
-    bool operator==(const ClipTextSpec&) const = default;
+    bool operator==(const ClipTextDef&) const = default;
 };
 
 // One child of a keyframe.
-struct ClipChildSpec {
+struct ClipChildDef {
     ClipChildKind kind = ClipChildKind::Image;
     std::string name;    // may be empty
     std::string source;  // texture name (image) or class name (clip)
     ClipPlacement placement;
-    ClipTextSpec text;   // text children
+    ClipTextDef text;   // text children
     Graphics shape;      // shape children
     std::string mask;    // name of a sibling that masks this child
     bool touchable = true;
@@ -69,12 +69,12 @@ struct ClipKeyframe {
     std::string label;
     ClipEase tween = ClipEase::None; // motion toward the next keyframe's placements
     bool stop = false;               // the timeline stops when it reaches this keyframe
-    std::vector<ClipChildSpec> children;
+    std::vector<ClipChildDef> children;
     int line = 0;
 };
 
 // One library class: a timeline of keyframes.
-struct ClipClassSpec {
+struct ClipClassDef {
     std::string name;
     double fps = 30;
     bool loop = true;
@@ -90,7 +90,7 @@ struct ClipClassSpec {
     int labelFrame(const std::string& label) const;
 
     struct FrameChild {
-        const ClipChildSpec* spec;
+        const ClipChildDef* def;
         ClipPlacement placement; // tweened when the keyframe tweens
     };
     // The children shown on a frame, in paint order, with their placements on that frame.
@@ -105,12 +105,12 @@ public:
     static ClipDocument load(const std::string& path);
 
     const std::string& file() const { return _file; }
-    const std::vector<ClipClassSpec>& classes() const { return _classes; }
-    const ClipClassSpec* find(const std::string& className) const;
+    const std::vector<ClipClassDef>& classes() const { return _classes; }
+    const ClipClassDef* find(const std::string& className) const;
 
 private:
     std::string _file;
-    std::vector<ClipClassSpec> _classes;
+    std::vector<ClipClassDef> _classes;
 };
 
 } // namespace platform

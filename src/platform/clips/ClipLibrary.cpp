@@ -24,17 +24,17 @@ std::shared_ptr<EditorClip> ClipLibraryState::make(const std::string& className,
     return clip;
 }
 
-std::shared_ptr<DisplayObject> ClipLibraryState::makeText(const ClipTextSpec& spec) {
+std::shared_ptr<DisplayObject> ClipLibraryState::makeText(const ClipTextDef& def) {
     if (textFactory)
-        if (auto t = textFactory(spec)) return t;
-    return makeTextField(spec);
+        if (auto t = textFactory(def)) return t;
+    return makeTextField(def);
 }
 
-std::shared_ptr<DisplayObject> ClipLibraryState::makeTextField(const ClipTextSpec& spec) {
-    auto field = TextField::make(float(spec.width), float(spec.height), spec.text, spec.font, float(spec.size), spec.color);
-    field->setHAlign(spec.align == "center" ? HAlign::Center : spec.align == "right" ? HAlign::Right : HAlign::Left);
-    field->setVAlign(spec.valign == "center" ? VAlign::Center : spec.valign == "bottom" ? VAlign::Bottom : VAlign::Top);
-    field->setWordWrap(spec.wordWrap);
+std::shared_ptr<DisplayObject> ClipLibraryState::makeTextField(const ClipTextDef& def) {
+    auto field = TextField::make(float(def.width), float(def.height), def.text, def.font, float(def.size), def.color);
+    field->setHAlign(def.align == "center" ? HAlign::Center : def.align == "right" ? HAlign::Right : HAlign::Left);
+    field->setVAlign(def.valign == "center" ? VAlign::Center : def.valign == "bottom" ? VAlign::Bottom : VAlign::Top);
+    field->setWordWrap(def.wordWrap);
     return field;
 }
 
@@ -81,18 +81,18 @@ void ClipLibrary::addDocument(ClipDocument document) {
     _state->documents.push_back(doc);
 
     // A class that contains itself would nest forever; refuse the document that closes the loop.
-    std::vector<const ClipClassSpec*> all;
-    for (const auto& [name, spec] : _state->classes) all.push_back(spec);
+    std::vector<const ClipClassDef*> all;
+    for (const auto& [name, def] : _state->classes) all.push_back(def);
     auto loops = ClipValidator::recursiveClasses(all);
     if (!loops.empty()) {
         for (const auto& c : doc->classes()) _state->classes.erase(c.name);
         _state->documents.pop_back();
         const std::string name = *loops.begin();
-        const ClipClassSpec* spec = nullptr;
+        const ClipClassDef* def = nullptr;
         for (const auto& c : doc->classes())
-            if (loops.count(c.name)) spec = &c;
-        throw ClipDocumentError(doc->file(), spec ? spec->line : 0,
-                                "<class>: class \"" + (spec ? spec->name : name) + "\" contains itself");
+            if (loops.count(c.name)) def = &c;
+        throw ClipDocumentError(doc->file(), def ? def->line : 0,
+                                "<class>: class \"" + (def ? def->name : name) + "\" contains itself");
     }
 }
 
@@ -113,11 +113,11 @@ bool ClipLibrary::hasClass(const std::string& className) const { return _state->
 
 std::vector<std::string> ClipLibrary::classNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, spec] : _state->classes) names.push_back(name);
+    for (const auto& [name, def] : _state->classes) names.push_back(name);
     return names;
 }
 
-const ClipClassSpec* ClipLibrary::classSpec(const std::string& className) const {
+const ClipClassDef* ClipLibrary::classDef(const std::string& className) const {
     auto it = _state->classes.find(className);
     return it == _state->classes.end() ? nullptr : it->second;
 }

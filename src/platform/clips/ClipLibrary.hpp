@@ -23,7 +23,7 @@ class Texture;
 class ClipLibrary {
 public:
     using TextureResolver = std::function<std::shared_ptr<Texture>(const std::string& name)>;
-    using TextFactory = std::function<std::shared_ptr<DisplayObject>(const ClipTextSpec& spec)>;
+    using TextFactory = std::function<std::shared_ptr<DisplayObject>(const ClipTextDef& def)>;
 
     static std::shared_ptr<ClipLibrary> make();
     // The library the game shares (its clips go on Juggler::main()); resetShared() for tests.
@@ -44,7 +44,7 @@ public:
 
     bool hasClass(const std::string& className) const;
     std::vector<std::string> classNames() const;
-    const ClipClassSpec* classSpec(const std::string& className) const;
+    const ClipClassDef* classDef(const std::string& className) const;
 
     // A fresh clip of the class, on frame 1 and playing (frame scripts of frame 1 have run);
     // nullptr (and a log line naming the class) when there is no such class.

@@ -21,16 +21,16 @@ struct ClipLibraryState : std::enable_shared_from_this<ClipLibraryState> {
     static constexpr int MAX_NESTING = 32;
 
     std::vector<std::shared_ptr<const ClipDocument>> documents;
-    std::map<std::string, const ClipClassSpec*> classes;
+    std::map<std::string, const ClipClassDef*> classes;
     std::function<std::shared_ptr<Texture>(const std::string&)> textureResolver;
-    std::function<std::shared_ptr<DisplayObject>(const ClipTextSpec&)> textFactory;
+    std::function<std::shared_ptr<DisplayObject>(const ClipTextDef&)> textFactory;
     std::map<std::string, std::map<int, std::vector<EditorClip::FrameScript>>> hooks;
     Juggler* juggler = nullptr;
     bool mainJuggler = false; // put new clips on Juggler::main() (looked up at each creation)
 
     std::shared_ptr<EditorClip> make(const std::string& className, int depth);
-    std::shared_ptr<DisplayObject> makeText(const ClipTextSpec& spec);
-    static std::shared_ptr<DisplayObject> makeTextField(const ClipTextSpec& spec);
+    std::shared_ptr<DisplayObject> makeText(const ClipTextDef& def);
+    static std::shared_ptr<DisplayObject> makeTextField(const ClipTextDef& def);
     std::shared_ptr<Texture> texture(const std::string& name);
 };
 

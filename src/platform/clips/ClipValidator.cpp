@@ -6,11 +6,11 @@ namespace platform {
 
 namespace {
 
-std::string where(const ClipClassSpec& c, int line) { return c.file + ":" + std::to_string(line) + ": "; }
+std::string where(const ClipClassDef& c, int line) { return c.file + ":" + std::to_string(line) + ": "; }
 
 } // namespace
 
-std::set<std::string> ClipValidator::recursiveClasses(const std::vector<const ClipClassSpec*>& classes) {
+std::set<std::string> ClipValidator::recursiveClasses(const std::vector<const ClipClassDef*>& classes) {
     std::map<std::string, std::set<std::string>> uses;
     for (const auto* c : classes)
         for (const auto& k : c->keyframes)
@@ -38,8 +38,8 @@ std::set<std::string> ClipValidator::recursiveClasses(const std::vector<const Cl
 
 std::vector<std::string> ClipValidator::validate(const std::vector<ClipDocument>& documents) const {
     std::vector<std::string> problems;
-    std::map<std::string, const ClipClassSpec*> classes;
-    std::vector<const ClipClassSpec*> all;
+    std::map<std::string, const ClipClassDef*> classes;
+    std::vector<const ClipClassDef*> all;
     for (const auto& d : documents)
         for (const auto& c : d.classes()) {
             auto [it, fresh] = classes.emplace(c.name, &c);

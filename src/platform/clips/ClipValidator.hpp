@@ -21,7 +21,7 @@ public:
     std::vector<std::string> validate(const std::vector<ClipDocument>& documents) const;
 
     // Names of classes that contain themselves, through any chain of nested clips.
-    static std::set<std::string> recursiveClasses(const std::vector<const ClipClassSpec*>& classes);
+    static std::set<std::string> recursiveClasses(const std::vector<const ClipClassDef*>& classes);
 };
 
 } // namespace platform

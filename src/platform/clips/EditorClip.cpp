@@ -10,17 +10,17 @@
 
 namespace platform {
 
-EditorClip::EditorClip(std::shared_ptr<ClipLibraryState> library, const ClipClassSpec* spec, int depth)
-    : _library(std::move(library)), _spec(spec), _depth(depth), _fps(spec->fps) {}
+EditorClip::EditorClip(std::shared_ptr<ClipLibraryState> library, const ClipClassDef* def, int depth)
+    : _library(std::move(library)), _def(def), _depth(depth), _fps(def->fps) {}
 
 EditorClip::~EditorClip() = default;
 
-const std::string& EditorClip::className() const { return _spec->name; }
-int EditorClip::totalFrames() const { return _spec->totalFrames; }
+const std::string& EditorClip::className() const { return _def->name; }
+int EditorClip::totalFrames() const { return _def->totalFrames; }
 
 std::string EditorClip::currentLabel() const {
     std::string label;
-    for (const auto& k : _spec->keyframes) {
+    for (const auto& k : _def->keyframes) {
         if (k.start > _frame) break;
         if (!k.label.empty()) label = k.label;
     }
@@ -35,9 +35,9 @@ void EditorClip::play() { _playing = true; }
 void EditorClip::stop() { _playing = false; }
 
 bool EditorClip::resolveLabel(const std::string& label, int& frame) const {
-    frame = _spec->labelFrame(label);
+    frame = _def->labelFrame(label);
     if (frame == 0) {
-        Log::error("[EditorClip] class \"" + _spec->name + "\" has no frame label \"" + label + "\"");
+        Log::error("[EditorClip] class \"" + _def->name + "\" has no frame label \"" + label + "\"");
         return false;
     }
     return true;
@@ -86,12 +86,12 @@ std::shared_ptr<EditorClip> EditorClip::getClipByName(const std::string& name) c
 }
 
 void EditorClip::enterFrame(int frame, bool scripts) {
-    frame = std::clamp(frame, 1, std::max(1, _spec->totalFrames));
+    frame = std::clamp(frame, 1, std::max(1, _def->totalFrames));
     const bool arrived = frame != _frame;
     _frame = frame;
     showFrame(frame);
     // A keyframe with a stop action halts the timeline when it is reached.
-    const auto& k = _spec->keyframes[size_t(_spec->keyframeIndexAt(frame))];
+    const auto& k = _def->keyframes[size_t(_def->keyframeIndexAt(frame))];
     if (k.stop && k.start == frame) _playing = false;
     if (scripts && arrived) runScripts(frame);
 }
@@ -99,7 +99,7 @@ void EditorClip::enterFrame(int frame, bool scripts) {
 void EditorClip::runScripts(int frame) {
     // Scripts that keep sending the clip between frames would never end: stop such a chain.
     if (_scriptDepth >= MAX_SCRIPT_DEPTH) {
-        Log::error("[EditorClip] class \"" + _spec->name + "\": frame scripts keep changing frames; frame " +
+        Log::error("[EditorClip] class \"" + _def->name + "\": frame scripts keep changing frames; frame " +
                    std::to_string(frame) + " skipped its scripts");
         return;
     }
@@ -112,7 +112,7 @@ void EditorClip::runScripts(int frame) {
     auto self = std::static_pointer_cast<EditorClip>(shared_from_this());
     std::vector<FrameScript> run;
     if (auto it = _scripts.find(frame); it != _scripts.end()) run = it->second;
-    if (auto h = _library->hooks.find(_spec->name); h != _library->hooks.end())
+    if (auto h = _library->hooks.find(_def->name); h != _library->hooks.end())
         if (auto it = h->second.find(frame); it != h->second.end()) run.insert(run.end(), it->second.begin(), it->second.end());
     for (auto& fn : run) {
         fn(*self);
@@ -125,10 +125,10 @@ void EditorClip::advanceTime(double seconds) {
     // Nested clips the timeline made run on with their parent.
     std::vector<std::shared_ptr<EditorClip>> nested;
     for (const auto& [key, slot] : _slots)
-        if (slot.spec->kind == ClipChildKind::Clip)
+        if (slot.def->kind == ClipChildKind::Clip)
             if (auto c = std::dynamic_pointer_cast<EditorClip>(slot.object)) nested.push_back(c);
 
-    if (_playing && _spec->totalFrames > 1) {
+    if (_playing && _def->totalFrames > 1) {
         auto self = shared_from_this(); // frame scripts may drop the last outside owner
         const double period = 1.0 / _fps;
         _elapsed += seconds;
@@ -136,15 +136,15 @@ void EditorClip::advanceTime(double seconds) {
         while (_playing && _elapsed + 1e-9 >= period) {
             _elapsed -= period;
             int next = _frame + 1;
-            if (next > _spec->totalFrames) {
-                if (!_spec->loop) {
+            if (next > _def->totalFrames) {
+                if (!_def->loop) {
                     _playing = false;
                     break;
                 }
                 next = 1;
             }
             enterFrame(next, true);
-            if (!_spec->loop && _frame == _spec->totalFrames) _playing = false;
+            if (!_def->loop && _frame == _def->totalFrames) _playing = false;
         }
         if (!_playing) _elapsed = 0;
     }
@@ -152,50 +152,50 @@ void EditorClip::advanceTime(double seconds) {
         if (c->parent() == this) c->advanceTime(seconds);
 }
 
-std::shared_ptr<DisplayObject> EditorClip::makeChild(const ClipChildSpec& spec) {
+std::shared_ptr<DisplayObject> EditorClip::makeChild(const ClipChildDef& def) {
     std::shared_ptr<DisplayObject> object;
-    switch (spec.kind) {
+    switch (def.kind) {
     case ClipChildKind::Image: {
-        if (auto tex = _library->texture(spec.source)) object = Image::make(tex);
+        if (auto tex = _library->texture(def.source)) object = Image::make(tex);
         else {
-            Log::error("[EditorClip] class \"" + _spec->name + "\": no texture \"" + spec.source + "\" for child \"" +
-                       spec.name + "\"");
+            Log::error("[EditorClip] class \"" + _def->name + "\": no texture \"" + def.source + "\" for child \"" +
+                       def.name + "\"");
             object = Sprite::make();
         }
         break;
     }
-    case ClipChildKind::Text: object = _library->makeText(spec.text); break;
+    case ClipChildKind::Text: object = _library->makeText(def.text); break;
     case ClipChildKind::Shape: {
         auto shape = Shape::make();
-        shape->graphics() = spec.shape;
+        shape->graphics() = def.shape;
         object = shape;
         break;
     }
     case ClipChildKind::Clip: {
         if (_depth + 1 >= ClipLibraryState::MAX_NESTING) {
-            Log::error("[EditorClip] class \"" + _spec->name + "\": clips nested too deeply at \"" + spec.source + "\"");
+            Log::error("[EditorClip] class \"" + _def->name + "\": clips nested too deeply at \"" + def.source + "\"");
             object = Sprite::make();
             break;
         }
-        auto clip = _library->make(spec.source, _depth + 1);
+        auto clip = _library->make(def.source, _depth + 1);
         if (!clip) {
             object = Sprite::make();
             break;
         }
-        if (spec.startFrame != 1 || !spec.playing) {
-            if (spec.playing) clip->gotoAndPlay(spec.startFrame);
-            else clip->gotoAndStop(spec.startFrame);
+        if (def.startFrame != 1 || !def.playing) {
+            if (def.playing) clip->gotoAndPlay(def.startFrame);
+            else clip->gotoAndStop(def.startFrame);
         }
         object = clip;
         break;
     }
     }
     if (!object) object = Sprite::make();
-    object->setName(spec.name.empty() ? "instance" + std::to_string(_nextInstance++) : spec.name);
+    object->setName(def.name.empty() ? "instance" + std::to_string(_nextInstance++) : def.name);
     return object;
 }
 
-void EditorClip::apply(DisplayObject& o, const ClipChildSpec& spec, const ClipPlacement& p, bool first) {
+void EditorClip::apply(DisplayObject& o, const ClipChildDef& def, const ClipPlacement& p, bool first) {
     if (p.hasPivot || first) {
         if (p.hasPivot) o.setPivot(float(p.pivotX), float(p.pivotY));
     }
@@ -206,12 +206,12 @@ void EditorClip::apply(DisplayObject& o, const ClipChildSpec& spec, const ClipPl
     o.setRotation(float(p.rotation));
     o.setAlpha(float(p.alpha));
     o.setVisible(p.visible);
-    if (first) o.setTouchable(spec.touchable);
+    if (first) o.setTouchable(def.touchable);
 }
 
 namespace {
 
-bool sameContent(const ClipChildSpec& a, const ClipChildSpec& b) {
+bool sameContent(const ClipChildDef& a, const ClipChildDef& b) {
     if (&a == &b) return true;
     if (a.kind != b.kind || a.source != b.source) return false;
     switch (a.kind) {
@@ -228,14 +228,14 @@ bool sameContent(const ClipChildSpec& a, const ClipChildSpec& b) {
 void EditorClip::showFrame(int frame) {
     if (frame == _shownFrame) return;
     _shownFrame = frame;
-    const auto children = _spec->frameChildren(frame);
+    const auto children = _def->frameChildren(frame);
 
     // Drop children the new frame does not hold (or holds with other content).
     std::map<std::string, Slot> kept;
     for (auto& fc : children) {
-        auto it = _slots.find(fc.spec->key);
+        auto it = _slots.find(fc.def->key);
         // A child that code took out of the clip is left where it is; the timeline makes a new one.
-        if (it != _slots.end() && sameContent(*it->second.spec, *fc.spec) && it->second.object->parent() == this) {
+        if (it != _slots.end() && sameContent(*it->second.def, *fc.def) && it->second.object->parent() == this) {
             kept.emplace(it->first, std::move(it->second));
             _slots.erase(it);
         }
@@ -248,33 +248,33 @@ void EditorClip::showFrame(int frame) {
     // Place them in paint order; code-added children keep their places above.
     int index = 0;
     for (auto& fc : children) {
-        auto it = _slots.find(fc.spec->key);
+        auto it = _slots.find(fc.def->key);
         if (it == _slots.end()) {
             Slot slot;
-            slot.object = makeChild(*fc.spec);
-            slot.spec = fc.spec;
+            slot.object = makeChild(*fc.def);
+            slot.def = fc.def;
             slot.applied = fc.placement;
-            apply(*slot.object, *fc.spec, fc.placement, true);
+            apply(*slot.object, *fc.def, fc.placement, true);
             addChildAt(slot.object, index);
-            it = _slots.emplace(fc.spec->key, std::move(slot)).first;
+            it = _slots.emplace(fc.def->key, std::move(slot)).first;
         } else {
             Slot& slot = it->second;
             if (!(slot.applied == fc.placement)) {
-                apply(*slot.object, *fc.spec, fc.placement, false);
+                apply(*slot.object, *fc.def, fc.placement, false);
                 slot.applied = fc.placement;
             }
-            slot.spec = fc.spec;
+            slot.def = fc.def;
             if (getChildIndex(slot.object.get()) != index) setChildIndex(slot.object, index);
         }
         ++index;
     }
     // Masks name siblings of the same frame.
     for (auto& fc : children) {
-        auto& slot = _slots[fc.spec->key];
-        if (fc.spec->mask.empty()) {
+        auto& slot = _slots[fc.def->key];
+        if (fc.def->mask.empty()) {
             continue;
         }
-        auto m = _slots.find(fc.spec->mask);
+        auto m = _slots.find(fc.def->mask);
         if (m != _slots.end() && slot.object->mask() != m->second.object) slot.object->setMask(m->second.object);
     }
 }

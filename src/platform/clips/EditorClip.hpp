@@ -57,23 +57,23 @@ public:
 private:
     friend class ClipLibrary;
     friend struct ClipLibraryState;
-    EditorClip(std::shared_ptr<ClipLibraryState> library, const ClipClassSpec* spec, int depth);
+    EditorClip(std::shared_ptr<ClipLibraryState> library, const ClipClassDef* def, int depth);
 
     struct Slot {
         std::shared_ptr<DisplayObject> object;
-        const ClipChildSpec* spec = nullptr;
+        const ClipChildDef* def = nullptr;
         ClipPlacement applied;
     };
 
     bool resolveLabel(const std::string& label, int& frame) const;
     void enterFrame(int frame, bool runScripts);
     void showFrame(int frame);
-    std::shared_ptr<DisplayObject> makeChild(const ClipChildSpec& spec);
-    void apply(DisplayObject& object, const ClipChildSpec& spec, const ClipPlacement& p, bool first);
+    std::shared_ptr<DisplayObject> makeChild(const ClipChildDef& def);
+    void apply(DisplayObject& object, const ClipChildDef& def, const ClipPlacement& p, bool first);
     void runScripts(int frame);
 
     std::shared_ptr<ClipLibraryState> _library;
-    const ClipClassSpec* _spec;
+    const ClipClassDef* _def;
     int _depth;
     int _frame = 0;
     int _shownFrame = 0;

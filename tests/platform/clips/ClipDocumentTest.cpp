@@ -83,8 +83,8 @@ TEST(ClipDocument, TweenedKeyframeInterpolatesTowardTheNextAndUnnamedChildrenGet
     }
     auto last = fade->frameChildren(6);
     ASSERT_EQ(last.size(), 3u);
-    EXPECT_NE(last[1].spec->key, last[2].spec->key);
-    EXPECT_EQ(last[0].spec->key, "logo");
+    EXPECT_NE(last[1].def->key, last[2].def->key);
+    EXPECT_EQ(last[0].def->key, "logo");
 }
 
 TEST(ClipDocument, MalformedDocumentsNameFileLineAndElement) {

@@ -47,7 +47,7 @@ std::shared_ptr<ClipLibrary> library() {
     lib->addDocument(ClipDocument::parse(DOC, "test.xml"));
     auto red = Texture::fromColor(8, 4, 0xFFFF0000);
     lib->setTextureResolver([red](const std::string& name) { return name == "Red" ? red : nullptr; });
-    lib->setTextFactory([](const ClipTextSpec& t) {
+    lib->setTextFactory([](const ClipTextDef& t) {
         auto s = Sprite::make();
         s->setName("text:" + t.text);
         return s;

@@ -9,9 +9,9 @@ using platform::ClipDocument;
 
 namespace {
 
-const platform::ClipChildSpec* child(const platform::ClipClassSpec& c, int frame, const std::string& name) {
+const platform::ClipChildDef* child(const platform::ClipClassDef& c, int frame, const std::string& name) {
     for (const auto& fc : c.frameChildren(frame))
-        if (fc.spec->name == name) return fc.spec;
+        if (fc.def->name == name) return fc.def;
     return nullptr;
 }
 
@@ -44,8 +44,8 @@ TEST(StartupClips, ShippedDocumentHoldsWhatTheLoadingScreenReads) {
     EXPECT_GE(seconds, 1.5);
     EXPECT_LE(seconds, 2.5);
     EXPECT_TRUE(logo->keyframes.back().stop);
-    for (const auto& fc : logo->frameChildren(1)) EXPECT_EQ(fc.placement.alpha, 0) << fc.spec->name;
-    for (const auto& fc : logo->frameChildren(logo->totalFrames)) EXPECT_EQ(fc.placement.alpha, 1) << fc.spec->name;
+    for (const auto& fc : logo->frameChildren(1)) EXPECT_EQ(fc.placement.alpha, 0) << fc.def->name;
+    for (const auto& fc : logo->frameChildren(logo->totalFrames)) EXPECT_EQ(fc.placement.alpha, 1) << fc.def->name;
 
     // The busy indicator loops.
     const auto* loader = doc.find("IngameLoader");
