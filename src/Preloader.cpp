@@ -72,7 +72,7 @@ std::string driverDescription(const platform::App& app) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(app.renderer()->sdlRenderer(), &info) != 0) return "unknown";
     std::string name = info.name ? info.name : "unknown";
-    if (info.flags & SDL_RENDERER_SOFTWARE) name += " (software)";
+    if ((info.flags & SDL_RENDERER_SOFTWARE) && name.find("software") == std::string::npos) name += " (software)";
     return name;
 }
 
