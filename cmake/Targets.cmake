@@ -27,7 +27,7 @@ target_link_libraries(brumvale PRIVATE game)
 
 add_executable(unit_tests ${test_sources})
 target_compile_options(unit_tests PRIVATE ${BRUM_WARNINGS})
-target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_include_directories(unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools)
 target_link_libraries(unit_tests PRIVATE game GTest::gtest GTest::gmock GTest::gtest_main)
 target_compile_definitions(unit_tests PRIVATE
   BRUM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

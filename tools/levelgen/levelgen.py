@@ -1,0 +1,312 @@
+#!/usr/bin/env python3
+"""Writes the level document (assets/xml/data.xml) from a seed and the design table below.
+
+Three factions of six missions of 21 levels. Faction 1 is the campaign that is played; factions 2
+and 3 are built by the same rules from other seeds and stay locked in the game.
+
+Geometry (battlefield px, y down, 3210 x 1415):
+  * the ground outline has a point every 100 px; under the tank and under the bunker it is flat
+    with 200 px to spare on each side, so the smoothed surface is exactly flat there;
+  * the ground's collision chain lies 12 px below the drawn surface, so everything that rests on
+    the ground rests on surface + 12;
+  * bunkers stand on a static base sunk into the ground, within the stability envelope of the
+    physics: post-and-lintel cells (two upright planks under one lying plank) up to three
+    stories, columns of 60 px boxes up to four high, soldiers inside the cells or on the base.
+
+Usage: levelgen.py [--seed N] [--out FILE]
+"""
+import argparse
+import math
+import random
+import sys
+
+W, H = 3210, 1415
+CHAIN_DROP = 12          # collision chain below the drawn surface
+STEP = 100               # outline point spacing
+
+PLANK, L_SHAPE, SMALL_T, BOX, HUGE_BOX, CIRCLE = 0, 1, 2, 3, 4, 5
+SOLDIER = 1000
+TANK = 1111
+# static bases: id -> (width, height)
+BASES = {100: (60, 60), 101: (180, 60), 102: (300, 60), 103: (90, 45), 104: (270, 45),
+         105: (450, 45), 106: (90, 90), 107: (270, 90), 108: (450, 90)}
+SOLDIER_TOP, SOLDIER_BOTTOM = 37.5, 60.0   # extent above / below the soldier's origin
+CELL_W = 150             # a lying plank
+STORY_H = 180            # an upright plank (150) and the lintel (30)
+GAP = 6                  # free space between neighbouring structures
+
+TUTORIAL = {
+    (1, 1): "Drag the stick to aim: sideways sets the power, up and down the barrel. Tap it to fire the piercing shell.",
+    (1, 3): "Piercing shells break wood they hit. Knock the zombies out of their shelter.",
+    (1, 6): "The explosive shell blasts everything around the point it hits.",
+    (1, 8): "One explosive shell in the middle of a bunker can bring all of it down.",
+    (1, 11): "The nuclear shell has the widest blast of all. Save it for crowded bunkers.",
+    (1, 16): "The bouncer always flies at full power and bounces off the ground. Use the walls and the roof.",
+    (1, 19): "Mix your shells: every kind left over pays a bonus when the level is won.",
+    (2, 1): "Concrete takes two hits where wood takes one.",
+    (3, 1): "Steel is tough and light. Wind now pushes your shells: watch the flags.",
+    (4, 1): "Titan blocks cannot be destroyed. Find the way around them.",
+    (5, 1): "Generals are heavy. Bring the bunker down on top of them.",
+    (6, 1): "The last front: every shot counts.",
+}
+
+# per mission: materials (weights), max stories, cells, ranks, wind, right-to-left share, spare shots
+MISSIONS = {
+    1: dict(mats=[1, 0, 0, 0], stories=(1, 1), cells=(1, 2), ranks=[1, 0, 0, 0], wind=(0, 0), rtl=0.0, spare=(3, 2), hills=40),
+    2: dict(mats=[3, 2, 0, 0], stories=(1, 2), cells=(1, 3), ranks=[3, 1, 0, 0], wind=(0, 0), rtl=0.0, spare=(3, 1), hills=70),
+    3: dict(mats=[1, 3, 2, 0], stories=(1, 2), cells=(2, 3), ranks=[2, 2, 1, 0], wind=(0, 1), rtl=0.3, spare=(2, 1), hills=100),
+    4: dict(mats=[0, 2, 3, 1], stories=(2, 3), cells=(2, 3), ranks=[1, 2, 2, 0], wind=(0, 2), rtl=0.35, spare=(2, 1), hills=130),
+    5: dict(mats=[0, 1, 3, 2], stories=(2, 3), cells=(2, 4), ranks=[0, 2, 2, 1], wind=(1, 3), rtl=0.4, spare=(1, 0), hills=160),
+    6: dict(mats=[0, 1, 2, 2], stories=(2, 3), cells=(3, 4), ranks=[0, 1, 2, 2], wind=(1, 3), rtl=0.5, spare=(1, 0), hills=180),
+}
+
+
+def fmt(v):
+    v = round(v, 1)
+    return str(int(v)) if v == int(v) else str(v)
+
+
+class Level:
+    def __init__(self, f, m, l, rnd):
+        self.f, self.m, self.l, self.rnd = f, m, l, rnd
+        self.items = []       # dicts of attributes
+        self.ground = []
+        self.ammo = [[0, 0], [0, 0], [0, 0], [0, 0]]
+        self.tutorial = ""
+
+    def add(self, item_id, x, y, material=0, rot=0, mirror=False, gravity=0):
+        self.items.append(dict(id=item_id, x=x, y=y, material=material, rot=rot, mirror=mirror, gravity=gravity))
+
+
+def pick(rnd, weights):
+    return rnd.choices(range(len(weights)), weights=weights)[0]
+
+
+def make_ground(rnd, base_y, hills, flats, gentle):
+    """Outline points every 100 px; flats: list of (left, right, y) kept level."""
+    xs = list(range(0, W, STEP)) + [W]
+    phase = rnd.uniform(0, 2 * math.pi)
+    phase2 = rnd.uniform(0, 2 * math.pi)
+    amp = hills * (0.35 if gentle else 1.0)
+    pts = []
+    for x in xs:
+        y = base_y + amp * math.sin(x / 430.0 + phase) + 0.4 * amp * math.sin(x / 170.0 + phase2)
+        for left, right, fy in flats:
+            if left - 200 <= x <= right + 200:
+                y = fy
+        pts.append([x, y])
+    # ease the steps between hills and flats
+    max_step = 36 if gentle else 70
+    for _ in range(50):
+        changed = False
+        for i in range(1, len(pts)):
+            for a, b in ((i - 1, i), (i, i - 1)):
+                if pts[b][1] - pts[a][1] > max_step and not in_flat(pts[b][0], flats):
+                    pts[b][1] = pts[a][1] + max_step
+                    changed = True
+                elif pts[a][1] - pts[b][1] > max_step and not in_flat(pts[b][0], flats):
+                    pts[b][1] = pts[a][1] - max_step
+                    changed = True
+        if not changed:
+            break
+    for p in pts:
+        p[1] = min(max(p[1], 700), 1300)
+    return pts
+
+
+def in_flat(x, flats):
+    return any(left - 200 <= x <= right + 200 for left, right, _ in flats)
+
+
+def build_cell(lv, cx, floor, stories, mat, soldier_rank, soldiers_inside):
+    """Post-and-lintel cell of width 150 centred on cx, standing on floor (y)."""
+    y = floor
+    for s in range(stories):
+        for px in (cx - 60, cx + 60):
+            lv.add(PLANK, px, y - 75, mat)
+        if soldier_rank is not None and s < soldiers_inside:
+            lv.add(SOLDIER + lv.rnd.randrange(16), cx, y - SOLDIER_BOTTOM, soldier_rank[s])
+        lv.add(PLANK, cx, y - 165, mat, rot=90)
+        y -= STORY_H
+    return y
+
+
+def build_column(lv, cx, floor, boxes, mat):
+    y = floor
+    for _ in range(boxes):
+        lv.add(BOX, cx, y - 30, mat)
+        y -= 60
+    return y
+
+
+def design_bunker(lv, rnd, spec, left_to_right, teach_level):
+    m, l = lv.m, lv.l
+    # size grows through the mission
+    t = (l - 1) / 20.0
+    cells = spec["cells"][0] + int(round(t * (spec["cells"][1] - spec["cells"][0]) + rnd.uniform(-0.4, 0.4)))
+    cells = max(1, min(cells, spec["cells"][1]))
+    lo, hi = spec["stories"]
+    columns = 0 if m == 1 and l <= 5 else rnd.randint(0, 1 + (m >= 3))
+    width = cells * CELL_W + (cells - 1) * GAP + columns * (60 + GAP)
+    base_id = 102 if width <= 300 else 105
+    if m >= 4 and rnd.random() < 0.4:
+        base_id = 108 if width > 300 else 107 if width <= 270 else 108
+    bw, bh = BASES[base_id]
+    if bw < width:
+        base_id, (bw, bh) = 105, BASES[105]
+    if bw < width:
+        base_id, (bw, bh) = 108, BASES[108]
+    far = W - 350 - rnd.randint(0, 250 + 60 * m)
+    near = 1500 + rnd.randint(0, 200)
+    cx_base = rnd.randint(min(near, far), max(near, far)) if m > 1 else 2000 + rnd.randint(0, 500)
+    cx_base = min(cx_base, W - 250 - bw / 2)
+    if not left_to_right:
+        cx_base = W - cx_base
+    return dict(cells=cells, columns=columns, base=base_id, bw=bw, bh=bh, cx=cx_base, lo=lo, hi=hi, t=t)
+
+
+def place_bunker(lv, rnd, spec, plan, surface_y):
+    m = lv.m
+    chain = surface_y + CHAIN_DROP
+    bw, bh = plan["bw"], plan["bh"]
+    lv.add(plan["base"], plan["cx"], chain - bh / 2, pick(rnd, spec["mats"]))
+    floor = chain - bh
+    x = plan["cx"] - (plan["cells"] * CELL_W + (plan["cells"] - 1) * GAP + plan["columns"] * (60 + GAP)) / 2
+    order = ["cell"] * plan["cells"] + ["column"] * plan["columns"]
+    rnd.shuffle(order)
+    soldiers = 0
+    for kind in order:
+        if kind == "cell":
+            stories = rnd.randint(plan["lo"], plan["hi"])
+            if plan["t"] < 0.3:
+                stories = plan["lo"]
+            mat = pick(rnd, spec["mats"])
+            inside = rnd.randint(1, stories)
+            ranks = [pick(rnd, spec["ranks"]) for _ in range(stories)]
+            top = build_cell(lv, x + CELL_W / 2, floor, stories, mat, ranks, inside)
+            soldiers += inside
+            if stories < 3 and rnd.random() < 0.25 + 0.1 * m:
+                # a lookout on the roof
+                lv.add(SOLDIER + rnd.randrange(16), x + CELL_W / 2, top - SOLDIER_BOTTOM, pick(rnd, spec["ranks"]))
+                soldiers += 1
+            x += CELL_W + GAP
+        else:
+            boxes = rnd.randint(2, 4)
+            build_column(lv, x + 30, floor, boxes, pick(rnd, spec["mats"]))
+            x += 60 + GAP
+    # a soldier in the open beside the bunker on the base when room is left
+    used = plan["cells"] * CELL_W + (plan["cells"] - 1) * GAP + plan["columns"] * (60 + GAP)
+    if bw - used >= 2 * (75 + GAP) and rnd.random() < 0.5:
+        lv.add(SOLDIER + rnd.randrange(16), plan["cx"] + used / 2 + GAP + 38, floor - SOLDIER_BOTTOM, pick(rnd, spec["ranks"]))
+        soldiers += 1
+    if m >= 5 and rnd.random() < 0.3:
+        # a floating soldier above the bunker, held in place until something moves it
+        lv.add(SOLDIER + rnd.randrange(16), plan["cx"], floor - 3 * STORY_H - 150, pick(rnd, spec["ranks"]), gravity=1)
+        soldiers += 1
+    return soldiers
+
+
+def teach_ammo(l):
+    """Mission 1 teaches the shells one after another."""
+    if l <= 5:
+        return [0]
+    if l <= 10:
+        return [1] if l <= 7 else [0, 1]
+    if l <= 15:
+        return [2] if l <= 12 else [0, 1, 2]
+    return [3] if l <= 17 else [0, 1, 2, 3]
+
+
+def make_level(f, m, l, rnd):
+    spec = MISSIONS[m]
+    lv = Level(f, m, l, rnd)
+    lv.location = m - 1 if f == 1 else rnd.randrange(6)
+    lv.time_of_day = (l - 1 + m) % 5
+    wlo, whi = spec["wind"]
+    lv.wind = rnd.randint(wlo, whi) if l > 2 else wlo
+    lv.wind_direction = rnd.randint(0, 1)
+    rtl = l > 3 and rnd.random() < spec["rtl"]
+    lv.direction = 1 if rtl else 0
+    left_to_right = not rtl
+    plan = design_bunker(lv, rnd, spec, left_to_right, m == 1)
+    tank_x = 300 + rnd.randint(0, 120)
+    if not left_to_right:
+        tank_x = W - tank_x
+    base_y = 1120 + rnd.randint(-60, 60)
+    tank_y = base_y + rnd.randint(-30, 30)
+    bunker_y = base_y + rnd.randint(-80, 40) - (40 if m >= 4 else 0)
+    half = plan["bw"] / 2
+    flats = [(tank_x - 250, tank_x + 250, tank_y), (plan["cx"] - half, plan["cx"] + half, bunker_y)]
+    lv.ground = make_ground(rnd, base_y, spec["hills"], flats, gentle=(l == 1))
+    lv.add(TANK, tank_x, tank_y - 90, 0, mirror=False)
+    soldiers = place_bunker(lv, rnd, spec, plan, bunker_y)
+    # ammunition
+    if m == 1:
+        kinds = teach_ammo(l)
+    else:
+        kinds = [0, 1, 2, 3]
+    lo, hi = spec["spare"]
+    spare = round(lo + (hi - lo) * ((l - 1) / 20.0))
+    need = max(1, (soldiers + 1) // 2 + (1 if m >= 3 else 0))
+    total = need + spare
+    shares = [0, 0, 0, 0]
+    for i in range(total):
+        shares[kinds[i % len(kinds)]] += 1
+    if m > 1:
+        # the heavy shells are rarer later on
+        if shares[2] > 1:
+            shares[2] -= 1
+            shares[0] += 1
+    supply = kinds[-1] if m == 1 else rnd.choice([0, 1, 3])
+    lv.ammo = [[shares[k], 1 if k == supply else 0] for k in range(4)]
+    lv.tutorial = TUTORIAL.get((m, l), "") if f == 1 else ""
+    return lv
+
+
+def write(levels, out):
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<levels>"]
+    for lv in levels:
+        lines.append(
+            f'  <level name="F{lv.f}M{lv.m}L{lv.l}" faction="{lv.f}" location="{lv.location}" '
+            f'time_of_day="{lv.time_of_day}" wind="{lv.wind}" windDirection="{lv.wind_direction}" '
+            f'direction="{lv.direction}" animation="0" gameplayType="0" thumbnail="">')
+        lines.append("    <items>")
+        for it in lv.items:
+            lines.append(
+                f'      <item id="{it["id"]}" mirror="{"true" if it["mirror"] else "false"}" '
+                f'material="{it["material"]}" rotation="{fmt(it["rot"])}" destruction="0" '
+                f'xPos="{fmt(it["x"])}" yPos="{fmt(it["y"])}" gravity="{it["gravity"]}"/>')
+        lines.append("    </items>")
+        lines.append("    <ground>")
+        for x, y in lv.ground:
+            lines.append(f'      <point x="{fmt(x)}" y="{fmt(y)}"/>')
+        lines.append("    </ground>")
+        lines.append("    <ammo>")
+        for shots, supply in lv.ammo:
+            lines.append(f'      <shell shots="{shots}" supply="{supply}"/>')
+        lines.append("    </ammo>")
+        txt = lv.tutorial.replace("&", "&amp;").replace('"', "&quot;").replace("<", "&lt;")
+        lines.append(f'    <tutorial txt="{txt}"/>')
+        lines.append("  </level>")
+    lines.append("</levels>")
+    with open(out, "w", encoding="utf-8") as fh:
+        fh.write("\n".join(lines) + "\n")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--seed", type=int, default=1944)
+    ap.add_argument("--out", default="assets/xml/data.xml")
+    args = ap.parse_args()
+    levels = []
+    for f in (1, 2, 3):
+        for m in range(1, 7):
+            for l in range(1, 22):
+                rnd = random.Random(f"{args.seed}-{f}-{m}-{l}")
+                levels.append(make_level(f, m, l, rnd))
+    write(levels, args.out)
+    print(f"levelgen: {len(levels)} levels written to {args.out}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
