@@ -273,3 +273,38 @@ TEST(Startup, DeviceMetricsBeforeTheLogo) {
         EXPECT_EQ(game::VirtualKeyBoard::getInstance().stage(), rig.app->stage().get());
     }
 }
+
+// The timeline on the frame clock (60 frames a second): the logo for exactly 3 s, the loading clip
+// then, the renderer 0.2 s later.
+TEST(Startup, TimelineInFrames) {
+    StartupRig rig("timeline");
+    struct Row {
+        std::int64_t frame;
+        bool logo, loadingClip, renderer;
+    };
+    const Row rows[] = {{1, true, false, false},    {179, true, false, false}, {180, false, true, false},
+                        {191, false, true, false}, {192, false, true, true}};
+    for (const Row& row : rows) {
+        rig.runTo(row.frame);
+        EXPECT_EQ(rig.screen->sepia_logo_mc != nullptr, row.logo) << "frame " << row.frame;
+        EXPECT_EQ(rig.screen->preloader != nullptr, row.loadingClip) << "frame " << row.frame;
+        EXPECT_EQ(game::Game::instance().gpuInstance != nullptr, row.renderer) << "frame " << row.frame;
+    }
+    // The loading clip fills the device; its own spinner is stopped, untouchable and hidden.
+    auto clip = rig.screen->preloader;
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->width(), 1280, 1);
+    EXPECT_NEAR(clip->height(), 720, 1);
+    auto spinner = clip->getClipByName("startupPreloader");
+    ASSERT_TRUE(spinner);
+    EXPECT_FALSE(spinner->isPlaying());
+    EXPECT_FALSE(spinner->touchable());
+    EXPECT_FALSE(spinner->visible());
+    // The renderer is made with the loading screen's options.
+    const auto& renderer = *game::Game::instance().gpuInstance;
+    EXPECT_FALSE(renderer.options().multitouchEnabled);
+    EXPECT_TRUE(renderer.options().handleLostContext);
+    EXPECT_EQ(renderer.options().antiAliasing, 0);
+    EXPECT_FLOAT_EQ(renderer.options().viewPortWidth, 1280);
+    EXPECT_FLOAT_EQ(renderer.options().stageHeight, 720);
+}
