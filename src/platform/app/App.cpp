@@ -11,6 +11,7 @@
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/StageViewport.hpp"
+#include "platform/sound/Mixer.hpp"
 
 #include <SDL.h>
 
@@ -66,6 +67,12 @@ App::~App() {
     }
     _stage.reset();
     _renderer.reset();
+    // The SDL mixer closes its audio device when released, which must happen before SDL_Quit.
+    if (_mixer) {
+        _mixer->stopAll();
+        _mixer.reset();
+        Mixer::resetShared();
+    }
     if (_window) SDL_DestroyWindow(_window);
     if (_sdlStarted) SDL_Quit();
 }
@@ -164,6 +171,8 @@ bool App::start() {
     _renderer = _window ? Renderer::createWindowed(_window) : Renderer::createHeadless(_width, _height);
     if (!_renderer) return fail("brumvale: cannot create the renderer: " + std::string(SDL_GetError()), 1);
     _stage = Stage::make(static_cast<float>(_width), static_cast<float>(_height));
+    _mixer = Mixer::open(_options.headless);
+    Mixer::setShared(_mixer);
     if (!_screenshotWriter) {
         _screenshotWriter = [this](const std::string& path) { return _renderer->writePng(path); };
     }
@@ -203,6 +212,10 @@ void App::quit(int exitStatus) {
 
 void App::inputPhase() {
     if (_window) pumpWindowEvents();
+    // Sound time passes with the frames; channels that ended are delivered now, on this thread.
+    const auto& mixer = Mixer::shared();
+    mixer->advance(_loop->timeSource().frameSeconds() * 1000.0);
+    mixer->pump();
     if (_script) {
         for (const InputEvent& e : _script->takeFrame(_frame)) handleInput(e);
     }

@@ -18,6 +18,7 @@ struct SDL_Window;
 namespace platform {
 
 class FrameLoop;
+class Mixer;
 class Renderer;
 class Stage;
 
@@ -34,6 +35,12 @@ class Stage;
 // (SDL_Renderer in the window, the software renderer in memory when headless), and sets the frame
 // loop's hooks: input, enter-frame (the stage's "enterFrame") and render (skipped while the loop's
 // rendering is stopped).
+//
+// The App also opens the sound mixer (Mixer::open: the recording mixer when headless or when no
+// audio device opens) and makes it Mixer::shared(). In the input phase of every frame the shared
+// mixer gets advance(frame period) and then pump(), so channel ends are delivered on the main
+// thread at the start of a frame. The App releases the mixer (and resets the shared one) before it
+// closes SDL.
 //
 // Pointer input (mouse and touch) arrives in window units and goes through the one window-to-stage
 // mapping to the stage; one pointer at a time (a second finger is ignored while one is held). Real
@@ -107,6 +114,8 @@ public:
     // Both exist once start() has succeeded.
     const std::shared_ptr<Stage>& stage() const { return _stage; }
     Renderer* renderer() const { return _renderer.get(); }
+    // The mixer opened by start() (also Mixer::shared() while the App runs).
+    const std::shared_ptr<Mixer>& mixer() const { return _mixer; }
 
 private:
     void pumpWindowEvents();
@@ -137,6 +146,7 @@ private:
     SDL_Window* _window = nullptr;
     std::shared_ptr<Stage> _stage;
     std::unique_ptr<Renderer> _renderer;
+    std::shared_ptr<Mixer> _mixer;
     int _heldPointer = -1;  // the pointer whose press the stage is following, -1 for none
 
     std::function<void(const InputEvent&)> _pointerHandler;

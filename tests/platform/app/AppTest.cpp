@@ -12,6 +12,10 @@
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/sound/Mixer.hpp"
+#include "platform/sound/RecordingMixer.hpp"
+#include "platform/sound/Sound.hpp"
+#include "platform/sound/SoundChannel.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -375,4 +379,42 @@ TEST_F(HeadlessApp, TheSeedOptionSeedsTheGlobalGenerator) {
         EXPECT_TRUE(log.contains("random seed " + std::to_string(c.expected)));
         EXPECT_EQ(platform::Random::global().next(), platform::Random(c.expected).next());
     }
+}
+
+TEST_F(HeadlessApp, SoundTimePassesWithTheFramesAndEndsArriveInTheInputPhase) {
+    auto app = make(options("", 12));
+    ASSERT_TRUE(app->start()) << app->startError();
+    // Headless: the recording mixer, shared with everyone who plays a sound.
+    auto recording = std::dynamic_pointer_cast<platform::RecordingMixer>(app->mixer());
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(platform::Mixer::shared(), app->mixer());
+
+    // 90 ms of sound started in frame 1's frame work: 1/60 s passes in each later frame's input
+    // phase, so the sixth one (frame 7) plays it out and delivers the end before that frame's work.
+    platform::WavFile pcm;
+    pcm.sampleRate = 1000;
+    pcm.channels = 1;
+    pcm.samples.assign(90, 0);
+    auto sound = platform::Sound::make("Sfx_Test_01", std::move(pcm));
+    std::vector<std::string> seen;
+    std::shared_ptr<platform::SoundChannel> channel;
+    _loop.setEnterFrameHook([&] {
+        if (app->frameCount() == 1) {
+            channel = sound->play();
+            ASSERT_NE(channel, nullptr);
+            channel->setOnComplete([&](platform::SoundChannel&) {
+                seen.push_back("end @" + std::to_string(app->frameCount()));
+            });
+        }
+        if (app->frameCount() >= 6 && app->frameCount() <= 8)
+            seen.push_back("work @" + std::to_string(app->frameCount()));
+    });
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"work @6", "end @7", "work @7", "work @8"}));
+    EXPECT_FALSE(channel->isPlaying());
+    EXPECT_EQ(recording->activeChannelCount(), 0);
+
+    // The App lets go of its mixer when it ends; the next user of the shared mixer gets a new one.
+    app.reset();
+    EXPECT_NE(platform::Mixer::shared(), recording);
 }
