@@ -16,3 +16,11 @@ brum_test_sources(
   tests/game/mvc/data/tuning/TuningUnlockerTest.cpp
   tests/game/mvc/data/tuning/TankPartsCheckTest.cpp
 )
+# The committed tank art is what the generator writes.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  brum_check(tank_art_generated COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/tankart/tankart.py
+             --root ${CMAKE_SOURCE_DIR} --check)
+endif()
+# Two runs of the review tool write byte-identical pictures.
+brum_check(tank_pictures_repeatable COMMAND bash ${CMAKE_SOURCE_DIR}/tools/tankpic/repeatable.sh $<TARGET_FILE:tankpic>)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the tanks' part pictures and writes their clip document.
 
-    python3 tools/tankart/tankart.py [--root REPO]
+    python3 tools/tankart/tankart.py [--root REPO] [--check]
 
 Writes assets/art/Tank<Model>/*.svg (hulls, towers, cannons, tracks and mudflaps of one model),
 assets/art/TankGear/*.svg (wheels and the accessories every model shares),
@@ -516,9 +516,9 @@ def dummy_pic(name):
     x1 = x0 + hl
     ty0 = 2
     hy0 = ty0 + th - 6
-    hy1 = hy0 + hh
+    hy1 = max(hy0 + hh, 142)   # the hull reaches down behind the tracks
     p = Pic(x0 - 6, ty0 - 6, max(x1 + 10, x0 + hl * 0.45 + tw + bl), 200 - MARGIN)
-    bx = x0 + hl * 0.45 + tw - 10
+    bx = x0 + hl * 0.45 + tw - 24
     by = ty0 + th * 0.45
     p.add(rect(bx, by - 5, bl, 10, col, rx=2))
     if name == "Panther" or name == "PanzerIV":
@@ -533,8 +533,8 @@ def dummy_pic(name):
     for item in shaded_body(d, path_box(tower), col, None, "e%s" % name):
         p.add(item)
     if name == "T28":   # two small machine-gun turrets in front of the main one
-        p.add(rect(x1 - 90, hy0 - 22, 40, 24, col, rx=6))
-        p.add(rect(x1 - 52, hy0 - 14, 26, 5, col))
+        p.add(rect(x1 - 44, hy0 - 12, 26, 5, col))
+        p.add(rect(x1 - 80, hy0 - 20, 40, 24, col, rx=6))
     ty = 196 - 70
     p.add(path("M%g %g L%g %g A35 35 0 0 1 %g %g L%g %g A35 35 0 0 1 %g %g Z" % (
         x0 + 35, ty, x1 - 35, ty, x1 - 35, ty + 70, x0 + 35, ty + 70, x0 + 35, ty), "#3b3a37"))
@@ -564,6 +564,47 @@ class Writer:
         self.atlases.setdefault(atlas, {})[frame] = pic.svg(comment)
         return frame
 
+    def files(self):
+        """Every file the generator writes, path relative to the root -> text."""
+        out = {}
+        for atlas, frames in self.atlases.items():
+            for frame, text in frames.items():
+                out[os.path.join("assets", "art", atlas, frame + ".svg")] = text
+        out[os.path.join("assets", "clips", "tanks.xml")] = self.document()
+        return out
+
+    def check(self):
+        """Names every file on disk that differs from what the generator writes; True when none."""
+        good = True
+        wanted = self.files()
+        for rel, text in sorted(wanted.items()):
+            full = os.path.join(self.root, rel)
+            if not os.path.isfile(full) or open(full).read() != text:
+                print("tankart: %s is not what the generator writes" % rel)
+                good = False
+        for atlas in self.atlases:
+            d = os.path.join(self.root, "assets", "art", atlas)
+            for name in sorted(os.listdir(d)) if os.path.isdir(d) else []:
+                if os.path.join("assets", "art", atlas, name) not in wanted:
+                    print("tankart: assets/art/%s/%s is not written by the generator" % (atlas, name))
+                    good = False
+        return good
+
+    def document(self):
+        lines = ['<?xml version="1.0" encoding="UTF-8"?>\n',
+                 "<!-- Written by tools/tankart/tankart.py; edit the generator, not this file.\n"
+                 "     Part libraries: one child per set, each a clip of its own class whose pictures\n"
+                 "     start where the part goes in the body frame (hull, tower, cannon) or with the\n"
+                 "     marker that lands on the model's anchor (wheels, tracks and accessories). -->\n",
+                 "<clips>\n"]
+        for name, children in self.classes:
+            lines.append('  <class name="%s">\n    <frame>\n' % name)
+            for c in children:
+                lines.append("      %s\n" % c)
+            lines.append("    </frame>\n  </class>\n")
+        lines.append("</clips>\n")
+        return "".join(lines)
+
     def flush(self):
         art = os.path.join(self.root, "assets", "art")
         for atlas, frames in sorted(self.atlases.items()):
@@ -575,18 +616,7 @@ class Writer:
                 with open(os.path.join(d, frame + ".svg"), "w") as f:
                     f.write(text)
         with open(os.path.join(self.root, "assets", "clips", "tanks.xml"), "w") as f:
-            f.write('<?xml version="1.0" encoding="UTF-8"?>\n')
-            f.write("<!-- Written by tools/tankart/tankart.py; edit the generator, not this file.\n"
-                    "     Part libraries: one child per set, each a clip of its own class whose pictures\n"
-                    "     start where the part goes in the body frame (hull, tower, cannon) or with the\n"
-                    "     marker that lands on the model's anchor (wheels, tracks and accessories). -->\n")
-            f.write("<clips>\n")
-            for name, children in self.classes:
-                f.write('  <class name="%s">\n    <frame>\n' % name)
-                for c in children:
-                    f.write("      %s\n" % c)
-                f.write("    </frame>\n  </class>\n")
-            f.write("</clips>\n")
+            f.write(self.document())
 
     def cls(self, name, children):
         self.classes.append((name, children))
@@ -607,7 +637,7 @@ def sub(name, cls, x=0, y=0):
     return '<clip name="%s" class="%s" x="%g" y="%g" playing="false"/>' % (name, cls, x, y)
 
 
-def build(root):
+def build(root, check=False):
     w = Writer(root)
     gear = "TankGear"
 
@@ -707,15 +737,19 @@ def build(root):
         tex = w.picture("TankDummies", "Dummy_%s_pic" % name, dp, "%s, ready-made" % name)
         w.cls("Dummy" + name, [image(tex, dp.x, dp.y, name="pic")])
 
+    if check:
+        return w.check()
     w.flush()
+    return True
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    ap.add_argument("--check", action="store_true", help="compare the files on disk instead of writing them")
     args = ap.parse_args()
-    build(os.path.abspath(args.root))
+    return 0 if build(os.path.abspath(args.root), args.check) else 1
 
 
 if __name__ == "__main__":
-    main()
+    raise SystemExit(main())

@@ -5,11 +5,12 @@
 // For each of the six factory tanks, each of their six paint jobs and a few fully accessorised
 // tanks writes into DIR: <name>_garage.png (the layered garage picture), and for scales 0.8 and 1
 // <name>_<scale>_body.png, _head.png, _barrel.png (the battle sprite sheet) and _sheet.png (the
-// three put together as the battle shows them). --assets defaults to the build's packaged tree.
+// three put together as the battle shows them); and <model>_dummy.png for each fixed model. --assets defaults to the build's packaged tree.
 
 #include "game/mvc/data/tanks/TankTypes.hpp"
 #include "game/mvc/data/tuning/TankArtLoader.hpp"
 #include "game/mvc/data/tuning/TankFactory.hpp"
+#include "platform/clips/ClipLibrary.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Texture.hpp"
@@ -131,6 +132,18 @@ int main(int argc, char** argv) {
         tank->sticker = set(3 + i);
         if (!picture(*renderer, tank, tank->name + "_full" + std::to_string(i + 1), out, true)) return 1;
         ++written;
+    }
+    // The ready-made pictures of the fixed models.
+    for (const auto& model : TankTypes::modelIds()) {
+        auto tank = TankTypes::getTank(model);
+        if (tank->dummyMCClass.empty()) continue;
+        auto dummy = platform::ClipLibrary::shared()->create(tank->dummyMCClass);
+        if (!dummy) return 1;
+        const auto b = dummy->getBounds(dummy.get());
+        if (!write(renderer->drawToBitmap(*dummy, Matrix::translation(-b.x + 4, -b.y + 4), true, int(b.width) + 8,
+                                          int(b.height) + 8),
+                   out / (model + "_dummy.png")))
+            return 1;
     }
     std::cout << "tankpic: " << written << " tanks written to " << out.string() << "\n";
     return 0;
