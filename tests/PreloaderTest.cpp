@@ -118,22 +118,35 @@ TEST(Startup, SoftwareRendererWarnsUntilTheWarningIsClosed) {
 
 // Failures that end start-up: a message on screen and, headless, a failure status.
 TEST(Startup, FailuresShowTheirMessageAndEndTheRun) {
+    namespace fs = std::filesystem;
+    // A packaged tree without one configuration document.
+    auto withoutGameConfigs = [](const fs::path& where) {
+        partialAssets(where, {"rsls", "clips"});
+        for (const char* folder : {"scale1", "scale2", "fonts"}) {
+            fs::create_directories(where / "gpu");
+            fs::create_directory_symlink(fs::path(BRUM_ASSETS_OUT) / "gpu" / folder, where / "gpu" / folder);
+        }
+        fs::create_directories(where / "gpu/xml");
+        for (const auto& doc : fs::directory_iterator(fs::path(BRUM_ASSETS_OUT) / "gpu/xml"))
+            if (doc.path().filename() != "game_configs.xml") fs::copy(doc.path(), where / "gpu/xml" / doc.path().filename());
+    };
     struct Row {
         const char* name;
-        std::vector<std::string> keep;  // packaged folders present
-        std::string line;               // logged and shown
+        std::function<void(const fs::path&)> prepare;
+        std::string line;  // logged and shown
         bool gameClassCreated;
     };
     const Row rows[] = {
-        {"no-sounds", {"gpu", "clips"}, "RSL Libraries unable to load.", false},
-        {"no-clips", {"gpu", "rsls"}, "Crash from Preloader", false},
+        {"no-sounds", [](const fs::path& w) { partialAssets(w, {"gpu", "clips"}); }, "RSL Libraries unable to load.", false},
+        {"no-clips", [](const fs::path& w) { partialAssets(w, {"gpu", "rsls"}); }, "Crash from Preloader", false},
+        {"no-game-configs", withoutGameConfigs, "missing or unreadable game_configs.xml", true},
     };
     for (const Row& row : rows) {
-        const auto assets = std::filesystem::temp_directory_path() /
-                            (std::string("brum-assets-") + row.name + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(assets);
+        const auto assets = fs::temp_directory_path() / (std::string("brum-assets-") + row.name + "-" + std::to_string(getpid()));
+        fs::remove_all(assets);
+        row.prepare(assets);
         StartupRig::Options options;
-        options.assetsDir = partialAssets(assets, row.keep).string();
+        options.assetsDir = assets.string();
         {
             StartupRig rig(row.name, options);
             EXPECT_FALSE(rig.runUntil([&] { return rig.inMenu(); }, 600)) << row.name;
@@ -146,7 +159,7 @@ TEST(Startup, FailuresShowTheirMessageAndEndTheRun) {
             EXPECT_NE(rig.screen->failure().find(row.line), std::string::npos) << row.name;
             EXPECT_EQ(rig.lineIndex("UI loading") >= 0, row.gameClassCreated) << row.name;
         }
-        std::filesystem::remove_all(assets);
+        fs::remove_all(assets);
     }
 }
 
