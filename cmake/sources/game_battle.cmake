@@ -27,6 +27,7 @@ brum_test_sources(
   tests/game/gamePlay/core/GameWorldTest.cpp
   tests/game/gamePlay/core/QuickPhysTest.cpp
   tests/game/gamePlay/core/shapes/ShapeBaseTest.cpp
+  tests/game/gamePlay/mvc/model/GamePlayModelTest.cpp
   tests/game/gamePlay/utils/GroundUtilsTest.cpp
   tests/game/gamePlay/utils/LevelUtilsTest.cpp
   tests/tools/battle_sim/BattleSimTest.cpp

@@ -21,7 +21,12 @@
 #include "platform/core/FrameLoop.hpp"
 #include "platform/sound/Mixer.hpp"
 #include "platform/sound/RecordingMixer.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Texture.hpp"
+#include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
 
 #include <pugixml.hpp>
 
@@ -68,6 +73,7 @@ std::string usage() {
            "  --frames N     frames to run at the mission's 30 frames a second (default 90)\n"
            "  --seed N       seed of the game's random generator (default 1)\n"
            "  --assets DIR   packaged assets folder (default: the build's assets beside tools/)\n"
+           "  --screenshot FILE  after the run, draw the bunker and its ground into this PNG\n"
            "  --help         this text\n"
            "Writes one JSON object per line: the mission's events, element damage and destruction,\n"
            "points and XP, kills and \"noMovement\", each with its frame; the last line lists the alive\n"
@@ -95,6 +101,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.file) || o.file.empty()) return fail("--file needs a file name");
         } else if (a == "--assets") {
             if (!value(o.assets) || o.assets.empty()) return fail("--assets needs a folder");
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
         } else if (a == "--frames") {
             if (!value(v) || !parseUnsigned(v, o.frames) || o.frames > 1000000)
                 return fail("--frames needs a whole number from 0 to 1000000, not '" + v + "'");
@@ -328,6 +336,53 @@ std::uint64_t BattleSim::transformHash(b2World& world) {
         mix(b->GetAngle());
     }
     return h;
+}
+
+bool BattleSim::writeScreenshot(const std::string& path, std::string* error) {
+    // The box around the bunker's records, with a margin, inside the battlefield.
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const auto& record : _battle->gamePlayElementsModel->gamePlayElements()) {
+        left = std::min(left, double(record->body->x()));
+        right = std::max(right, double(record->body->x()));
+        top = std::min(top, double(record->body->y()));
+        bottom = std::max(bottom, double(record->body->y()));
+    }
+    if (left > right) left = 0, right = 3210, top = 0, bottom = 1415;
+    left = std::max(0.0, left - 160);
+    right = std::min(3210.0, right + 160);
+    top = std::max(0.0, top - 200);
+    bottom = std::min(1415.0, bottom + 160);
+    const int w = int(right - left), h = int(bottom - top);
+    auto renderer = platform::Renderer::createHeadless(w, h);
+    if (!renderer) {
+        if (error) *error = "no headless renderer";
+        return false;
+    }
+    // Sky, then the ground from its scan bitmap in earth colours (the drawn scenery is not part of
+    // the battle code), then the battle's own display tree.
+    auto scene = platform::Sprite::make();
+    scene->addChild(platform::Quad::make(3210, 1415, 0x9cc8e8));
+    if (const auto& scan = _battle->foregroundController->foregroundBMD) {
+        auto earth = platform::BitmapData::make(scan->width(), scan->height());
+        for (int x = 0; x < scan->width(); ++x) {
+            const int surface = int(game::GroundFactory::getFirstYPosFromBitmapShape(*scan, x));
+            for (int y = 0; y < scan->height(); ++y)
+                if (scan->getPixel32(x, y) >> 24) {
+                    const int depth = y - surface;
+                    earth->setPixel32(x, y, depth < 6 ? 0xFF5C8A2E : depth < 24 ? 0xFF7A5A34 : 0xFF5E4428);
+                }
+        }
+        scene->addChild(platform::Image::make(platform::Texture::fromBitmapData(earth)));
+    }
+    platform::Matrix m;
+    m.translate(float(-left), float(-top));
+    auto bitmap = renderer->drawToBitmap(*scene, m, true, w, h);
+    renderer->draw(*bitmap, *_battle, m, true);
+    if (!bitmap->writePng(path)) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    }
+    return true;
 }
 
 std::string BattleSim::summaryLine() {

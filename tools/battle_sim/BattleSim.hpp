@@ -26,6 +26,7 @@ struct Options {
     std::string assets;  // packaged assets folder (holds gpu/)
     std::uint64_t frames = 90;
     std::uint64_t seed = 1;
+    std::string screenshot;  // PNG of the bunker after the run
     bool help = false;
 };
 
@@ -60,6 +61,8 @@ public:
     platform::Stage& stage() { return *_stage; }
 
     static std::uint64_t transformHash(b2World& world);
+    // Draws the battlefield around the bunker (sky, ground, elements) headless into a PNG.
+    bool writeScreenshot(const std::string& path, std::string* error);
 
 private:
     void log(const std::string& type, const std::string& fields = {});

@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
     }
     sim.runFrames(options->frames);
     for (const std::string& line : sim.lines()) std::cout << line << "\n";
+    if (!options->screenshot.empty() && !sim.writeScreenshot(options->screenshot, &error)) {
+        std::cerr << "battle_sim: " << error << "\n";
+        return 1;
+    }
     std::cout << sim.summaryLine() << "\n";
     return 0;
 }

@@ -2,7 +2,12 @@
 
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 
+#include "platform/display/BitmapData.hpp"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace battle_test;
 
@@ -100,4 +105,20 @@ TEST(BattleSim, SameLevelAndScriptGiveTheSameLog) {
     Battle fresh;  // everything made anew, as a fresh process would
     ASSERT_TRUE(fresh.startFixture());
     EXPECT_EQ(first, playScript(fresh));
+}
+
+TEST(BattleSim, ScreenshotShowsTheBunkerOnItsGround) {
+    Battle b;
+    ASSERT_TRUE(b.startFixture());
+    const std::string path = ::testing::TempDir() + "battle_sim_shot_" + std::to_string(::getpid()) + ".png";
+    std::string error;
+    ASSERT_TRUE(b.sim.writeScreenshot(path, &error)) << error;
+    auto shot = platform::BitmapData::load(path);
+    ASSERT_TRUE(shot);
+    // The box runs from 160 px left of the leftmost element (x 2050) and 200 px above the highest (y 1002).
+    auto at = [&](double x, double y) { return shot->getPixel(int(x - 1890), int(y - 802)); };
+    EXPECT_EQ(at(2400, 900), 0x9cc8e8u);      // sky above the gate
+    EXPECT_NE(at(2200, 1192), 0x9cc8e8u);     // the titan box
+    EXPECT_EQ(at(1950, 1300), 0x5e4428u);     // deep ground
+    std::remove(path.c_str());
 }
