@@ -67,7 +67,7 @@ bool parseUnsigned(const std::string& text, std::uint64_t& out) {
 } // namespace
 
 std::string usage() {
-    return "usage: battle_sim (--level NAME [--file FILE]) [--frames N] [--seed N] [--assets DIR] [--help]\n"
+    return "usage: battle_sim (--level NAME [--file FILE]) [--frames N] [--seed N] [--assets DIR] [--screenshot FILE] [--help]\n"
            "  --level NAME   level to run, e.g. F1M1L2 (from the shipped level document \"data\")\n"
            "  --file FILE    read the level from this level document instead\n"
            "  --frames N     frames to run at the mission's 30 frames a second (default 90)\n"
