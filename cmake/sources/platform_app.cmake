@@ -12,6 +12,7 @@ brum_test_sources(
   tests/platform/app/InputScriptTest.cpp
   tests/platform/app/AppTest.cpp
   tests/platform/app/SdlInputTest.cpp
+  tests/platform/app/SceneScreenshotTest.cpp
   tests/platform/settings/SettingsTest.cpp
 )
 brum_check(smoke_headless COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/smoke-check $<TARGET_FILE:brumvale>)
