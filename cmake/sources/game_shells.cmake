@@ -4,3 +4,12 @@
 brum_test_sources(
   tests/game/gamePlay/utils/ExplosionArtTest.cpp
 )
+
+brum_game_sources(
+  src/game/gamePlay/core/TrajectoryPreview.cpp
+  src/game/gamePlay/core/bullets/GhostBullet.cpp
+)
+
+brum_test_sources(
+  tests/game/gamePlay/core/TrajectoryPreviewTest.cpp
+)

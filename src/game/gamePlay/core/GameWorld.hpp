@@ -13,9 +13,15 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+class QuadBatch;
+}
+
 namespace game {
 
 class GamePlayElementsModel;
+class GhostBullet;
+class TrajectoryPreview;
 class GamePlayModel;
 class GpuGamePlay;
 class PhysBodyOwner;
@@ -55,6 +61,10 @@ public:
 
     void advanceTime(double seconds) override;
     void displayBodyContainer(b2Body* body);
+
+    // The aiming preview for a ghost shell (the ghost is killed); the batch is reused by every call.
+    std::shared_ptr<platform::QuadBatch> getBulletTrajectory(GhostBullet& ghost, std::uint32_t color = 0xFF0000);
+    TrajectoryPreview& trajectory();
 
     // Deferred teardown on the next enter-frame of the battle root; with recreate the level is
     // built again in that frame. Several calls before it run one teardown with the last choice.
@@ -103,6 +113,7 @@ private:
     std::vector<std::shared_ptr<PhysBodyOwner>> _owners;
     std::uint64_t _attempt = 1;
     platform::CallGroup _levelGroup = 0;
+    std::shared_ptr<TrajectoryPreview> _trajectory;
 
     friend class ShapeBase;
 };

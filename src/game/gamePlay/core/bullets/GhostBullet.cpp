@@ -1,0 +1,86 @@
+#include "game/gamePlay/core/bullets/GhostBullet.hpp"
+
+#include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/core/ContactReports.hpp"
+#include "game/gamePlay/core/GameWorld.hpp"
+#include "game/gamePlay/core/PhysBodyOwner.hpp"
+#include "game/gamePlay/core/QuickPhys.hpp"
+#include "game/gamePlay/core/bullets/BulletLaunch.hpp"
+#include "game/mvc/data/GameplayVals.hpp"
+#include "game/mvc/data/levels/LevelsDataProvider.hpp"
+
+#include <cmath>
+
+namespace game {
+
+std::shared_ptr<GhostBullet> GhostBullet::make(double power, double angle, double barrelLength,
+                                               const platform::Point& barrelPivot, std::int32_t ammoType) {
+    GpuGamePlay* root = GpuGamePlay::current();
+    if (!root || !root->gamePlayModel || !root->gamePlayModel->gameWorld()) return nullptr;
+    const auto& level = root->gamePlayModel->currentLevelVO();
+    const bool leftToRight = !level || LevelsDataProvider::isTankLeftToRight(*level);
+    return make(*root->gamePlayModel->gameWorld(), leftToRight, power, angle, barrelLength, barrelPivot, ammoType);
+}
+
+std::shared_ptr<GhostBullet> GhostBullet::make(GameWorld& world, bool leftToRight, double power, double angle,
+                                               double barrelLength, const platform::Point& barrelPivot,
+                                               std::int32_t ammoType) {
+    std::shared_ptr<GhostBullet> ghost(new GhostBullet());
+    ghost->ammoType = ammoType;
+    ghost->power = power;
+    ghost->angle = angle;
+    ghost->build(world, leftToRight, barrelLength, barrelPivot);
+    return ghost;
+}
+
+GhostBullet::~GhostBullet() { kill(); }
+
+void GhostBullet::build(GameWorld& world, bool leftToRight, double barrelLength, const platform::Point& pivot) {
+    double launchPower = power;
+    if (ammoType == 3) {
+        launchPower = power / 3;
+        gravitated = false;
+        bulletMass = 1;
+    } else {
+        bulletMass = GameplayVals::BULLET_MASS;
+    }
+    normalizedPower = GameplayVals::NORMALIZE_POWER(launchPower, bulletMass);
+    startPoint = BulletLaunch::startPoint(pivot, barrelLength, angle);
+
+    PhysOptions options;
+    options.density = float(bulletMass);
+    options.friction = 0;
+    options.restitution = ammoType == 3 ? 1.0f : 0.1f;
+    options.filterGroupIndex = std::int16_t(GameplayVals::BULLET_INDEX);
+
+    _world = world.ghostPhxWorld();
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(float(startPoint.x / world.physicsScale()), float(startPoint.y / world.physicsScale()));
+    def.bullet = true;
+    def.allowSleep = true;
+    def.awake = true;
+    _bodyModel = _world->CreateBody(&def);
+    PhysBodyOwner::attach(_bodyModel, nullptr);
+    FixtureDefinition fixture = QuickPhys::circle(20, options, -10, -10);
+    _fix = _bodyModel->CreateFixture(&fixture.get());
+    ContactReports::set(_fix, true, false, false, false);
+
+    const auto* level = GpuGamePlay::current() && GpuGamePlay::current()->gamePlayModel
+                            ? GpuGamePlay::current()->gamePlayModel->currentLevelVO().get()
+                            : nullptr;
+    _windFactor = level ? std::int32_t(level->wind * 0.05) : 0;
+    setPosition(startPoint.x, startPoint.y);
+    setRotation(float(QuickPhys::degreesToRadians(angle)));
+
+    startImpulse = BulletLaunch::impulse(normalizedPower, angle, leftToRight);
+    _bodyModel->ApplyLinearImpulse(startImpulse, _bodyModel->GetWorldCenter(), true);
+}
+
+void GhostBullet::kill() {
+    if (_bodyModel && _world) _world->DestroyBody(_bodyModel);
+    _bodyModel = nullptr;
+    _fix = nullptr;
+}
+
+} // namespace game
