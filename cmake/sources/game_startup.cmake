@@ -25,6 +25,7 @@ brum_test_sources(
 )
 brum_test_sources(
   tests/game/GameTest.cpp
+  tests/game/GpuRendererTest.cpp
   tests/cfg/boot/BootManagerTest.cpp
 )
 
