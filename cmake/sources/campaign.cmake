@@ -2,6 +2,7 @@
 # tools/levelgen/levelgen.py into assets/xml/data.xml and packaged with the other XML documents).
 
 brum_tool(level_check SOURCES tools/level_check/main.cpp tools/level_check/LevelRules.cpp
+  tools/level_check/LevelSettle.cpp tools/battle_sim/BattleSim.cpp
   LIBS game pugixml::pugixml)
 brum_check(level_document COMMAND $<TARGET_FILE:level_check> ${CMAKE_SOURCE_DIR}/assets/xml/data.xml)
 
@@ -9,3 +10,7 @@ brum_test_sources(
   tests/tools/level_check/LevelRulesTest.cpp
   tools/level_check/LevelRules.cpp
 )
+
+# Every shipped level is built on the game's code, woken and left to stand for 5 s.
+brum_check(level_settle COMMAND $<TARGET_FILE:level_check> --settle --assets ${CMAKE_BINARY_DIR}/assets
+  ${CMAKE_SOURCE_DIR}/assets/xml/data.xml)

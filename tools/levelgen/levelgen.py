@@ -55,9 +55,9 @@ MISSIONS = {
     1: dict(mats=[1, 0, 0, 0], stories=(1, 1), cells=(1, 2), ranks=[1, 0, 0, 0], wind=(0, 0), rtl=0.0, spare=(3, 2), hills=40),
     2: dict(mats=[3, 2, 0, 0], stories=(1, 2), cells=(1, 3), ranks=[3, 1, 0, 0], wind=(0, 0), rtl=0.0, spare=(3, 1), hills=70),
     3: dict(mats=[1, 3, 2, 0], stories=(1, 2), cells=(2, 3), ranks=[2, 2, 1, 0], wind=(0, 1), rtl=0.3, spare=(2, 1), hills=100),
-    4: dict(mats=[0, 2, 3, 1], stories=(2, 3), cells=(2, 3), ranks=[1, 2, 2, 0], wind=(0, 2), rtl=0.35, spare=(2, 1), hills=130),
-    5: dict(mats=[0, 1, 3, 2], stories=(2, 3), cells=(2, 4), ranks=[0, 2, 2, 1], wind=(1, 3), rtl=0.4, spare=(1, 0), hills=160),
-    6: dict(mats=[0, 1, 2, 2], stories=(2, 3), cells=(3, 4), ranks=[0, 1, 2, 2], wind=(1, 3), rtl=0.5, spare=(1, 0), hills=180),
+    4: dict(mats=[0, 2, 3, 1], stories=(1, 2), cells=(2, 3), ranks=[1, 2, 2, 0], wind=(0, 2), rtl=0.35, spare=(2, 1), hills=130),
+    5: dict(mats=[0, 1, 3, 2], stories=(2, 2), cells=(2, 4), ranks=[0, 2, 2, 1], wind=(1, 3), rtl=0.4, spare=(1, 0), hills=160),
+    6: dict(mats=[0, 1, 2, 2], stories=(2, 2), cells=(3, 4), ranks=[0, 1, 2, 2], wind=(1, 3), rtl=0.5, spare=(1, 0), hills=180),
 }
 
 
@@ -148,28 +148,29 @@ def design_bunker(lv, rnd, spec, left_to_right, teach_level):
     lo, hi = spec["stories"]
     columns = 0 if m == 1 and l <= 5 else rnd.randint(0, 1 + (m >= 3))
     width = cells * CELL_W + (cells - 1) * GAP + columns * (60 + GAP)
+    # one row of static bases under the whole bunker, raised ones later on
     base_id = 102 if width <= 300 else 105
     if m >= 4 and rnd.random() < 0.4:
-        base_id = 108 if width > 300 else 107 if width <= 270 else 108
+        base_id = 107 if width <= 270 else 108
     bw, bh = BASES[base_id]
-    if bw < width:
-        base_id, (bw, bh) = 105, BASES[105]
-    if bw < width:
-        base_id, (bw, bh) = 108, BASES[108]
+    count = max(1, math.ceil(width / bw))
     far = W - 350 - rnd.randint(0, 250 + 60 * m)
     near = 1500 + rnd.randint(0, 200)
     cx_base = rnd.randint(min(near, far), max(near, far)) if m > 1 else 2000 + rnd.randint(0, 500)
-    cx_base = min(cx_base, W - 250 - bw / 2)
+    cx_base = min(cx_base, W - 250 - bw * count / 2)
     if not left_to_right:
         cx_base = W - cx_base
-    return dict(cells=cells, columns=columns, base=base_id, bw=bw, bh=bh, cx=cx_base, lo=lo, hi=hi, t=t)
+    return dict(cells=cells, columns=columns, base=base_id, count=count, bw=bw * count, unit=bw, bh=bh, cx=cx_base,
+                lo=lo, hi=hi, t=t)
 
 
 def place_bunker(lv, rnd, spec, plan, surface_y):
     m = lv.m
     chain = surface_y + CHAIN_DROP
     bw, bh = plan["bw"], plan["bh"]
-    lv.add(plan["base"], plan["cx"], chain - bh / 2, pick(rnd, spec["mats"]))
+    base_mat = pick(rnd, spec["mats"])
+    for i in range(plan["count"]):
+        lv.add(plan["base"], plan["cx"] - bw / 2 + plan["unit"] * (i + 0.5), chain - bh / 2, base_mat)
     floor = chain - bh
     x = plan["cx"] - (plan["cells"] * CELL_W + (plan["cells"] - 1) * GAP + plan["columns"] * (60 + GAP)) / 2
     order = ["cell"] * plan["cells"] + ["column"] * plan["columns"]
@@ -185,7 +186,7 @@ def place_bunker(lv, rnd, spec, plan, surface_y):
             ranks = [pick(rnd, spec["ranks"]) for _ in range(stories)]
             top = build_cell(lv, x + CELL_W / 2, floor, stories, mat, ranks, inside)
             soldiers += inside
-            if stories < 3 and rnd.random() < 0.25 + 0.1 * m:
+            if stories == 1 and rnd.random() < 0.25 + 0.1 * m and spec.get("lookouts", True):
                 # a lookout on the roof
                 lv.add(SOLDIER + rnd.randrange(16), x + CELL_W / 2, top - SOLDIER_BOTTOM, pick(rnd, spec["ranks"]))
                 soldiers += 1
@@ -217,8 +218,12 @@ def teach_ammo(l):
     return [3] if l <= 17 else [0, 1, 2, 3]
 
 
-def make_level(f, m, l, rnd):
-    spec = MISSIONS[m]
+def make_level(f, m, l, rnd, low=False):
+    spec = dict(MISSIONS[m])
+    if low:
+        # measured too tall to stand: one story everywhere
+        spec["stories"] = (1, 1)
+        spec["lookouts"] = False
     lv = Level(f, m, l, rnd)
     lv.location = m - 1 if f == 1 else rnd.randrange(6)
     lv.time_of_day = (l - 1 + m) % 5
@@ -297,13 +302,21 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--seed", type=int, default=1944)
     ap.add_argument("--out", default="assets/xml/data.xml")
+    ap.add_argument("--low", default="tools/levelgen/low_levels.txt",
+                    help="names of levels built one story high (those whose taller bunker did not stand)")
     args = ap.parse_args()
+    low = set()
+    try:
+        with open(args.low, encoding="utf-8") as fh:
+            low = {line.strip() for line in fh if line.strip() and not line.startswith("#")}
+    except FileNotFoundError:
+        pass
     levels = []
     for f in (1, 2, 3):
         for m in range(1, 7):
             for l in range(1, 22):
                 rnd = random.Random(f"{args.seed}-{f}-{m}-{l}")
-                levels.append(make_level(f, m, l, rnd))
+                levels.append(make_level(f, m, l, rnd, low=f"F{f}M{m}L{l}" in low))
     write(levels, args.out)
     print(f"levelgen: {len(levels)} levels written to {args.out}")
 
