@@ -175,6 +175,15 @@ void GameWorld::displayBodyContainer(b2Body* body) {
     container->setRotation(body->GetAngle());
 }
 
+void GameWorld::armContactEndReportLater() {
+    std::weak_ptr<GameWorld> weak = weak_from_this();
+    platform::Juggler::main().delayCall(
+        [weak] {
+            if (auto self = weak.lock()) ShapeBaseController::activateContactEndReport(self->_game->GetBodyList());
+        },
+        2 * GameplayVals::WORLD_STEP, platform::CallOptions(weak, _levelGroup));
+}
+
 void GameWorld::onFire(std::int32_t kind) {
     fired_bullet_type_id = kind;
     defaultSignals();

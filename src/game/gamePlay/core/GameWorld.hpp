@@ -86,6 +86,9 @@ public:
     std::uint64_t stepCount() const { return _steps; }
 
     void defaultSignals() { bullet_destroyed = false; }
+    // After a shell's marked hit: end-contact reports are armed 2 world steps (1/15 s) later, as a
+    // call of the level.
+    void armContactEndReportLater();
     // Wakes the sleeping live elements around a bouncer's body (within BOUNCER_RADIUS / 30 units).
     void activateWorld(b2Body* bouncer);
 

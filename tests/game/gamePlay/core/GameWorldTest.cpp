@@ -185,6 +185,20 @@ TEST(GameWorld, BouncerArmsEndContactsOfGroundWallsAndLooseElements) {
     EXPECT_TRUE(ends(game::GroundUtils::ground));
     EXPECT_TRUE(ends(game::GroundUtils::wall));
     b.model().pauseGamePlay();
+    // A shell's hit arms them 1/15 s later; a restart before then drops the arming.
+    b.sim.restart();
+    b.sim.runFrames(1);
+    b.world().armContactEndReportLater();
+    b.sim.runFrames(1);
+    EXPECT_FALSE(ends(game::GroundUtils::ground));
+    b.sim.runFrames(1);
+    EXPECT_TRUE(ends(game::GroundUtils::ground));
+    b.sim.restart();
+    b.sim.runFrames(1);
+    b.world().armContactEndReportLater();
+    b.sim.restart();
+    b.sim.runFrames(3);
+    EXPECT_FALSE(ends(game::GroundUtils::ground));
     EXPECT_FALSE(b.world().running());
     b.model().resumeGamePlay();
     EXPECT_TRUE(b.world().running());
