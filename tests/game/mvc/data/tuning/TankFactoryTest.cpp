@@ -1,6 +1,7 @@
 #include "game/mvc/data/tuning/TankArtFixture.hpp"
 
 #include "game/mvc/data/tuning/TankFactory.hpp"
+#include "game/mvc/ui/screens/overlay/tuning/TankTuningVisualisation.hpp"
 #include "platform/core/Log.hpp"
 
 #include <cmath>
@@ -155,8 +156,10 @@ TEST_F(TankPictures, MissingPiecesGiveEmptyPartsAndSmallBitmaps) {
         ASSERT_TRUE(sticker);
         EXPECT_EQ(sticker->numChildren(), 0);
     }
-    for (auto* part : {TankFactory::retrieveBumper("", "set1").get(), TankFactory::retrieveBumper("Cromwell", std::nullopt).get(),
-                       TankFactory::retrieveWheels("PanzerI", "set0").get()}) {
+    const TankFactory::Part empties[] = {TankFactory::retrieveBumper("", "set1"),
+                                         TankFactory::retrieveBumper("Cromwell", std::nullopt),
+                                         TankFactory::retrieveWheels("PanzerI", "set0")};
+    for (const auto& part : empties) {
         ASSERT_TRUE(part);
         EXPECT_EQ(part->numChildren(), 0);
     }
@@ -209,4 +212,9 @@ TEST_F(TankPictures, PlacedPartsAndTheGaragePicture) {
     EXPECT_EQ(flaps->name(), "mudflaps");
     EXPECT_FALSE(flaps->touchable());
     EXPECT_EQ(TankFactory::retrieveGarageTankVisualisation(tank, true).picture->numChildren(), 8);
+
+    auto editable = TankFactory::retrieveEditableTank(tank);
+    ASSERT_TRUE(editable);
+    EXPECT_EQ(editable->tank(), tank);
+    EXPECT_GT(editable->width(), 300);
 }

@@ -125,6 +125,9 @@ TEST_F(Unlocks, EveryLevelAddsItsRow) {
             const StoreValue& models = (*SP::getTanks())["defaultTanks"];
             EXPECT_EQ(std::count(models.begin(), models.end(), StoreValue("T26")), 1);
             EXPECT_FALSE(TankGroupsProvider::groupOf("T26")->locked());
+            EXPECT_EQ((*SP::getTanks())["queue"], StoreValue::array({"T26"}));
+            EXPECT_EQ((*SP::getTanks())["hilights"], StoreValue::array({"T26"}));
+            EXPECT_TRUE(owns("sticker", "set1"));
         }
         // exactly the row's slots changed
         StoreValue expected = before;
