@@ -1,5 +1,7 @@
 // Runs the built asset tools on small folders made by the tests.
 
+#include "platform/display/BitmapData.hpp"
+
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -172,4 +174,29 @@ TEST_F(AssetToolsTest, AssetCheckNamesEveryProblemWithItsFile) {
         "scale2/BrumvaleText.fnt: the half-size font is missing",
     };
     for (const char* e : expected) EXPECT_NE(_stderr.find(e), std::string::npos) << e << "\n" << _stderr;
+}
+
+TEST_F(AssetToolsTest, ContactSheetShowsEveryAtlasAndRefusesAMissingPicture) {
+    // The packed test atlas: one sheet, holding its frames' colours on the checkerboard.
+    const fs::path atlases = fs::path(BRUM_BUILD_DIR) / "test-assets" / "gpu" / "scale1";
+    ASSERT_EQ(run("contactsheet", "--atlases " + atlases.string() + " --out " + (_dir / "sheets").string()), 0)
+        << _stderr;
+    EXPECT_EQ(files("sheets"), std::vector<std::string>{"TestItems.png"});
+    auto sheet = platform::BitmapData::load((_dir / "sheets" / "TestItems.png").string());
+    ASSERT_TRUE(sheet);
+    int red = 0, blue = 0;
+    for (int y = 0; y < sheet->height(); ++y)
+        for (int x = 0; x < sheet->width(); ++x) {
+            const uint32_t c = sheet->getPixel(x, y);
+            red += c == 0xFF0000;   // the Box frame's 40x30 picture (more than a marker's cross)
+            blue += c == 0x0064C8;  // Item1_00's 16x16 square
+        }
+    EXPECT_GE(red, 40 * 30);
+    EXPECT_GE(blue, 16 * 16);
+
+    // An index whose picture is gone is named, and the run fails.
+    fs::create_directories(_dir / "broken");
+    fs::copy_file(atlases / "TestItems.xml", _dir / "broken" / "TestItems.xml");
+    EXPECT_NE(run("contactsheet", "--atlases " + (_dir / "broken").string() + " --out " + (_dir / "out").string()), 0);
+    EXPECT_NE(_stderr.find("TestItems.png"), std::string::npos) << _stderr;
 }

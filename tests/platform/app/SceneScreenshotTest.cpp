@@ -236,3 +236,48 @@ TEST_F(SceneScreenshot, EveryKindOfPictureLandsWhereItShould) {
         else EXPECT_EQ(argb >> 24, 0u);
     }
 }
+
+// A clip from a document, drawn into a bitmap at four fifths of its size twice (smoothed), gives
+// the same bytes both times; drawn on the stage with the same placement, the screen reads back what
+// an unsmoothed bitmap holds wherever that bitmap is opaque.
+TEST_F(SceneScreenshot, DocumentClipDrawnAtFourFifthsIsRepeatableAndMatchesTheScreen) {
+    auto full = loadAtlas("scale1", 1.0f);
+    ASSERT_TRUE(full);
+    auto library = ClipLibrary::make();
+    library->addDocument(ClipDocument::parse(readText(SCENE_DOC), "scene.xml"));
+    library->setTextureResolver([full](const std::string& name) { return full->getTexture(name); });
+    auto panel = library->create("ScenePanel");
+    ASSERT_TRUE(panel);
+    auto renderer = Renderer::createHeadless(80, 80);
+    ASSERT_TRUE(renderer);
+
+    const Matrix m = Matrix::scaling(0.8f, 0.8f).then(Matrix::translation(5, 7));
+    auto first = renderer->drawToBitmap(*panel, m, true, 80, 80);
+    auto second = renderer->drawToBitmap(*panel, m, true, 80, 80);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->data(), second->data());
+    // The 60x50 plate becomes 48x40 at (5,7); the badge's square 12.8 wide at (23,21).
+    EXPECT_EQ(first->getPixel32(10, 12), 0xFF3A6EA5u);
+    EXPECT_EQ(first->getPixel32(29, 27), 0xFFB464C8u);
+    EXPECT_EQ(first->getPixel32(50, 44), 0xFF3A6EA5u);  // under the transparent hole
+    EXPECT_EQ(first->getPixel32(60, 60) >> 24, 0u);     // past the plate
+    EXPECT_EQ(first->getPixel32(2, 2) >> 24, 0u);       // before it
+
+    auto plain = renderer->drawToBitmap(*panel, m, false, 80, 80);
+    ASSERT_TRUE(plain);
+    auto stage = Stage::make(80, 80);
+    stage->setColor(0x000000);
+    panel->setPosition(5, 7);
+    panel->setScale(0.8f);
+    stage->menuLayer()->addChild(panel);
+    renderer->renderFrame(*stage);
+    int compared = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const uint32_t c = plain->getPixel32(x, y);
+            if ((c >> 24) != 255) continue;
+            ++compared;
+            EXPECT_EQ(renderer->readPixel(x, y), c) << x << "," << y;
+        }
+    EXPECT_GT(compared, 1500);
+}
