@@ -12,4 +12,13 @@ brum_game_sources(
 
 brum_test_sources(
   tests/game/gamePlay/core/TrajectoryPreviewTest.cpp
+  tests/game/gamePlay/core/ContactRulesTest.cpp
+)
+
+brum_game_sources(
+  src/game/gamePlay/core/ContactRules.cpp
+  src/game/gamePlay/core/ShotControl.cpp
+  src/game/gamePlay/core/bullets/Bullet.cpp
+  src/game/gamePlay/core/bullets/BulletsFactory.cpp
+  src/game/gamePlay/utils/ExplosionFactory.cpp
 )

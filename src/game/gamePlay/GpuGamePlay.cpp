@@ -1,6 +1,7 @@
 #include "game/gamePlay/GpuGamePlay.hpp"
 
 #include "game/gamePlay/core/GameWorld.hpp"
+#include "game/gamePlay/core/ShotControl.hpp"
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
@@ -18,12 +19,16 @@ GpuGamePlay::GpuGamePlay()
       levelsModel(std::make_shared<LevelsModel>()),
       gamePlayElementsModel(std::make_shared<GamePlayElementsModel>()),
       foregroundController(std::make_shared<ForegroundController>(*gamePlayModel)),
-      gameElementsContainer(platform::Sprite::make()) {
+      gameElementsContainer(platform::Sprite::make()),
+      trajectoryContainer(platform::Sprite::make()),
+      collectionsContainer(platform::Sprite::make()) {
     setName("GpuGamePlay");
     // Listener order on the mission model: levels model, element registry, ground, then the world.
     levelsModel->listenTo(*gamePlayModel);
     gamePlayElementsModel->listenTo(*gamePlayModel);
+    addChild(trajectoryContainer);
     addChild(gameElementsContainer);
+    addChild(collectionsContainer);
 }
 
 GpuGamePlay::~GpuGamePlay() {
@@ -38,6 +43,7 @@ void GpuGamePlay::init() {
     g_current = this;
     platform::Log::info("[GpuGamePlay] init");
     gamePlayModel->init();
+    shotControl = ShotControl::make(*this);
 }
 
 } // namespace game

@@ -10,6 +10,7 @@ namespace game {
 class ForegroundController;
 class GamePlayElementsModel;
 class LevelsModel;
+class ShotControl;
 
 // The battle root: the first child of the battle layer. It holds the battle's models, controllers
 // and views for the whole run, made in a fixed order (which is the order of their listeners on the
@@ -29,6 +30,11 @@ public:
     std::shared_ptr<ForegroundController> foregroundController;
     // The layer holding the bunker elements' containers.
     std::shared_ptr<platform::Sprite> gameElementsContainer;
+    // The shells' traces and the aiming preview; the explosion clips above the bunker.
+    std::shared_ptr<platform::Sprite> trajectoryContainer;
+    std::shared_ptr<platform::Sprite> collectionsContainer;
+    // Contact rules, explosion clips and the split of an explosive shell; made by `init`.
+    std::shared_ptr<ShotControl> shotControl;
 
     // Builds the battle once (the physics world among it); a second call does nothing.
     void init();

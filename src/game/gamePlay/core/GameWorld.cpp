@@ -84,9 +84,34 @@ void GameWorld::listen() {
     });
 }
 
-void GameWorld::startWorld() { platform::Juggler::main().add(shared_from_this()); }
+void GameWorld::startWorld() {
+    _stopped = false;
+    updateClock();
+}
 
-void GameWorld::stopWorld() { platform::Juggler::main().remove(this); }
+void GameWorld::stopWorld() {
+    _stopped = true;
+    updateClock();
+}
+
+void GameWorld::freezeWorld() {
+    ++_freezes;
+    updateClock();
+}
+
+void GameWorld::thawWorld() {
+    if (_freezes > 0) --_freezes;
+    updateClock();
+}
+
+void GameWorld::updateClock() {
+    auto& juggler = platform::Juggler::main();
+    if (!_stopped && _freezes == 0) {
+        if (!juggler.contains(this)) juggler.add(shared_from_this());
+    } else {
+        juggler.remove(this);
+    }
+}
 
 bool GameWorld::running() const { return platform::Juggler::main().contains(this); }
 
@@ -209,6 +234,9 @@ void GameWorld::retireAttempt() {
     platform::Juggler::main().cancelGroup(_levelGroup);
     _levelGroup = platform::newCallGroup();
     ++_attempt;
+    // The cancelled explosions will not end their freezes.
+    _freezes = 0;
+    updateClock();
 }
 
 void GameWorld::destroy(bool recreate) {

@@ -55,8 +55,15 @@ public:
     std::int32_t fired_bullet_type_id = 0;
     bool bullet_destroyed = false;
 
+    // The world is on the animation clock while it is started (by a shot or a resume; a pause or
+    // the victory screen stops it) and no explosion holds it frozen. So the end of a freeze never
+    // restarts a paused world, and a resume during a freeze does not cut the freeze short. A
+    // start, restart or end of the level lifts every freeze with the explosions it cancels.
     void startWorld();
     void stopWorld();
+    void freezeWorld();
+    void thawWorld();
+    bool frozen() const { return _freezes > 0; }
     bool running() const;
 
     void advanceTime(double seconds) override;
@@ -117,6 +124,9 @@ private:
     std::uint64_t _attempt = 1;
     platform::CallGroup _levelGroup = 0;
     std::shared_ptr<TrajectoryPreview> _trajectory;
+    bool _stopped = true;
+    int _freezes = 0;
+    void updateClock();
 
     friend class ShapeBase;
 };

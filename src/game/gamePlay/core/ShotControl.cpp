@@ -1,0 +1,75 @@
+#include "game/gamePlay/core/ShotControl.hpp"
+
+#include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/core/ContactRules.hpp"
+#include "game/gamePlay/core/GameWorld.hpp"
+#include "game/gamePlay/core/bullets/BulletsFactory.hpp"
+#include "game/gamePlay/events/GamePlayEvent.hpp"
+#include "game/gamePlay/mvc/model/GamePlayModel.hpp"
+#include "game/gamePlay/utils/ExplosionFactory.hpp"
+#include "game/mvc/sounds/SoundsPlayer.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TouchEvent.hpp"
+
+namespace game {
+
+std::shared_ptr<ShotControl> ShotControl::make(GpuGamePlay& root) {
+    std::shared_ptr<ShotControl> control(new ShotControl(root));
+    if (auto world = root.gamePlayModel->gameWorld()) ContactRules::install(*world);
+    ExplosionFactory::init(root);
+    control->listen();
+    return control;
+}
+
+void ShotControl::listen() {
+    GamePlayModel& model = *_root.gamePlayModel;
+    std::weak_ptr<ShotControl> weak = weak_from_this();
+    auto on = [&](const std::string& type, std::function<void(ShotControl&, GamePlayEvent&)> fn) {
+        _subscriptions.push_back(model.addEventListener(type, [weak, fn](platform::Event& e) {
+            if (auto self = weak.lock()) fn(*self, static_cast<GamePlayEvent&>(e));
+        }));
+    };
+    on(GamePlayEvent::FIRE, [](ShotControl& c, GamePlayEvent& e) {
+        const auto* kind = e.valueAs<std::int32_t>();
+        c._splitArmed = kind && *kind == 1;
+        if (c._splitArmed && !c._stageTouch) {
+            if (platform::Stage* stage = c._root.stage()) {
+                std::weak_ptr<ShotControl> weakSelf = c.weak_from_this();
+                c._stageTouch = stage->addEventListener(platform::TouchEvent::TOUCH, [weakSelf](platform::Event& ev) {
+                    auto self = weakSelf.lock();
+                    if (self && static_cast<platform::TouchEvent&>(ev).phase() == platform::TouchPhase::Began) self->press();
+                });
+            }
+        }
+    });
+    auto drop = [](ShotControl& c, GamePlayEvent&) {
+        c._splitArmed = false;
+        c._stageTouch.reset();
+    };
+    on(GamePlayEvent::BULLET_DESTROYED, drop);
+    on(GamePlayEvent::GAME_PLAY_START, drop);
+    on(GamePlayEvent::GAME_PLAY_RESET, drop);
+    on(GamePlayEvent::GAME_PLAY_END, drop);
+}
+
+void ShotControl::press() {
+    if (!_splitArmed) return;
+    breakBullet();
+}
+
+void ShotControl::breakBullet() {
+    _splitArmed = false;
+    _stageTouch.reset();
+    auto shell = BulletsFactory::lastBullet();
+    if (!shell || shell->ended() || !shell->bodyModel()) return;
+    const platform::Point at(shell->x(), shell->y());
+    _root.gamePlayModel->bulletTrippled();
+    SoundsPlayer::playTripplingSound();
+    const b2Vec2 v = shell->bodyModel()->GetLinearVelocity();
+    extra1Bullet = Explosive::make(0, 0, 0, at, 1, false);
+    extra2Bullet = Explosive::make(0, 0, 0, at, 1, false);
+    if (extra1Bullet->bodyModel()) extra1Bullet->bodyModel()->SetLinearVelocity(b2Vec2(v.x, v.y + 5));
+    if (extra2Bullet->bodyModel()) extra2Bullet->bodyModel()->SetLinearVelocity(b2Vec2(v.x, v.y - 5));
+}
+
+} // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/Subscription.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class GpuGamePlay;
+class Explosive;
+
+// The shot's side of the world: sets the contact rules, builds the explosion clips, and splits an
+// explosive shell at the first press after it was fired. The press listener belongs to the shot
+// and to the attempt at the level: the shot's end, a start, a restart or an end drops it.
+class ShotControl : public std::enable_shared_from_this<ShotControl> {
+public:
+    static std::shared_ptr<ShotControl> make(GpuGamePlay& root);
+
+    // A press (mouse or touch down) anywhere on the stage.
+    void press();
+    bool listeningForSplit() const { return _splitArmed; }
+    // The two shells of the latest split.
+    std::shared_ptr<Explosive> extra1Bullet, extra2Bullet;
+
+private:
+    explicit ShotControl(GpuGamePlay& root) : _root(root) {}
+    void listen();
+    void breakBullet();
+
+    GpuGamePlay& _root;
+    bool _splitArmed = false;
+    std::vector<platform::Subscription> _subscriptions;
+    platform::Subscription _stageTouch;
+};
+
+} // namespace game

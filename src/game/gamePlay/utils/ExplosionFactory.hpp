@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Subscription.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/display/Point.hpp"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class GpuGamePlay;
+
+// The shells' explosion clips and the energy they take from the bunker around a blast. The clips
+// are made once from the frame sequences "PiercingExplosion", "HighExplosion" (three copies) and
+// "MiniNuke" and reused by every explosion of the run. A blast whose clips are all busy shows
+// nothing and takes no energy.
+class ExplosionFactory {
+public:
+    static constexpr float PIERCING_FPS = 30, HIGH_EXPLOSIVE_FPS = 30, NUKE_FPS = 52;
+
+    // Builds the clips on the battle's collections layer; again for a new battle root.
+    static void init(GpuGamePlay& root);
+
+    static void piercing(const platform::Point& point);
+    static void highExplosive(const platform::Point& point);
+    // The nuclear explosion: energy loss at 0.8 s, the clip hidden at 1.5 s, `done` at 1.6 s. Its
+    // delayed steps belong to the current attempt at the level.
+    static void nuke(const platform::Point& point, std::function<void()> done = {});
+    static void reduceEnergyInRange(double radius, double amount, const platform::Point& point);
+
+    // Counts of camera shakes asked for (the camera is not built here).
+    static int shakes() { return _shakes; }
+
+    static const std::shared_ptr<platform::MovieClip>& piercingClip() { return _piercing; }
+    static const std::vector<std::shared_ptr<platform::MovieClip>>& highExplosiveClips() { return _high; }
+    static const std::shared_ptr<platform::MovieClip>& nukeClip() { return _nuke; }
+
+private:
+    static void show(const std::shared_ptr<platform::MovieClip>& clip, const platform::Point& point);
+    static void idle(const std::shared_ptr<platform::MovieClip>& clip, int frame);
+
+    static inline GpuGamePlay* _root = nullptr;
+    static inline std::shared_ptr<platform::MovieClip> _piercing;
+    static inline std::vector<std::shared_ptr<platform::MovieClip>> _high;
+    static inline std::shared_ptr<platform::MovieClip> _nuke;
+    static inline std::vector<platform::Subscription> _ends;
+    static inline int _shakes = 0;
+};
+
+} // namespace game
