@@ -130,6 +130,15 @@ std::vector<LevelRules::Problem> LevelRules::checkLevel(pugi::xml_node node, con
         if (g.front().x > 0 || g.back().x < FIELD_WIDTH)
             fail("ground span", "the outline runs from x " + num(g.front().x) + " to " + num(g.back().x) +
                                     ", not across 0.." + num(FIELD_WIDTH));
+        if (groundUsable && named && parsed.level == 1)
+            for (size_t i = 0; i + 1 < g.size(); ++i) {
+                double slope = std::atan(std::fabs(g[i + 1].y - g[i].y) / (g[i + 1].x - g[i].x)) * 180 / M_PI;
+                if (slope > MAX_DRIVE_SLOPE) {
+                    fail("drive", "the ground between x " + num(g[i].x) + " and " + num(g[i + 1].x) + " slopes " + num(slope) +
+                                      " degrees, steeper than the villain's drive takes (" + num(MAX_DRIVE_SLOPE) + ")");
+                    break;
+                }
+            }
         for (size_t i = 0; i < g.size(); ++i)
             if (g[i].y < 0 || g[i].y >= FLOOR_Y) {
                 fail("surface", "point " + std::to_string(i) + " at y " + num(g[i].y) + " is outside the field (0.." +

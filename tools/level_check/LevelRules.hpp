@@ -26,6 +26,7 @@ public:
     static constexpr double TANK_REST_DROP = 90;        // the tank rests at yPos + 90
     static constexpr double TANK_REST_TOLERANCE = 30;   // resting point to the ground surface
     static constexpr double BARREL_REACH = 200;          // ground ahead of the tank kept below the barrel
+    static constexpr double MAX_DRIVE_SLOPE = 25;        // degrees; level 1 of a mission, where the villain drives
 
     struct Problem {
         std::string level;   // "F1M2L3", or "#index" for a level without a name

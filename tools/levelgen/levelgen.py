@@ -97,18 +97,15 @@ def make_ground(rnd, base_y, hills, flats, gentle):
         pts.append([x, y])
     # ease the steps between hills and flats
     max_step = 36 if gentle else 70
-    for _ in range(50):
-        changed = False
+    def clamp(i, j):
+        # point i kept within max_step of its neighbour j, unless it belongs to a flat
+        if not in_flat(pts[i][0], flats):
+            pts[i][1] = min(max(pts[i][1], pts[j][1] - max_step), pts[j][1] + max_step)
+    for _ in range(20):
         for i in range(1, len(pts)):
-            for a, b in ((i - 1, i), (i, i - 1)):
-                if pts[b][1] - pts[a][1] > max_step and not in_flat(pts[b][0], flats):
-                    pts[b][1] = pts[a][1] + max_step
-                    changed = True
-                elif pts[a][1] - pts[b][1] > max_step and not in_flat(pts[b][0], flats):
-                    pts[b][1] = pts[a][1] - max_step
-                    changed = True
-        if not changed:
-            break
+            clamp(i, i - 1)
+        for i in range(len(pts) - 2, -1, -1):
+            clamp(i, i + 1)
     for p in pts:
         p[1] = min(max(p[1], 700), 1300)
     return pts
@@ -262,7 +259,7 @@ def make_level(f, m, l, rnd, low=False):
         if shares[2] > 1:
             shares[2] -= 1
             shares[0] += 1
-    supply = kinds[-1] if m == 1 else rnd.choice([0, 1, 3])
+    supply = kinds[-1] if m == 1 else rnd.choice([k for k in (0, 1, 3) if shares[k] > 0] or [0])
     lv.ammo = [[shares[k], 1 if k == supply else 0] for k in range(4)]
     lv.tutorial = TUTORIAL.get((m, l), "") if f == 1 else ""
     return lv

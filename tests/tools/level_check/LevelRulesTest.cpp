@@ -88,6 +88,12 @@ const Breakage BREAKAGES[] = {
      [](pugi::xml_node l) { item(l, 0).attribute("yPos").set_value(item(l, 0).attribute("yPos").as_double() - 300); },
      "F1M3L6", "tank clear"},
     {"F2M1L1", [](pugi::xml_node l) { l.attribute("location").set_value("6"); }, "F2M1L1", "location"},
+    {"F1M4L1",
+     [](pugi::xml_node l) {
+         pugi::xml_node p = l.child("ground").first_child().next_sibling().next_sibling();
+         p.attribute("y").set_value(p.attribute("y").as_double() - 60);
+     },
+     "F1M4L1", "drive"},
 };
 
 TEST(LevelRulesTest, ShippedDocumentKeepsEveryRule) {
