@@ -24,6 +24,9 @@ double rightGain(double pan) { return pan < 0 ? 1 + pan : 1; }
 
 std::shared_ptr<Mixer> Mixer::open(bool headless) {
     if (headless) return RecordingMixer::make();
+    // There is one audio device per process: while the shared mixer already plays on it, that mixer
+    // is the one to play through, not a silent stand-in.
+    if (auto device = std::dynamic_pointer_cast<SdlMixer>(sharedMixer())) return device;
     try {
         return SdlMixer::make();
     } catch (const std::exception& e) {

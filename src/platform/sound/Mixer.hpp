@@ -25,7 +25,8 @@ public:
     static constexpr int ENDLESS = INT_MAX;
 
     // The mixer of a run: a RecordingMixer when headless; otherwise an SdlMixer, or a
-    // RecordingMixer (with a warning in the log) when no audio device can be opened.
+    // RecordingMixer (with a warning in the log) when no audio device can be opened. When the shared
+    // mixer is already an SdlMixer, that one (the App opens and shares the mixer of a run).
     static std::shared_ptr<Mixer> open(bool headless);
 
     // The process-wide mixer the game plays through: set once at start-up; until then (and after

@@ -114,6 +114,10 @@ TEST(SdlMixer, OpenPicksTheMixerOfTheRun) {
         platform::Log::Capture log;
         EXPECT_NE(std::dynamic_pointer_cast<platform::RecordingMixer>(platform::Mixer::open(false)), nullptr);
         EXPECT_TRUE(log.contains("playing without sound"));
+        // Once it is the shared mixer, opening again gives that one instead of a silent one.
+        platform::Mixer::setShared(mixer);
+        EXPECT_EQ(platform::Mixer::open(false), mixer);
+        platform::Mixer::resetShared();
     }
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     platform::Log::Capture log;
