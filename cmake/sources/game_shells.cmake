@@ -13,6 +13,7 @@ brum_game_sources(
 brum_test_sources(
   tests/game/gamePlay/core/TrajectoryPreviewTest.cpp
   tests/game/gamePlay/core/ContactRulesTest.cpp
+  tests/game/gamePlay/core/bullets/BulletTest.cpp
 )
 
 brum_game_sources(
