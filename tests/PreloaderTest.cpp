@@ -119,16 +119,18 @@ TEST(Startup, SoftwareRendererWarnsUntilTheWarningIsClosed) {
 // Failures that end start-up: a message on screen and, headless, a failure status.
 TEST(Startup, FailuresShowTheirMessageAndEndTheRun) {
     namespace fs = std::filesystem;
-    // A packaged tree without one configuration document.
-    auto withoutGameConfigs = [](const fs::path& where) {
-        partialAssets(where, {"rsls", "clips"});
-        for (const char* folder : {"scale1", "scale2", "fonts"}) {
-            fs::create_directories(where / "gpu");
-            fs::create_directory_symlink(fs::path(BRUM_ASSETS_OUT) / "gpu" / folder, where / "gpu" / folder);
-        }
-        fs::create_directories(where / "gpu/xml");
-        for (const auto& doc : fs::directory_iterator(fs::path(BRUM_ASSETS_OUT) / "gpu/xml"))
-            if (doc.path().filename() != "game_configs.xml") fs::copy(doc.path(), where / "gpu/xml" / doc.path().filename());
+    // A packaged tree without one of its XML documents.
+    auto without = [](const std::string& document) {
+        return [document](const fs::path& where) {
+            partialAssets(where, {"rsls", "clips"});
+            for (const char* folder : {"scale1", "scale2", "fonts"}) {
+                fs::create_directories(where / "gpu");
+                fs::create_directory_symlink(fs::path(BRUM_ASSETS_OUT) / "gpu" / folder, where / "gpu" / folder);
+            }
+            fs::create_directories(where / "gpu/xml");
+            for (const auto& doc : fs::directory_iterator(fs::path(BRUM_ASSETS_OUT) / "gpu/xml"))
+                if (doc.path().filename() != document) fs::copy(doc.path(), where / "gpu/xml" / doc.path().filename());
+        };
     };
     struct Row {
         const char* name;
@@ -139,7 +141,8 @@ TEST(Startup, FailuresShowTheirMessageAndEndTheRun) {
     const Row rows[] = {
         {"no-sounds", [](const fs::path& w) { partialAssets(w, {"gpu", "clips"}); }, "RSL Libraries unable to load.", false},
         {"no-clips", [](const fs::path& w) { partialAssets(w, {"gpu", "rsls"}); }, "Crash from Preloader", false},
-        {"no-game-configs", withoutGameConfigs, "missing or unreadable game_configs.xml", true},
+        {"no-game-configs", without("game_configs.xml"), "missing or unreadable game_configs.xml", true},
+        {"no-level-data", without("data.xml"), "missing or unreadable data.xml", true},
     };
     for (const Row& row : rows) {
         const auto assets = fs::temp_directory_path() / (std::string("brum-assets-") + row.name + "-" + std::to_string(getpid()));

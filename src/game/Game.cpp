@@ -121,8 +121,13 @@ void Game::assetsLoaded() {
         fatal("The packaged data is incomplete: missing or unreadable " + names);
         return;
     }
-    // Without the level document the menus still open; no level can be started.
-    _levels = cfg::CoreAssetsLoader::loadXMLGameData();
+    bool noLevels = false;
+    _levels = cfg::CoreAssetsLoader::loadXMLGameData(&noLevels);
+    if (noLevels) {
+        fatal("The packaged data is incomplete: missing or unreadable data.xml");
+        return;
+    }
+    Log::info("[Game] " + std::to_string(_levels.size()) + " levels");
     cfg::BootManager::parts();
     FacebookPost::parse();
     auto screen = _loadingScreen.lock();

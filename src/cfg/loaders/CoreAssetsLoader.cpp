@@ -113,7 +113,7 @@ std::vector<vo::LevelVO> CoreAssetsLoader::loadXMLGameData(bool* missing) {
         if (name == "data") held = true;
     if (missing) *missing = !held;
     if (!held) {
-        platform::Log::warn("[CoreAssetsLoader] the level document data is not among the packaged assets; no level can be played");
+        platform::Log::error("[CoreAssetsLoader] missing XML document data");
         return {};
     }
     auto doc = manager.getXml("data");
