@@ -72,7 +72,7 @@ void BM_StartupToMenu(benchmark::State& state) {
         const auto t0 = Clock::now();
         auto app = platform::App::make(options);
         if (!app->start()) {
-            state.SkipWithError("the App did not start");
+            state.SkipWithError(app->startError().c_str());
             break;
         }
         auto screen = game::startBrumvale(app);
