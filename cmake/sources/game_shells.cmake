@@ -14,6 +14,7 @@ brum_test_sources(
   tests/game/gamePlay/core/TrajectoryPreviewTest.cpp
   tests/game/gamePlay/core/ContactRulesTest.cpp
   tests/game/gamePlay/core/bullets/BulletTest.cpp
+  tests/tools/battle_sim/ShotOptionsTest.cpp
 )
 
 brum_game_sources(

@@ -5,6 +5,9 @@
 #include "data/xml/GameConfigParser.hpp"
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
+#include "game/gamePlay/core/ShotControl.hpp"
+#include "game/gamePlay/core/bullets/BulletsFactory.hpp"
+#include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/gamePlay/core/shapes/ShapeBase.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
@@ -32,6 +35,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
@@ -74,6 +78,9 @@ std::string usage() {
            "  --seed N       seed of the game's random generator (default 1)\n"
            "  --assets DIR   packaged assets folder (default: the build's assets beside tools/)\n"
            "  --screenshot FILE  after the run, draw the bunker and its ground into this PNG\n"
+           "  --shot F,K,A,P at frame F fire shell kind K (0 piercing, 1 explosive, 2 nuke, 3 bouncer)\n"
+           "                 at angle A degrees (negative upward) with power P (10 to 35); repeatable\n"
+           "  --press F      a press anywhere at frame F (splits an explosive shell); repeatable\n"
            "  --help         this text\n"
            "Writes one JSON object per line: the mission's events, element damage and destruction,\n"
            "points and XP, kills and \"noMovement\", each with its frame; the last line lists the alive\n"
@@ -108,6 +115,30 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return fail("--frames needs a whole number from 0 to 1000000, not '" + v + "'");
         } else if (a == "--seed") {
             if (!value(v) || !parseUnsigned(v, o.seed)) return fail("--seed needs a whole number, not '" + v + "'");
+        } else if (a == "--shot") {
+            if (!value(v)) return fail("--shot needs F,K,A,P");
+            Shot shot;
+            std::vector<std::string> parts;
+            std::stringstream in(v);
+            for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
+            std::uint64_t kind = 0;
+            char* end = nullptr;
+            bool ok = parts.size() == 4 && parseUnsigned(parts[0], shot.frame) && parseUnsigned(parts[1], kind) && kind <= 3;
+            if (ok) {
+                shot.kind = std::int32_t(kind);
+                shot.angle = std::strtod(parts[2].c_str(), &end);
+                ok = !parts[2].empty() && *end == 0 && std::isfinite(shot.angle);
+            }
+            if (ok) {
+                shot.power = std::strtod(parts[3].c_str(), &end);
+                ok = !parts[3].empty() && *end == 0 && shot.power >= 10 && shot.power <= 35;
+            }
+            if (!ok) return fail("--shot needs F,K,A,P: a frame, a kind 0 to 3, an angle and a power 10 to 35, not '" + v + "'");
+            o.shots.push_back(shot);
+        } else if (a == "--press") {
+            std::uint64_t f = 0;
+            if (!value(v) || !parseUnsigned(v, f)) return fail("--press needs a frame number, not '" + v + "'");
+            o.presses.push_back(f);
         } else
             return fail("unknown option '" + a + "' (see --help)");
     }
@@ -122,6 +153,7 @@ struct BattleSim::Listeners {
 BattleSim::BattleSim() : _listeners(std::make_unique<Listeners>()) {}
 
 BattleSim::~BattleSim() {
+    game::Bullet::observer = nullptr;
     _listeners.reset();
     _battle.reset();
 }
@@ -191,6 +223,10 @@ bool BattleSim::setUp(const std::string& assetsDir, std::uint64_t seed, std::str
         const auto* group = static_cast<GamePlayEvent&>(e).valueAs<double>();
         log("bulletDestroyed", "\"group\":" + num(group ? *group : 0));
     }));
+    game::Bullet::observer = [this](const std::string& what, const game::Bullet& shell) {
+        log(what, "\"kind\":" + std::to_string(shell.ammoType) + ",\"x\":" + num(shell.x()) + ",\"y\":" + num(shell.y()) +
+                      (what == "bounce" ? ",\"bounces\":" + std::to_string(shell.bounces()) : std::string()));
+    };
     subs.push_back(model.addEventListener(GamePlayEvent::NO_MOVEMENT, [this](platform::Event&) { log("noMovement"); }));
     subs.push_back(model.addEventListener(GamePlayEvent::SCORE_CHANGE, [this](platform::Event& e) {
         const auto* pair = static_cast<GamePlayEvent&>(e).valueAs<std::vector<double>>();
@@ -242,10 +278,41 @@ bool BattleSim::start(const std::string& levelName, std::string* error) {
 
 void BattleSim::restart() { _battle->gamePlayModel->restartGamePlay(); }
 
+void BattleSim::schedule(const std::vector<Shot>& shots, const std::vector<std::uint64_t>& presses) {
+    _shots = shots;
+    _presses = presses;
+}
+
+void BattleSim::fire(const Shot& shot) {
+    const auto& level = _battle->gamePlayModel->currentLevelVO();
+    // The barrel's pivot over the tank placement; on a level fired right to left x - 50 and y - 6.
+    platform::Point pivot(300, 1100);
+    bool leftToRight = true;
+    if (level && !level->gameElements.empty()) {
+        pivot = platform::Point(float(level->gameElements.front().xPos), float(level->gameElements.front().yPos - 40));
+        leftToRight = game::LevelsDataProvider::isTankLeftToRight(*level);
+    }
+    if (!leftToRight) pivot = platform::Point(pivot.x - 50, pivot.y - 6);
+    const double barrelLength = 60;
+    _battle->gamePlayModel->fire(shot.kind);
+    auto shell = game::BulletsFactory::getBullet(game::BulletsFactory::nameOf(shot.kind), shot.power, shot.angle,
+                                                 barrelLength, pivot, shot.kind);
+    if (shell)
+        log("shell", "\"kind\":" + std::to_string(shot.kind) + ",\"x\":" + num(shell->x()) + ",\"y\":" + num(shell->y()) +
+                         ",\"angle\":" + num(shot.angle) + ",\"power\":" + num(shot.power));
+}
+
 void BattleSim::runFrames(std::uint64_t frames) {
     auto& loop = platform::FrameLoop::instance();
     for (std::uint64_t i = 0; i < frames; ++i) {
         ++_frame;
+        for (const Shot& shot : _shots)
+            if (shot.frame == _frame) fire(shot);
+        for (std::uint64_t press : _presses)
+            if (press == _frame) {
+                log("press");
+                if (_battle->shotControl) _battle->shotControl->press();
+            }
         loop.step();
         watchElements();
     }

@@ -20,6 +20,14 @@ class ShapeBase;
 
 namespace battle_sim {
 
+// A shot at a frame: shell kind, launch angle in degrees (negative upward) and power (10 to 35).
+struct Shot {
+    std::uint64_t frame = 0;
+    std::int32_t kind = 0;
+    double angle = 0;
+    double power = 35;
+};
+
 struct Options {
     std::string file;    // a level document; empty: the shipped "data" document
     std::string level;   // level name, e.g. F1M1L2
@@ -28,6 +36,8 @@ struct Options {
     std::uint64_t seed = 1;
     std::string screenshot;  // PNG of the bunker after the run
     bool help = false;
+    std::vector<Shot> shots;
+    std::vector<std::uint64_t> presses;
 };
 
 // Parses the command line; nullopt and a one-line message on a bad option.
@@ -52,6 +62,10 @@ public:
     // "gameReset" of the running level.
     void restart();
     void runFrames(std::uint64_t frames);
+    // Shots and presses made when their frame comes up in runFrames.
+    void schedule(const std::vector<Shot>& shots, const std::vector<std::uint64_t>& presses);
+    // Fires from the tank placement's barrel, as the tank does: "fire", then the shell.
+    void fire(const Shot& shot);
 
     std::uint64_t frame() const { return _frame; }
     const std::vector<std::string>& lines() const { return _lines; }
@@ -82,6 +96,8 @@ private:
         bool destroyed;
     };
     std::vector<Watched> _watched;
+    std::vector<Shot> _shots;
+    std::vector<std::uint64_t> _presses;
     struct Listeners;
     std::unique_ptr<Listeners> _listeners;
 };

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         std::cerr << "battle_sim: " << error << "\n";
         return 2;
     }
+    sim.schedule(options->shots, options->presses);
     sim.runFrames(options->frames);
     for (const std::string& line : sim.lines()) std::cout << line << "\n";
     if (!options->screenshot.empty() && !sim.writeScreenshot(options->screenshot, &error)) {

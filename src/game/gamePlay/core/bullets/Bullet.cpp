@@ -178,6 +178,7 @@ void Bullet::doBounce(double group) {
 
 void Bullet::bounce(double group) {
     ++_bounces;
+    if (observer) observer("bounce", *this);
     if (group == GameplayVals::WALLS_INDEX) {
         isMarked = false;
         markDestroy(group);
@@ -207,6 +208,7 @@ void Bullet::explode() {
     if (!world) return;
     const platform::Point point(x(), y());
     const b2Vec2 centre = _bodyModel->GetWorldCenter();
+    if (observer) observer("explosion", *this);
     std::weak_ptr<Bullet> weak = weakSelf();
     const platform::CallOptions options(weak, world->levelCallGroup());
     auto& juggler = platform::Juggler::main();
@@ -247,6 +249,7 @@ void Bullet::explode() {
 void Bullet::physExplosion(const b2Vec2& centre, double radius, double force) {
     auto world = _world.lock();
     if (!world || _retired) return;
+    if (observer) observer("push", *this);
     const double R = radius / 30.0 * 1.0001;
     const double k = (radius - 10) / radius * force * 0.5;
     for (b2Body* body = world->gamePhxWorld()->GetBodyList(); body; body = body->GetNext()) {

@@ -11,6 +11,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     bool isNuke() const { return _class == NUKE_CLASS; }
     bool isBouncer() const { return _class == BOUNCER_CLASS; }
     bool isExplosive() const { return _class == EXPLOSIVE_CLASS; }
+
+    // Told of each bounce, explosion and blast push, for tools ("bounce", "explosion", "push").
+    static inline std::function<void(const std::string& what, const Bullet& shell)> observer;
 
     // The tint of the trace dots (the aim arrow's colour at the shot).
     static inline std::uint32_t traceColor = 0xFFFFFF;
