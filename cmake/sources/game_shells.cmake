@@ -24,3 +24,15 @@ brum_game_sources(
   src/game/gamePlay/core/bullets/BulletsFactory.cpp
   src/game/gamePlay/utils/ExplosionFactory.cpp
 )
+
+brum_bench(battle_bench
+  bench/BattleBench.cpp
+  tools/battle_sim/BattleSim.cpp
+)
+function(brum_battle_bench_paths)
+  if(TARGET battle_bench)
+    target_compile_definitions(battle_bench PRIVATE BRUM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                               BRUM_ASSETS_OUT="${CMAKE_BINARY_DIR}/assets")
+  endif()
+endfunction()
+brum_asset_step(brum_battle_bench_paths)
