@@ -23,7 +23,6 @@
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
-#include "platform/sound/Mixer.hpp"
 #include "platform/store/LocalStore.hpp"
 #include "platform/text/BitmapFont.hpp"
 #include "platform/text/TextField.hpp"
@@ -145,9 +144,6 @@ void Preloader::init() {
         // 3. The stage is laid out in device pixels from the top left; the pictures the app carries
         // for its first screens are made ready.
         loadEmbeddedLibrary();
-        _enterFrame = addEventListener(platform::DisplayEvents::ENTER_FRAME, [](platform::Event&) {
-            platform::Mixer::shared()->pump();
-        });
         // 4. The on-screen keyboard.
         VirtualKeyBoard::getInstance().init(*this);
         // 5. Device metrics.

@@ -86,7 +86,6 @@ private:
     std::shared_ptr<ImmersiveMode> _immersive;
     platform::Subscription _addedToStage;
     platform::Subscription _tick;
-    platform::Subscription _enterFrame;
     std::shared_ptr<platform::TextField> _failureText;
     std::string _failure;
     bool _initDone = false;

@@ -8,7 +8,6 @@
 #include "game/mvc/services/admob/AdmobConfig.hpp"
 #include "platform/app/App.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/sound/Mixer.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -26,7 +25,6 @@ std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& a
     GameVals::ASSET_ROOT = app->assetsDir();
     GameVals::applySettings(app->settings());
     AdmobConfig::applySettings(app->settings());
-    platform::Mixer::setShared(platform::Mixer::open(app->headless()));
     app->stage()->setColor(STAGE_COLOR);
     Game::instance().setApplication(app);
     // The runtime makes the loading screen the stage's first child; everything starts from it.
