@@ -136,13 +136,13 @@ def build_column(lv, cx, floor, boxes, mat):
     return y
 
 
-def design_bunker(lv, rnd, spec, left_to_right, teach_level):
+def design_bunker(lv, rnd, mission, left_to_right, teach_level):
     m, l = lv.m, lv.l
     # size grows through the mission
     t = (l - 1) / 20.0
-    cells = spec["cells"][0] + int(round(t * (spec["cells"][1] - spec["cells"][0]) + rnd.uniform(-0.4, 0.4)))
-    cells = max(1, min(cells, spec["cells"][1]))
-    lo, hi = spec["stories"]
+    cells = mission["cells"][0] + int(round(t * (mission["cells"][1] - mission["cells"][0]) + rnd.uniform(-0.4, 0.4)))
+    cells = max(1, min(cells, mission["cells"][1]))
+    lo, hi = mission["stories"]
     columns = 0 if m == 1 and l <= 5 else rnd.randint(0, 1 + (m >= 3))
     width = cells * CELL_W + (cells - 1) * GAP + columns * (60 + GAP)
     # one row of static bases under the whole bunker, raised ones later on
@@ -161,11 +161,11 @@ def design_bunker(lv, rnd, spec, left_to_right, teach_level):
                 lo=lo, hi=hi, t=t)
 
 
-def place_bunker(lv, rnd, spec, plan, surface_y):
+def place_bunker(lv, rnd, mission, plan, surface_y):
     m = lv.m
     chain = surface_y + CHAIN_DROP
     bw, bh = plan["bw"], plan["bh"]
-    base_mat = pick(rnd, spec["mats"])
+    base_mat = pick(rnd, mission["mats"])
     for i in range(plan["count"]):
         lv.add(plan["base"], plan["cx"] - bw / 2 + plan["unit"] * (i + 0.5), chain - bh / 2, base_mat)
     floor = chain - bh
@@ -178,28 +178,28 @@ def place_bunker(lv, rnd, spec, plan, surface_y):
             stories = rnd.randint(plan["lo"], plan["hi"])
             if plan["t"] < 0.3:
                 stories = plan["lo"]
-            mat = pick(rnd, spec["mats"])
+            mat = pick(rnd, mission["mats"])
             inside = rnd.randint(1, stories)
-            ranks = [pick(rnd, spec["ranks"]) for _ in range(stories)]
+            ranks = [pick(rnd, mission["ranks"]) for _ in range(stories)]
             top = build_cell(lv, x + CELL_W / 2, floor, stories, mat, ranks, inside)
             soldiers += inside
-            if stories == 1 and rnd.random() < 0.25 + 0.1 * m and spec.get("lookouts", True):
+            if stories == 1 and rnd.random() < 0.25 + 0.1 * m and mission.get("lookouts", True):
                 # a lookout on the roof
-                lv.add(SOLDIER + rnd.randrange(16), x + CELL_W / 2, top - SOLDIER_BOTTOM, pick(rnd, spec["ranks"]))
+                lv.add(SOLDIER + rnd.randrange(16), x + CELL_W / 2, top - SOLDIER_BOTTOM, pick(rnd, mission["ranks"]))
                 soldiers += 1
             x += CELL_W + GAP
         else:
             boxes = rnd.randint(2, 4)
-            build_column(lv, x + 30, floor, boxes, pick(rnd, spec["mats"]))
+            build_column(lv, x + 30, floor, boxes, pick(rnd, mission["mats"]))
             x += 60 + GAP
     # a soldier in the open beside the bunker on the base when room is left
     used = plan["cells"] * CELL_W + (plan["cells"] - 1) * GAP + plan["columns"] * (60 + GAP)
     if bw - used >= 2 * (75 + GAP) and rnd.random() < 0.5:
-        lv.add(SOLDIER + rnd.randrange(16), plan["cx"] + used / 2 + GAP + 38, floor - SOLDIER_BOTTOM, pick(rnd, spec["ranks"]))
+        lv.add(SOLDIER + rnd.randrange(16), plan["cx"] + used / 2 + GAP + 38, floor - SOLDIER_BOTTOM, pick(rnd, mission["ranks"]))
         soldiers += 1
     if m >= 5 and rnd.random() < 0.3:
         # a floating soldier above the bunker, held in place until something moves it
-        lv.add(SOLDIER + rnd.randrange(16), plan["cx"], floor - 3 * STORY_H - 150, pick(rnd, spec["ranks"]), gravity=1)
+        lv.add(SOLDIER + rnd.randrange(16), plan["cx"], floor - 3 * STORY_H - 150, pick(rnd, mission["ranks"]), gravity=1)
         soldiers += 1
     return soldiers
 
@@ -216,21 +216,21 @@ def teach_ammo(l):
 
 
 def make_level(f, m, l, rnd, low=False):
-    spec = dict(MISSIONS[m])
+    mission = dict(MISSIONS[m])
     if low:
         # measured too tall to stand: one story everywhere
-        spec["stories"] = (1, 1)
-        spec["lookouts"] = False
+        mission["stories"] = (1, 1)
+        mission["lookouts"] = False
     lv = Level(f, m, l, rnd)
     lv.location = m - 1 if f == 1 else rnd.randrange(6)
     lv.time_of_day = (l - 1 + m) % 5
-    wlo, whi = spec["wind"]
+    wlo, whi = mission["wind"]
     lv.wind = rnd.randint(wlo, whi) if l > 2 else wlo
     lv.wind_direction = rnd.randint(0, 1)
-    rtl = l > 3 and rnd.random() < spec["rtl"]
+    rtl = l > 3 and rnd.random() < mission["rtl"]
     lv.direction = 1 if rtl else 0
     left_to_right = not rtl
-    plan = design_bunker(lv, rnd, spec, left_to_right, m == 1)
+    plan = design_bunker(lv, rnd, mission, left_to_right, m == 1)
     tank_x = 300 + rnd.randint(0, 120)
     if not left_to_right:
         tank_x = W - tank_x
@@ -239,15 +239,15 @@ def make_level(f, m, l, rnd, low=False):
     bunker_y = base_y + rnd.randint(-80, 40) - (40 if m >= 4 else 0)
     half = plan["bw"] / 2
     flats = [(tank_x - 250, tank_x + 250, tank_y), (plan["cx"] - half, plan["cx"] + half, bunker_y)]
-    lv.ground = make_ground(rnd, base_y, spec["hills"], flats, gentle=(l == 1))
+    lv.ground = make_ground(rnd, base_y, mission["hills"], flats, gentle=(l == 1))
     lv.add(TANK, tank_x, tank_y - 90, 0, mirror=False)
-    soldiers = place_bunker(lv, rnd, spec, plan, bunker_y)
+    soldiers = place_bunker(lv, rnd, mission, plan, bunker_y)
     # ammunition
     if m == 1:
         kinds = teach_ammo(l)
     else:
         kinds = [0, 1, 2, 3]
-    lo, hi = spec["spare"]
+    lo, hi = mission["spare"]
     spare = round(lo + (hi - lo) * ((l - 1) / 20.0))
     need = max(1, (soldiers + 1) // 2 + (1 if m >= 3 else 0))
     total = need + spare
