@@ -35,28 +35,6 @@
 
 namespace {
 
-void resetProcess() {
-    platform::CoreReset::all();
-    platform::FrameLoop::resetInstance();
-    platform::AssetManager::resetInstance();
-    platform::ClipLibrary::resetShared();
-    platform::TextField::resetRegisteredFonts();
-    platform::Mixer::resetShared();
-    game::Game::resetInstance();
-    game::ScreensManager::resetInstance();
-    game::VirtualKeyBoard::resetInstance();
-    game::PersistenceManager::reset();
-    game::GameVals::reset();
-    game::GameplayVals::reset();
-    cfg::ConfigLoader::reset();
-    game::Sounds::resetInstance();
-    sound::resetSound();
-    game::SoundsPlayer::reset();
-    game::MusicPlayer::reset();
-    game::FacebookPost::reset();
-    game::UIMaker::reset();
-}
-
 void BM_StartupToMenu(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path build = fs::canonical("/proc/self/exe").parent_path().parent_path();
@@ -64,7 +42,7 @@ void BM_StartupToMenu(benchmark::State& state) {
     platform::Log::setStderrEnabled(false);
     double total = 0, logo = 0, after = 0;
     for (auto _ : state) {
-        resetProcess();
+        game::resetGameProcess();
         fs::remove_all(profile);
         const auto options = platform::CommandLine::parse(std::vector<std::string>{
             "--headless", "--size", "1280x720", "--profile", profile.string(), "--assets", (build / "assets").string()});
@@ -88,7 +66,7 @@ void BM_StartupToMenu(benchmark::State& state) {
         screen.reset();
         app.reset();
     }
-    resetProcess();
+    game::resetGameProcess();
     fs::remove_all(profile);
     platform::Log::setStderrEnabled(true);
     const double n = double(state.iterations());

@@ -39,28 +39,7 @@
 #include <string>
 #include <vector>
 
-// Every process-wide piece that a boot of the game fills, back to its start.
-inline void resetGameProcess() {
-    platform::CoreReset::all();
-    platform::FrameLoop::resetInstance();
-    platform::AssetManager::resetInstance();
-    platform::ClipLibrary::resetShared();
-    platform::TextField::resetRegisteredFonts();
-    platform::Mixer::resetShared();
-    game::Game::resetInstance();
-    game::ScreensManager::resetInstance();
-    game::VirtualKeyBoard::resetInstance();
-    game::PersistenceManager::reset();
-    game::GameVals::reset();
-    game::GameplayVals::reset();
-    cfg::ConfigLoader::reset();
-    game::Sounds::resetInstance();
-    sound::resetSound();
-    game::SoundsPlayer::reset();
-    game::MusicPlayer::reset();
-    game::FacebookPost::reset();
-    game::UIMaker::reset();
-}
+using game::resetGameProcess;
 
 // The whole game booted headless in this process on a fresh profile: frames are run one by one and
 // the hub's announced states are recorded.

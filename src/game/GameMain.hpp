@@ -24,4 +24,8 @@ std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& a
                                          std::shared_ptr<FirebaseService> firebase = nullptr,
                                          std::shared_ptr<ImmersiveMode> immersive = nullptr);
 
+// Puts every process-wide piece that a boot of the game fills back to its start, so that one
+// process (a test or a benchmark) can boot the game many times.
+void resetGameProcess();
+
 } // namespace game
