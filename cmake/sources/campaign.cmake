@@ -2,15 +2,29 @@
 # tools/levelgen/levelgen.py into assets/xml/data.xml and packaged with the other XML documents).
 
 brum_tool(level_check SOURCES tools/level_check/main.cpp tools/level_check/LevelRules.cpp
-  tools/level_check/LevelSettle.cpp tools/battle_sim/BattleSim.cpp
-  LIBS game pugixml::pugixml)
+  tools/level_check/LevelSettle.cpp tools/level_check/TurnPlayer.cpp tools/level_check/ForkedPlays.cpp
+  tools/level_check/LevelSolver.cpp tools/level_check/Solutions.cpp tools/battle_sim/BattleSim.cpp
+  LIBS game pugixml::pugixml nlohmann_json::nlohmann_json)
 brum_check(level_document COMMAND $<TARGET_FILE:level_check> ${CMAKE_SOURCE_DIR}/assets/xml/data.xml)
 
 brum_test_sources(
   tests/tools/level_check/LevelRulesTest.cpp
   tools/level_check/LevelRules.cpp
+  tests/tools/level_check/LevelSolveTest.cpp
+  tools/level_check/TurnPlayer.cpp
+  tools/level_check/ForkedPlays.cpp
+  tools/level_check/LevelSolver.cpp
+  tools/level_check/Solutions.cpp
 )
 
 # Every shipped level is built on the game's code, woken and left to stand for 5 s.
 brum_check(level_settle COMMAND $<TARGET_FILE:level_check> --settle --assets ${CMAKE_BINARY_DIR}/assets
   ${CMAKE_SOURCE_DIR}/assets/xml/data.xml)
+
+# The stored winning shots of every faction 1 level still win it, each level played once from the
+# start in a process of its own; the replay names what it fails.
+brum_check(level_solutions COMMAND $<TARGET_FILE:level_check> --replay ${CMAKE_SOURCE_DIR}/assets/xml/data.solutions.json
+  --jobs 4 --assets ${CMAKE_BINARY_DIR}/assets ${CMAKE_SOURCE_DIR}/assets/xml/data.xml)
+brum_check(level_replay_failures COMMAND bash ${CMAKE_SOURCE_DIR}/tools/level_check/check-replay.sh
+  $<TARGET_FILE:level_check> ${CMAKE_BINARY_DIR}/assets ${CMAKE_SOURCE_DIR}/assets/xml/data.xml
+  ${CMAKE_SOURCE_DIR}/assets/xml/data.solutions.json)

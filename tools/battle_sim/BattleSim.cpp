@@ -208,9 +208,11 @@ bool BattleSim::setUp(const std::string& assetsDir, std::uint64_t seed, std::str
         return level && *level ? (*level)->levelName : std::string();
     };
     subs.push_back(model.addEventListener(GamePlayEvent::GAME_PLAY_START, [this, levelName](platform::Event& e) {
+        _tally = Tally{};
         log("gameStart", "\"level\":" + quote(levelName(e)));
     }));
     subs.push_back(model.addEventListener(GamePlayEvent::GAME_PLAY_RESET, [this, levelName](platform::Event& e) {
+        _tally = Tally{};
         log("gameReset", "\"level\":" + quote(levelName(e)));
     }));
     subs.push_back(model.addEventListener(GamePlayEvent::GAME_PLAY_END, [this](platform::Event&) { log("gameEnd"); }));
@@ -224,16 +226,22 @@ bool BattleSim::setUp(const std::string& assetsDir, std::uint64_t seed, std::str
         log("bulletDestroyed", "\"group\":" + num(group ? *group : 0));
     }));
     game::Bullet::observer = [this](const std::string& what, const game::Bullet& shell) {
+        if (what == "explosion" || what == "bounce") _tally.impacts.emplace_back(shell.x(), shell.y());
         log(what, "\"kind\":" + std::to_string(shell.ammoType) + ",\"x\":" + num(shell.x()) + ",\"y\":" + num(shell.y()) +
                       (what == "bounce" ? ",\"bounces\":" + std::to_string(shell.bounces()) : std::string()));
     };
-    subs.push_back(model.addEventListener(GamePlayEvent::NO_MOVEMENT, [this](platform::Event&) { log("noMovement"); }));
+    subs.push_back(model.addEventListener(GamePlayEvent::NO_MOVEMENT, [this](platform::Event&) {
+        ++_tally.noMovements;
+        _tally.lastNoMovementFrame = _frame;
+        log("noMovement");
+    }));
     subs.push_back(model.addEventListener(GamePlayEvent::SCORE_CHANGE, [this](platform::Event& e) {
         const auto* pair = static_cast<GamePlayEvent&>(e).valueAs<std::vector<double>>();
         if (pair && pair->size() == 2) log("scoreChange", "\"points\":" + num((*pair)[0]) + ",\"xp\":" + num((*pair)[1]));
     }));
     subs.push_back(model.addEventListener(GamePlayEvent::ZOMBIE_KILLED, [this](platform::Event& e) {
         const auto* rank = static_cast<GamePlayEvent&>(e).valueAs<std::int32_t>();
+        ++_tally.killed;
         log("zombieKilled", "\"rank\":" + std::to_string(rank ? *rank : -1));
     }));
     return true;
@@ -302,17 +310,19 @@ void BattleSim::fire(const Shot& shot) {
                          ",\"angle\":" + num(shot.angle) + ",\"power\":" + num(shot.power));
 }
 
+void BattleSim::press() {
+    log("press");
+    if (_battle->shotControl) _battle->shotControl->press();
+}
+
 void BattleSim::runFrames(std::uint64_t frames) {
     auto& loop = platform::FrameLoop::instance();
     for (std::uint64_t i = 0; i < frames; ++i) {
         ++_frame;
         for (const Shot& shot : _shots)
             if (shot.frame == _frame) fire(shot);
-        for (std::uint64_t press : _presses)
-            if (press == _frame) {
-                log("press");
-                if (_battle->shotControl) _battle->shotControl->press();
-            }
+        for (std::uint64_t at : _presses)
+            if (at == _frame) press();
         loop.step();
         watchElements();
     }
@@ -339,6 +349,7 @@ void BattleSim::onLevelCreated() {
                      ",\"id\":" + std::to_string(e.itemID) + ",\"shape\":" +
                      quote(game::ElementsUtils::getShapeName(e.itemID, e.mirror)) + ",\"energy\":" + num(shape->energy) + "}";
             _watched.push_back({shape, i, e.itemID, shape->energy, false});
+            if (shape->kind() == game::ShapeBase::SOLDIER) ++_tally.soldiers;
             ++r;
             continue;
         }

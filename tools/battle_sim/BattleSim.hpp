@@ -57,6 +57,7 @@ public:
     // The levels of a level document; a level that cannot be played is refused with its name.
     bool loadLevels(const std::string& file, std::string* error);
     void setLevels(std::vector<vo::LevelVO> levels);
+    const std::vector<vo::LevelVO>& levels() const { return _levels; }
     // "gameStart" with the named level.
     bool start(const std::string& levelName, std::string* error);
     // "gameReset" of the running level.
@@ -67,7 +68,20 @@ public:
     // Fires from the tank placement's barrel, as the tank does: "fire", then the shell.
     void fire(const Shot& shot);
 
+    // A press anywhere, as a tap splits an explosive shell in flight.
+    void press();
+
     std::uint64_t frame() const { return _frame; }
+    // What the running level has seen so far: soldiers built, soldiers killed, shots that came to
+    // rest ("noMovement") and where shells exploded or bounced (battlefield px).
+    struct Tally {
+        int soldiers = 0;
+        int killed = 0;
+        int noMovements = 0;
+        std::uint64_t lastNoMovementFrame = 0;
+        std::vector<std::pair<double, double>> impacts;
+    };
+    const Tally& tally() const { return _tally; }
     const std::vector<std::string>& lines() const { return _lines; }
     // The closing line: alive elements and the hash of every body transform.
     std::string summaryLine();
@@ -98,6 +112,7 @@ private:
     std::vector<Watched> _watched;
     std::vector<Shot> _shots;
     std::vector<std::uint64_t> _presses;
+    Tally _tally;
     struct Listeners;
     std::unique_ptr<Listeners> _listeners;
 };

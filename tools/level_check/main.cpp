@@ -1,48 +1,100 @@
 // level_check: checks the level document. Without options, every static rule of every level; with
-// --settle, each level is also built on the game's code, woken and left to stand for 5 s.
+// --settle, each level is also built on the game's code, woken and left to stand for 5 s; --solve
+// searches for shots that win each playable level and stores them beside the document; --replay
+// plays the stored shots and fails a level they no longer win.
 // Prints one line per problem ("F1M2L3: rule: detail"); exits 1 when there is any, 2 on bad use or
 // an unreadable file.
+#include "ForkedPlays.hpp"
 #include "LevelRules.hpp"
 #include "LevelSettle.hpp"
+#include "LevelSolver.hpp"
+#include "Solutions.hpp"
 
+#include "battle_sim/BattleSim.hpp"
 #include "platform/core/Log.hpp"
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <pugixml.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 int usage(FILE* to) {
-    std::fprintf(to, "usage: level_check [--settle] [--level NAME] [--assets DIR] FILE\n"
+    std::fprintf(to, "usage: level_check [--settle | --solve | --replay SOLUTIONS] [--level NAME] [--mission FxMy]\n"
+                     "                   [--out SOLUTIONS] [--jobs N] [--assets DIR] FILE\n"
                      "  checks every level of the level document FILE against the level rules\n"
                      "  --settle      also build each level, wake every body and run 5 s with no shot:\n"
                      "                an element that moves more than 8 px, leaves the walls, overlaps the\n"
                      "                ground or another element, or breaks, fails its level\n"
-                     "  --level NAME  settle only this level (e.g. F1M2L3)\n"
+                     "  --solve       search for shots that win each faction 1 level within the shots it\n"
+                     "                grants and store them in --out (default: FILE with .solutions.json\n"
+                     "                for .xml); levels left out by --level or --mission keep their entry\n"
+                     "  --replay SOLUTIONS  play the stored shots of each faction 1 level, a turn after the\n"
+                     "                world came to rest; a level they do not win, or that has none, fails\n"
+                     "  --level NAME  only this level (e.g. F1M2L3)\n"
+                     "  --mission FxMy  only the 21 levels of this mission (e.g. F1M2)\n"
+                     "  --jobs N      plays run side by side (default: the processors less one)\n"
                      "  --assets DIR  packaged assets folder (default: the build's assets beside tools/)\n"
                      "exit status: 0 all levels pass, 1 a level fails (named with the rule), 2 bad use\n");
     return to == stdout ? 0 : 2;
 }
 
+struct MissionFigures {
+    int levels = 0, solved = 0, used = 0, granted = 0;
+};
+
+void printFigures(const std::map<std::string, MissionFigures>& figures, const char* verb) {
+    for (const auto& [mission, f] : figures)
+        std::printf("level_check: %s: %d of %d levels %s, %d shots used of %d granted\n", mission.c_str(), f.solved,
+                    f.levels, verb, f.used, f.granted);
+}
+
+std::string missionOf(const std::string& level) { return level.substr(0, level.find('L')); }
+
+levelcheck::TurnPlayer::Ammo grantedOf(const vo::LevelVO& level) {
+    levelcheck::TurnPlayer::Ammo ammo{0, 0, 0, 0};
+    for (size_t k = 0; k < level.ammo.size() && k < 4; ++k) ammo[k] = std::max(0, level.ammo[k].shots);
+    return ammo;
+}
+
+int total(const levelcheck::TurnPlayer::Ammo& ammo) { return ammo[0] + ammo[1] + ammo[2] + ammo[3]; }
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string file, level, assets;
-    bool settle = false;
+    std::string file, level, mission, assets, replay, out;
+    bool settle = false, solve = false;
+    int jobs = std::max(1, int(std::thread::hardware_concurrency()) - 1);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") return usage(stdout);
         if (a == "--settle") settle = true;
-        else if (a == "--level" || a == "--assets") {
+        else if (a == "--solve") solve = true;
+        else if (a == "--level" || a == "--assets" || a == "--mission" || a == "--replay" || a == "--out" || a == "--jobs") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 std::fprintf(stderr, "level_check: %s needs a value\n", a.c_str());
                 return usage(stderr);
             }
-            (a == "--level" ? level : assets) = args[++i];
+            const std::string& v = args[++i];
+            if (a == "--level") level = v;
+            else if (a == "--assets") assets = v;
+            else if (a == "--mission") mission = v;
+            else if (a == "--replay") replay = v;
+            else if (a == "--out") out = v;
+            else {
+                char* end = nullptr;
+                long n = std::strtol(v.c_str(), &end, 10);
+                if (*end != 0 || n < 1 || n > 256) {
+                    std::fprintf(stderr, "level_check: --jobs needs a whole number from 1 to 256, not '%s'\n", v.c_str());
+                    return 2;
+                }
+                jobs = int(n);
+            }
         } else if (!a.empty() && a[0] == '-') {
             std::fprintf(stderr, "level_check: unknown option %s\n", a.c_str());
             return usage(stderr);
@@ -50,6 +102,10 @@ int main(int argc, char** argv) {
         else return usage(stderr);
     }
     if (file.empty()) return usage(stderr);
+    if (int(settle) + int(solve) + int(!replay.empty()) > 1) {
+        std::fprintf(stderr, "level_check: --settle, --solve and --replay go one at a time\n");
+        return 2;
+    }
 
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_file(file.c_str());
@@ -69,37 +125,193 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_check: %s: %zu problems in %zu levels\n", file.c_str(), problems.size(), names.size());
     else
         std::printf("level_check: %s: %zu levels keep every rule\n", file.c_str(), names.size());
-    if (!settle) return problems.empty() ? 0 : 1;
+    if (!settle && !solve && replay.empty()) return problems.empty() ? 0 : 1;
+    if (!problems.empty() && !settle) return 1;
 
+    auto wanted = [&](const std::string& name) {
+        if (!level.empty() && name != level) return false;
+        if (!mission.empty() && missionOf(name) != mission) return false;
+        return true;
+    };
     if (assets.empty()) {
         std::error_code ec;
         std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
         assets = (exe.parent_path().parent_path() / "assets").string();
     }
-    levelcheck::LevelSettle settler;
     std::string error;
-    if (!settler.setUp(assets, file, &error)) {
+
+    if (settle) {
+        levelcheck::LevelSettle settler;
+        if (!settler.setUp(assets, file, &error)) {
+            std::fprintf(stderr, "level_check: %s\n", error.c_str());
+            return 2;
+        }
+        size_t failed = 0, settled = 0;
+        for (const std::string& name : names) {
+            if (!wanted(name)) continue;
+            ++settled;
+            auto results = settler.settle(name);
+            if (!results.empty()) ++failed;
+            for (const auto& r : results) std::printf("%s: %s: %s\n", r.level.c_str(), r.rule.c_str(), r.detail.c_str());
+        }
+        if (settled == 0) {
+            std::fprintf(stderr, "level_check: no level named %s\n", (level.empty() ? mission : level).c_str());
+            return 2;
+        }
+        if (failed) {
+            std::fprintf(stderr, "level_check: %zu of %zu levels do not stand\n", failed, settled);
+            return 1;
+        }
+        if (!problems.empty()) return 1;
+        std::printf("level_check: %zu levels stand; the largest settling move is %.1f px (%s)\n", settled,
+                    settler.figures().largestMove, settler.figures().largestMoveLevel.c_str());
+        return 0;
+    }
+
+    // Solving and replaying play each level in children forked from one set-up battle.
+    battle_sim::BattleSim sim;
+    if (!sim.setUp(assets, 1, &error) || !sim.loadLevels(file, &error)) {
         std::fprintf(stderr, "level_check: %s\n", error.c_str());
         return 2;
     }
-    size_t failed = 0, settled = 0;
-    for (const std::string& name : names) {
-        if (!level.empty() && name != level) continue;
-        ++settled;
-        auto results = settler.settle(name);
-        if (!results.empty()) ++failed;
-        for (const auto& r : results) std::printf("%s: %s: %s\n", r.level.c_str(), r.rule.c_str(), r.detail.c_str());
-    }
-    if (settled == 0) {
-        std::fprintf(stderr, "level_check: no level named %s\n", level.c_str());
+    std::vector<const vo::LevelVO*> playable;
+    for (const vo::LevelVO& l : sim.levels())
+        if (l.faction == 1 && wanted(l.levelName)) playable.push_back(&l);
+    if (playable.empty()) {
+        std::fprintf(stderr, "level_check: no faction 1 level named %s\n", (level.empty() ? mission : level).c_str());
         return 2;
     }
+    levelcheck::ForkedPlays plays(sim, jobs);
+    std::map<std::string, MissionFigures> figures;
+
+    if (solve) {
+        if (out.empty()) {
+            out = file;
+            if (out.size() > 4 && out.compare(out.size() - 4, 4, ".xml") == 0) out.resize(out.size() - 4);
+            out += ".solutions.json";
+        }
+        std::map<std::string, levelcheck::StoredSolution> stored;
+        if (std::filesystem::exists(out)) {
+            auto existing = levelcheck::Solutions::read(out, &error);
+            if (!existing) {
+                // Never overwrite a file we could not read.
+                std::fprintf(stderr, "level_check: %s\n", error.c_str());
+                return 2;
+            }
+            stored = std::move(*existing);
+        }
+        levelcheck::LevelSolver solver(plays);
+        int unsolved = 0;
+        for (const vo::LevelVO* l : playable) {
+            const auto granted = grantedOf(*l);
+            const std::uint64_t before = plays.playsRun();
+            auto solution = solver.solve(l->levelName, granted);
+            MissionFigures& f = figures[missionOf(l->levelName)];
+            ++f.levels;
+            f.granted += total(granted);
+            if (!solution) {
+                ++unsolved;
+                stored.erase(l->levelName);
+                std::printf("%s: solve: no win found within %d shots (best play killed %d of %d) after %llu plays\n",
+                            l->levelName.c_str(), total(granted), solver.bestKills(), sim.tally().soldiers,
+                            static_cast<unsigned long long>(plays.playsRun() - before));
+            } else {
+                ++f.solved;
+                f.used += int(solution->shots.size());
+                stored[l->levelName] = {solution->shots, solution->result.wonFrame, solution->steady};
+                std::printf("%s: won with %zu of %d shots at frame %llu, steady %d/4, after %llu plays\n",
+                            l->levelName.c_str(), solution->shots.size(), total(granted),
+                            static_cast<unsigned long long>(solution->result.wonFrame), solution->steady,
+                            static_cast<unsigned long long>(plays.playsRun() - before));
+            }
+            std::fflush(stdout);
+            if (!levelcheck::Solutions::write(out, stored, &error)) {
+                std::fprintf(stderr, "level_check: %s\n", error.c_str());
+                return 2;
+            }
+        }
+        printFigures(figures, "solved");
+        std::printf("level_check: solutions in %s\n", out.c_str());
+        return unsolved ? 1 : 0;
+    }
+
+    auto solutions = levelcheck::Solutions::read(replay, &error);
+    if (!solutions) {
+        std::fprintf(stderr, "level_check: %s\n", error.c_str());
+        return 2;
+    }
+    int failed = 0, drifted = 0;
+    for (const auto& [name, s] : *solutions) {
+        bool known = false;
+        for (const vo::LevelVO& l : sim.levels()) known = known || (l.levelName == name && l.faction == 1);
+        if (!known) {
+            std::printf("%s: replay: no faction 1 level of that name in %s\n", name.c_str(), file.c_str());
+            ++failed;
+        }
+    }
+    // Every play is checked before any runs, then all run side by side.
+    std::vector<const vo::LevelVO*> toPlay;
+    for (const vo::LevelVO* l : playable) {
+        MissionFigures& f = figures[missionOf(l->levelName)];
+        ++f.levels;
+        const auto granted = grantedOf(*l);
+        f.granted += total(granted);
+        auto it = solutions->find(l->levelName);
+        auto fail = [&](const std::string& why) {
+            std::printf("%s: replay: %s\n", l->levelName.c_str(), why.c_str());
+            ++failed;
+        };
+        if (it == solutions->end()) {
+            fail("no stored solution");
+            continue;
+        }
+        levelcheck::TurnPlayer::Ammo used{0, 0, 0, 0};
+        std::string bad;
+        for (const auto& shot : it->second.shots) {
+            if (bad.empty()) bad = levelcheck::TurnPlayer::checkShot(shot);
+            if (bad.empty() && ++used[size_t(shot.kind)] > granted[size_t(shot.kind)])
+                bad = "more shots of kind " + std::to_string(shot.kind) + " than the " + std::to_string(granted[size_t(shot.kind)]) + " granted";
+        }
+        if (it->second.shots.empty()) bad = "the solution has no shot";
+        if (!bad.empty()) {
+            fail(bad);
+            continue;
+        }
+        toPlay.push_back(l);
+    }
+    // One child per level, up to --jobs at once.
+    std::vector<levelcheck::ForkedPlays::Play> jobsToRun;
+    std::vector<std::string> levelNames;
+    for (const vo::LevelVO* l : toPlay) {
+        jobsToRun.push_back({l->levelName, solutions->at(l->levelName).shots});
+        levelNames.push_back(l->levelName);
+    }
+    const auto results = plays.run(jobsToRun);
+    for (size_t i = 0; i < toPlay.size(); ++i) {
+        const auto& r = results[i];
+        const std::string& name = levelNames[i];
+        if (!r.built) std::printf("%s: replay: the level could not be played\n", name.c_str()), ++failed;
+        else if (r.stuck) std::printf("%s: replay: shot %d never came to rest\n", name.c_str(), r.shotsFired), ++failed;
+        else if (!r.won)
+            std::printf("%s: replay: not won: %d of %d soldiers killed with %d shots\n", name.c_str(), r.killed, r.soldiers,
+                        r.shotsFired),
+                ++failed;
+        else {
+            MissionFigures& f = figures[missionOf(name)];
+            ++f.solved;
+            f.used += r.shotsFired;
+            // Still a win, but the battle no longer plays out as when the shots were found.
+            const std::uint64_t stored = solutions->at(name).wonAt;
+            if (stored && stored != r.wonFrame) ++drifted;
+        }
+    }
+    printFigures(figures, "won");
+    if (drifted)
+        std::printf("level_check: %d levels were won at another frame than when their shots were found\n", drifted);
     if (failed) {
-        std::fprintf(stderr, "level_check: %zu of %zu levels do not stand\n", failed, settled);
+        std::fprintf(stderr, "level_check: %d levels fail their replay\n", failed);
         return 1;
     }
-    if (!problems.empty()) return 1;
-    std::printf("level_check: %zu levels stand; the largest settling move is %.1f px (%s)\n", settled,
-                settler.figures().largestMove, settler.figures().largestMoveLevel.c_str());
+    std::printf("level_check: every stored solution wins its level\n");
     return 0;
 }

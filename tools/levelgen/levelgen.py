@@ -13,8 +13,15 @@ Geometry (battlefield px, y down, 3210 x 1415):
     physics: post-and-lintel cells (two upright planks under one lying plank) up to three
     stories, columns of 60 px boxes up to four high, soldiers inside the cells or on the base.
 
-Usage: levelgen.py [--seed N] [--out FILE]
+Mission 1 of faction 1 is laid out by hand (HAND_MISSION_1). From mission 3 on a level can have an
+outpost, a one-cell bunker of its own far enough from the main one that no single shell takes both.
+
+Shots granted: with --solutions (the file level_check --solve writes), a level grants the shots its
+stored solution fires plus the mission's spare shots; without, an estimate from the soldiers.
+
+Usage: levelgen.py [--seed N] [--out FILE] [--low FILE] [--solutions FILE]
 """
+import json
 import argparse
 import math
 import random
@@ -56,9 +63,41 @@ MISSIONS = {
     2: dict(mats=[3, 2, 0, 0], stories=(1, 2), cells=(1, 3), ranks=[3, 1, 0, 0], wind=(0, 0), rtl=0.0, spare=(3, 1), hills=70),
     3: dict(mats=[1, 3, 2, 0], stories=(1, 2), cells=(2, 3), ranks=[2, 2, 1, 0], wind=(0, 1), rtl=0.3, spare=(2, 1), hills=100),
     4: dict(mats=[0, 2, 3, 1], stories=(1, 2), cells=(2, 3), ranks=[1, 2, 2, 0], wind=(0, 2), rtl=0.35, spare=(2, 1), hills=130),
-    5: dict(mats=[0, 1, 3, 2], stories=(2, 2), cells=(2, 4), ranks=[0, 2, 2, 1], wind=(1, 3), rtl=0.4, spare=(1, 0), hills=160),
-    6: dict(mats=[0, 1, 2, 2], stories=(2, 2), cells=(3, 4), ranks=[0, 1, 2, 2], wind=(1, 3), rtl=0.5, spare=(1, 0), hills=180),
+    5: dict(mats=[0, 1, 3, 2], stories=(2, 2), cells=(2, 4), ranks=[0, 2, 2, 1], wind=(1, 3), rtl=0.4, spare=(1, 1), hills=160),
+    6: dict(mats=[0, 1, 2, 2], stories=(2, 2), cells=(3, 4), ranks=[0, 1, 2, 2], wind=(1, 3), rtl=0.5, spare=(1, 1), hills=180),
 }
+
+# Outposts: per mission the chance of one (levels 2 to 21).
+OUTPOST_CHANCE = {1: 0.0, 2: 0.0, 3: 0.35, 4: 0.5, 5: 0.6, 6: 0.7}
+OUTPOST_GAP = (420, 650)   # px between the outpost's base and the main bunker's
+
+# Mission 1 by hand: the bunker, its distance and the shots of each kind.
+# Structures left to right: C a cell with a soldier inside, E an empty cell, ^ after a cell a lookout
+# on its roof, B2/B3 a column of two or three boxes, S a soldier in the open at the right end.
+HAND_MISSION_1 = {
+    1: ("C", 1500, [3, 0, 0, 0]),
+    2: ("C", 1750, [3, 0, 0, 0]),
+    3: ("C C", 1950, [4, 0, 0, 0]),
+    4: ("B2 C", 2100, [4, 0, 0, 0]),
+    5: ("C^", 2200, [4, 0, 0, 0]),
+    6: ("C S", 2000, [0, 3, 0, 0]),
+    7: ("C C", 2200, [0, 3, 0, 0]),
+    8: ("C B3 C", 2300, [2, 2, 0, 0]),
+    9: ("C^ C", 2400, [2, 2, 0, 0]),
+    10: ("B2 C C^", 2500, [2, 3, 0, 0]),
+    11: ("C C C", 2300, [0, 0, 2, 0]),
+    12: ("C^ B3 C", 2500, [0, 0, 2, 0]),
+    13: ("C C^ S", 2400, [1, 1, 1, 0]),
+    14: ("B3 C^ C", 2600, [2, 1, 1, 0]),
+    15: ("C^ C^ C", 2700, [2, 2, 1, 0]),
+    16: ("C", 2400, [0, 0, 0, 3]),
+    17: ("C C^", 2600, [0, 0, 0, 3]),
+    18: ("C B2 C^", 2500, [1, 1, 0, 2]),
+    19: ("C^ C S", 2600, [1, 1, 1, 1]),
+    20: ("B3 C^ C C", 2700, [2, 1, 1, 1]),
+    21: ("C^ B3 C^ C", 2750, [2, 2, 1, 1]),
+}
+SPARE_KINDS = [1, 0, 3]    # the kinds spare shots come in, in turn
 
 
 def fmt(v):
@@ -215,13 +254,139 @@ def teach_ammo(l):
     return [3] if l <= 17 else [0, 1, 2, 3]
 
 
-def make_level(f, m, l, rnd, low=False):
+def layout_width(layout):
+    widths = {"C": CELL_W, "E": CELL_W, "B": 60, "S": 75}
+    parts = layout.split()
+    return sum(widths[part[0]] for part in parts) + GAP * (len(parts) - 1)
+
+
+def place_hand_bunker(lv, rnd, layout, cx, surface_y):
+    """A wooden bunker of one-story cells and box columns laid out by hand; returns its soldiers."""
+    chain = surface_y + CHAIN_DROP
+    width = layout_width(layout)
+    base_id = 102 if width <= 300 else 105
+    bw, bh = BASES[base_id]
+    count = max(1, math.ceil(width / bw))
+    for i in range(count):
+        lv.add(base_id, cx - bw * count / 2 + bw * (i + 0.5), chain - bh / 2, 0)
+    floor = chain - bh
+    x = cx - width / 2
+    soldiers = 0
+    for part in layout.split():
+        if part[0] in "CE":
+            inside = 1 if part[0] == "C" else 0
+            top = build_cell(lv, x + CELL_W / 2, floor, 1, 0, [0], inside)
+            soldiers += inside
+            if part.endswith("^"):
+                lv.add(SOLDIER + rnd.randrange(16), x + CELL_W / 2, top - SOLDIER_BOTTOM, 0)
+                soldiers += 1
+            x += CELL_W + GAP
+        elif part[0] == "B":
+            build_column(lv, x + 30, floor, int(part[1:]), 0)
+            x += 60 + GAP
+        else:
+            lv.add(SOLDIER + rnd.randrange(16), x + 38, floor - SOLDIER_BOTTOM, 0)
+            soldiers += 1
+            x += 75 + GAP
+    return soldiers
+
+
+def plan_outpost(orng, m, l, plan, tank_x, left_to_right, bunker_y):
+    """Where an outpost goes, or None: on the tank's side of the main bunker when there is room."""
+    if l < 2 or orng.random() >= OUTPOST_CHANCE[m]:
+        return None
+    gap = orng.randint(*OUTPOST_GAP)
+    y = bunker_y + orng.randint(-40, 40)
+    toward = -1 if left_to_right else 1
+    while True:
+        half = plan["bw"] / 2
+        for side in (toward, -toward):
+            cx = plan["cx"] + side * (half + gap + 150)
+            clear_of_tank = cx - 150 > tank_x + 660 if left_to_right else cx + 150 < tank_x - 660
+            if clear_of_tank and 400 <= cx <= W - 400:
+                return dict(cx=cx, y=y)
+        # no room: the main bunker gives up a column or a cell
+        if not shrink_plan(plan):
+            return None
+
+
+def shrink_plan(plan):
+    """One column or one cell less, so that an outpost finds room; False when nothing is left to take."""
+    if plan["columns"] > 0:
+        plan["columns"] -= 1
+    elif plan["cells"] > 1:
+        plan["cells"] -= 1
+    else:
+        return False
+    width = plan["cells"] * CELL_W + (plan["cells"] - 1) * GAP + plan["columns"] * (60 + GAP)
+    plan["count"] = max(1, math.ceil(width / plan["unit"]))
+    plan["bw"] = plan["unit"] * plan["count"]
+    return True
+
+
+def place_outpost(lv, orng, mission, outpost):
+    chain = outpost["y"] + CHAIN_DROP
+    bw, bh = BASES[102]
+    lv.add(102, outpost["cx"], chain - bh / 2, pick(orng, mission["mats"]))
+    build_cell(lv, outpost["cx"], chain - bh, 1, pick(orng, mission["mats"]), [pick(orng, mission["ranks"])], 1)
+    return 1
+
+
+def grant(lv, m, l, mission, soldiers, kinds, rnd, used):
+    """Shots per kind: the stored solution's plus the spare shots, or an estimate without one."""
+    lo, hi = mission["spare"]
+    spare = round(lo + (hi - lo) * ((l - 1) / 20.0))
+    if used is not None:
+        shares = list(used)
+        spare_kinds = [k for k in SPARE_KINDS if k in kinds] or kinds
+        first = next((i for i, k in enumerate(spare_kinds) if shares[k] > 0), 0)
+        for i in range(spare):
+            shares[spare_kinds[(first + i) % len(spare_kinds)]] += 1
+    else:
+        need = max(1, (soldiers + 1) // 2 + (1 if m >= 3 else 0))
+        shares = [0, 0, 0, 0]
+        for i in range(need + spare):
+            shares[kinds[i % len(kinds)]] += 1
+        if m > 1 and shares[2] > 1:
+            # the heavy shells are rarer later on
+            shares[2] -= 1
+            shares[0] += 1
+    return shares
+
+
+def make_hand_level(lv, rnd):
+    """Mission 1 of faction 1, laid out by HAND_MISSION_1."""
+    layout, cx, ammo = HAND_MISSION_1[lv.l]
+    lv.location = 0
+    lv.time_of_day = lv.l % 5
+    lv.wind, lv.wind_direction, lv.direction = 0, rnd.randint(0, 1), 0
+    tank_x = 320 + rnd.randint(0, 60)
+    base_y = 1130 + rnd.randint(-30, 30)
+    bunker_y = base_y + rnd.randint(-30, 20)
+    half = max(300, BASES[102 if layout_width(layout) <= 300 else 105][0] * math.ceil(layout_width(layout) / 450)) / 2
+    flats = [(tank_x - 250, tank_x + 250, base_y), (cx - half, cx + half, bunker_y)]
+    lv.ground = make_ground(rnd, base_y, MISSIONS[1]["hills"], flats, gentle=(lv.l == 1))
+    lv.add(TANK, tank_x, base_y - 90, 0, mirror=False)
+    place_hand_bunker(lv, rnd, layout, cx, bunker_y)
+    lv.ammo = [[shots, 0] for shots in ammo]
+    # the supply drop refills the kind the level introduces or the last one taught
+    lv.ammo[max(k for k in range(4) if ammo[k] > 0)][1] = 1
+    lv.tutorial = TUTORIAL.get((1, lv.l), "")
+    return lv
+
+
+def make_level(f, m, l, rnd, low=False, orng=None, used=None):
+    lv = Level(f, m, l, rnd)
+    if f == 1 and m == 1:
+        lv = make_hand_level(lv, rnd)
+        if used is not None and any(u > g for u, g in zip(used, (a for a, _ in lv.ammo))):
+            raise SystemExit(f"levelgen: the stored solution of F1M1L{l} fires more than the hand table grants")
+        return lv
     mission = dict(MISSIONS[m])
     if low:
         # measured too tall to stand: one story everywhere
         mission["stories"] = (1, 1)
         mission["lookouts"] = False
-    lv = Level(f, m, l, rnd)
     lv.location = m - 1 if f == 1 else rnd.randrange(6)
     lv.time_of_day = (l - 1 + m) % 5
     wlo, whi = mission["wind"]
@@ -239,26 +404,16 @@ def make_level(f, m, l, rnd, low=False):
     bunker_y = base_y + rnd.randint(-80, 40) - (40 if m >= 4 else 0)
     half = plan["bw"] / 2
     flats = [(tank_x - 250, tank_x + 250, tank_y), (plan["cx"] - half, plan["cx"] + half, bunker_y)]
+    outpost = plan_outpost(orng, m, l, plan, tank_x, left_to_right, bunker_y) if orng else None
+    if outpost:
+        flats.append((outpost["cx"] - 150, outpost["cx"] + 150, outpost["y"]))
     lv.ground = make_ground(rnd, base_y, mission["hills"], flats, gentle=(l == 1))
     lv.add(TANK, tank_x, tank_y - 90, 0, mirror=False)
     soldiers = place_bunker(lv, rnd, mission, plan, bunker_y)
-    # ammunition
-    if m == 1:
-        kinds = teach_ammo(l)
-    else:
-        kinds = [0, 1, 2, 3]
-    lo, hi = mission["spare"]
-    spare = round(lo + (hi - lo) * ((l - 1) / 20.0))
-    need = max(1, (soldiers + 1) // 2 + (1 if m >= 3 else 0))
-    total = need + spare
-    shares = [0, 0, 0, 0]
-    for i in range(total):
-        shares[kinds[i % len(kinds)]] += 1
-    if m > 1:
-        # the heavy shells are rarer later on
-        if shares[2] > 1:
-            shares[2] -= 1
-            shares[0] += 1
+    if outpost:
+        soldiers += place_outpost(lv, orng, mission, outpost)
+    kinds = teach_ammo(l) if m == 1 else [0, 1, 2, 3]
+    shares = grant(lv, m, l, mission, soldiers, kinds, rnd, used)
     supply = kinds[-1] if m == 1 else rnd.choice([k for k in (0, 1, 3) if shares[k] > 0] or [0])
     lv.ammo = [[shares[k], 1 if k == supply else 0] for k in range(4)]
     lv.tutorial = TUTORIAL.get((m, l), "") if f == 1 else ""
@@ -301,7 +456,17 @@ def main():
     ap.add_argument("--out", default="assets/xml/data.xml")
     ap.add_argument("--low", default="tools/levelgen/low_levels.txt",
                     help="names of levels built one story high (those whose taller bunker did not stand)")
+    ap.add_argument("--solutions", default=None,
+                    help="level_check --solve output: grant each solved level its solution's shots plus the spare ones")
     args = ap.parse_args()
+    solved = {}
+    if args.solutions:
+        with open(args.solutions, encoding="utf-8") as fh:
+            for name, entry in json.load(fh)["levels"].items():
+                used = [0, 0, 0, 0]
+                for shot in entry["shots"]:
+                    used[shot["kind"]] += 1
+                solved[name] = used
     low = set()
     try:
         with open(args.low, encoding="utf-8") as fh:
@@ -312,8 +477,11 @@ def main():
     for f in (1, 2, 3):
         for m in range(1, 7):
             for l in range(1, 22):
+                name = f"F{f}M{m}L{l}"
                 rnd = random.Random(f"{args.seed}-{f}-{m}-{l}")
-                levels.append(make_level(f, m, l, rnd, low=f"F{f}M{m}L{l}" in low))
+                # outposts draw from a stream of their own, so adding them moved nothing else
+                orng = random.Random(f"{args.seed}-{f}-{m}-{l}-outpost")
+                levels.append(make_level(f, m, l, rnd, low=name in low, orng=orng, used=solved.get(name)))
     write(levels, args.out)
     print(f"levelgen: {len(levels)} levels written to {args.out}")
 
