@@ -83,6 +83,10 @@ std::optional<LevelSolver::Solution> LevelSolver::solve(const std::string& level
         for (size_t b = 0; b < beam.size(); ++b)
             for (const PlannedShot& shot : candidates(beam[b].left)) jobs.push_back({b, shot});
         runAll(jobs);
+        double window = 0;
+        if (depth == 1 && !tried.empty())
+            window = double(std::count_if(tried.begin(), tried.end(), [](const Tried& t) { return t.result.won; })) /
+                     double(jobs.size());
 
         auto byScore = [](const Tried& a, const Tried& b) { return a.result.score > b.result.score; };
         auto anyWon = [&] { return std::any_of(tried.begin(), tried.end(), [](const Tried& t) { return t.result.won; }); };
@@ -119,7 +123,7 @@ std::optional<LevelSolver::Solution> LevelSolver::solve(const std::string& level
                 int steady = 0;
                 for (const PlayResult& r : _plays.runAfter(level, beam[t.state].shots, nudged)) steady += r.won ? 1 : 0;
                 if (!best || steady > best->steady) {
-                    best = Solution{beam[t.state].shots, t.result, steady};
+                    best = Solution{beam[t.state].shots, t.result, steady, window};
                     best->shots.push_back(t.shot);
                 }
                 if (steady == 4) break;

@@ -18,6 +18,7 @@ public:
         std::vector<PlannedShot> shots;
         PlayResult result;
         int steady = 0;  // of the 4 nudged last shots, how many win too
+        double window = 0;  // share of the first shot's grid that wins alone: how forgiving the level is
     };
     struct Options {
         int beam = 3;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,7 @@ std::optional<std::map<std::string, StoredSolution>> Solutions::read(const std::
         }
         if (entry.contains("wonAt") && entry["wonAt"].is_number_unsigned()) s.wonAt = entry["wonAt"].get<std::uint64_t>();
         if (entry.contains("steady") && entry["steady"].is_number_integer()) s.steady = entry["steady"].get<int>();
+        if (entry.contains("window") && entry["window"].is_number()) s.window = entry["window"].get<double>();
         out[name] = std::move(s);
     }
     return out;
@@ -88,7 +90,8 @@ bool Solutions::write(const std::string& path, const std::map<std::string, Store
             if (p.press >= 0) shot["press"] = p.press;
             shots.push_back(shot);
         }
-        nlohmann::json entry = {{"shots", shots}, {"wonAt", s.wonAt}, {"steady", s.steady}};
+        nlohmann::json entry = {{"shots", shots}, {"wonAt", s.wonAt}, {"steady", s.steady},
+                                {"window", std::round(s.window * 10000) / 10000}};
         out << nlohmann::json(names[i]).dump() << ": " << entry.dump() << (i + 1 < names.size() ? ",\n" : "\n");
     }
     out << "}\n}\n";

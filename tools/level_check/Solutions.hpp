@@ -12,11 +12,13 @@ namespace levelcheck {
 // The stored winning shots of the levels, a JSON document kept beside the level document:
 //   {"levels": {"F1M1L1": {"shots": [{"kind": 0, "angle": -17.5, "power": 31.5}], "wonAt": 140, "steady": 4}}}
 // "press" is added to a shot that splits; "wonAt" (the frame of the last kill, counted from the start)
-// and "steady" (how many of four nudged last shots also win) are figures of the search.
+// "steady" (how many of four nudged last shots also win) and "window" (the share of the first shot's
+// grid of aims that wins alone) are figures of the search.
 struct StoredSolution {
     std::vector<PlannedShot> shots;
     std::uint64_t wonAt = 0;
     int steady = 0;
+    double window = 0;
 };
 
 class Solutions {

@@ -45,12 +45,15 @@ int usage(FILE* to) {
 
 struct MissionFigures {
     int levels = 0, solved = 0, used = 0, granted = 0;
+    double window = 0;  // summed over the solved levels
 };
 
 void printFigures(const std::map<std::string, MissionFigures>& figures, const char* verb) {
     for (const auto& [mission, f] : figures)
-        std::printf("level_check: %s: %d of %d levels %s, %d shots used of %d granted\n", mission.c_str(), f.solved,
-                    f.levels, verb, f.used, f.granted);
+        std::printf("level_check: %s: %d of %d levels %s, %d shots used of %d granted; on average %.1f%% of first "
+                    "shots win alone\n",
+                    mission.c_str(), f.solved, f.levels, verb, f.used, f.granted,
+                    f.solved ? 100.0 * f.window / f.solved : 0.0);
 }
 
 std::string missionOf(const std::string& level) { return level.substr(0, level.find('L')); }
@@ -218,11 +221,13 @@ int main(int argc, char** argv) {
             } else {
                 ++f.solved;
                 f.used += int(solution->shots.size());
-                stored[l->levelName] = {solution->shots, solution->result.wonFrame, solution->steady};
-                std::printf("%s: won with %zu of %d shots at frame %llu, steady %d/4, after %llu plays\n",
+                f.window += solution->window;
+                stored[l->levelName] = {solution->shots, solution->result.wonFrame, solution->steady, solution->window};
+                std::printf("%s: won with %zu of %d shots at frame %llu, steady %d/4, %.1f%% of first shots win, "
+                            "after %llu plays\n",
                             l->levelName.c_str(), solution->shots.size(), total(granted),
                             static_cast<unsigned long long>(solution->result.wonFrame), solution->steady,
-                            static_cast<unsigned long long>(plays.playsRun() - before));
+                            100.0 * solution->window, static_cast<unsigned long long>(plays.playsRun() - before));
             }
             std::fflush(stdout);
             if (!levelcheck::Solutions::write(out, stored, &error)) {
@@ -300,6 +305,7 @@ int main(int argc, char** argv) {
             MissionFigures& f = figures[missionOf(name)];
             ++f.solved;
             f.used += r.shotsFired;
+            f.window += solutions->at(name).window;
             // Still a win, but the battle no longer plays out as when the shots were found.
             const std::uint64_t stored = solutions->at(name).wonAt;
             if (stored && stored != r.wonFrame) ++drifted;

@@ -129,6 +129,8 @@ TEST(LevelSolver, FindsAWinWithinTheGrantedShotsAndItReplays) {
     EXPECT_EQ(solution->shots[0].kind, 1) << "the only kind granted";
     EXPECT_TRUE(solution->result.won);
     EXPECT_GE(solution->steady, 0);
+    EXPECT_GT(solution->window, 0) << "some first shots of the grid win alone";
+    EXPECT_LT(solution->window, 1);
     const auto replayed = plays.run({{FIXTURE_LEVEL, solution->shots}});
     expectSame(replayed.at(0), solution->result, "replay");
 
@@ -138,7 +140,7 @@ TEST(LevelSolver, FindsAWinWithinTheGrantedShotsAndItReplays) {
 
 TEST(Solutions, WrittenInCampaignOrderAndReadBackExactly) {
     std::map<std::string, levelcheck::StoredSolution> stored;
-    stored["F1M2L10"] = {{{1, -22.35, 27.55, 14}, {3, 12.5, 35, -1}}, 211, 3};
+    stored["F1M2L10"] = {{{1, -22.35, 27.55, 14}, {3, 12.5, 35, -1}}, 211, 3, 0.0425};
     stored["F1M2L9"] = {{{0, -0.1, 10.5, -1}}, 60, 4};
     stored["F1M10L1"] = {{{2, -49.99, 34.99, -1}}, 70, 0};
     const std::string path = tempPath("solutions.json");
@@ -161,6 +163,7 @@ TEST(Solutions, WrittenInCampaignOrderAndReadBackExactly) {
     EXPECT_EQ(s.shots[1].press, -1);
     EXPECT_EQ(s.wonAt, 211u);
     EXPECT_EQ(s.steady, 3);
+    EXPECT_DOUBLE_EQ(s.window, 0.0425);
     std::filesystem::remove(path);
 }
 
