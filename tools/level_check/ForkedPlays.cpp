@@ -50,28 +50,35 @@ bool exitedCleanly(pid_t pid) {
 
 ForkedPlays::ForkedPlays(battle_sim::BattleSim& sim, int jobs) : _sim(sim), _jobs(jobs < 1 ? 1 : jobs) {}
 
-// Forks one child that makes the play and hands its result back.
-PlayResult ForkedPlays::playInChild(const std::function<PlayResult(size_t)>& play, size_t index) {
-    PlayResult result;
+// Forks one child that makes `count` results and hands them back; all of them stay unbuilt when the
+// child fails.
+std::vector<PlayResult> ForkedPlays::inChild(size_t count, const std::function<std::vector<PlayResult>()>& make) {
+    std::vector<PlayResult> results(count);
     int fds[2];
-    if (pipe(fds) != 0) return result;
+    if (pipe(fds) != 0) {
+        std::perror("level_check: pipe");
+        return results;
+    }
+    std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid < 0) {
+        std::perror("level_check: fork");
         close(fds[0]);
         close(fds[1]);
-        return result;
+        return results;
     }
     if (pid == 0) {
         close(fds[0]);
-        const PlayResult r = play(index);
-        _exit(writeAll(fds[1], &r, sizeof r) ? 0 : 1);
+        std::vector<PlayResult> mine = make();
+        mine.resize(count);
+        _exit(writeAll(fds[1], mine.data(), count * sizeof(PlayResult)) ? 0 : 1);
     }
     close(fds[1]);
-    PlayResult r;
-    const size_t got = readAll(fds[0], &r, sizeof r);
+    // Read while the child writes: its results can be more than a pipe holds.
+    const size_t got = readAll(fds[0], results.data(), count * sizeof(PlayResult));
     close(fds[0]);
-    if (exitedCleanly(pid) && got == sizeof r) result = r;
-    return result;
+    if (!exitedCleanly(pid) || got != count * sizeof(PlayResult)) results.assign(count, PlayResult{});
+    return results;
 }
 
 std::vector<PlayResult> ForkedPlays::forkEach(size_t count, int jobs, const std::function<PlayResult(size_t)>& play) {
@@ -98,7 +105,7 @@ std::vector<PlayResult> ForkedPlays::forkEach(size_t count, int jobs, const std:
             close(fds[0]);
             for (const auto& [other, fd] : started) close(fd);
             for (size_t i = w; i < count; i += workers) {
-                const PlayResult r = playInChild(play, i);
+                const PlayResult r = inChild(1, [&] { return std::vector<PlayResult>{play(i)}; }).front();
                 if (!writeAll(fds[1], &i, sizeof i) || !writeAll(fds[1], &r, sizeof r)) _exit(1);
             }
             _exit(0);
@@ -128,44 +135,19 @@ std::vector<PlayResult> ForkedPlays::run(const std::vector<Play>& plays) {
 std::vector<PlayResult> ForkedPlays::runAfter(const std::string& level, const std::vector<PlannedShot>& first,
                                               const std::vector<PlannedShot>& lasts) {
     _played += lasts.size();
-    std::vector<PlayResult> results(lasts.size());
-    int fds[2];
-    if (pipe(fds) != 0) {
-        std::perror("level_check: pipe");
-        return results;
-    }
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid < 0) {
-        std::perror("level_check: fork");
-        close(fds[0]);
-        close(fds[1]);
-        return results;
-    }
-    if (pid == 0) {
-        close(fds[0]);
+    return inChild(lasts.size(), [&] {
         TurnPlayer player(_sim);
-        std::vector<PlayResult> mine(lasts.size());
-        if (player.begin(level)) {
-            for (const PlannedShot& shot : first) player.take(shot, true);
-            // Every page this process maps is copied into the page tables of each child it forks:
-            // hand what the level's build freed back first.
-            malloc_trim(0);
-            if (player.over()) mine.assign(lasts.size(), player.result());
-            else
-                mine = forkEach(lasts.size(), _jobs, [&](size_t i) {
-                    player.take(lasts[i], false);
-                    return player.result();
-                });
-        }
-        _exit(writeAll(fds[1], mine.data(), mine.size() * sizeof(PlayResult)) ? 0 : 1);
-    }
-    close(fds[1]);
-    // Read while the child writes: all the results can be more than a pipe holds.
-    const size_t got = readAll(fds[0], results.data(), results.size() * sizeof(PlayResult));
-    close(fds[0]);
-    if (!exitedCleanly(pid) || got != results.size() * sizeof(PlayResult)) results.assign(lasts.size(), PlayResult{});
-    return results;
+        if (!player.begin(level)) return std::vector<PlayResult>(lasts.size());
+        for (const PlannedShot& shot : first) player.take(shot, true);
+        if (player.over()) return std::vector<PlayResult>(lasts.size(), player.result());
+        // Every page this process maps is copied into the page tables of each child it forks:
+        // hand back what the level's build freed first.
+        malloc_trim(0);
+        return forkEach(lasts.size(), _jobs, [&](size_t i) {
+            player.take(lasts[i], false);
+            return player.result();
+        });
+    });
 }
 
 } // namespace levelcheck

@@ -30,7 +30,7 @@ public:
 
 private:
     // Calls play(i) for every i in a child of its own, at most `jobs` at a time.
-    static PlayResult playInChild(const std::function<PlayResult(size_t)>& play, size_t index);
+    static std::vector<PlayResult> inChild(size_t count, const std::function<std::vector<PlayResult>()>& make);
     static std::vector<PlayResult> forkEach(size_t count, int jobs, const std::function<PlayResult(size_t)>& play);
 
     battle_sim::BattleSim& _sim;

@@ -58,7 +58,7 @@ std::vector<PlannedShot> LevelSolver::around(const PlannedShot& shot, double ang
 }
 
 std::optional<LevelSolver::Solution> LevelSolver::solve(const std::string& level, const TurnPlayer::Ammo& granted) {
-    _bestKills = 0;
+    _best = PlayResult{};
     const int total = std::accumulate(granted.begin(), granted.end(), 0);
     std::vector<State> beam{State{{}, granted, 0}};
     for (int depth = 1; depth <= std::min(total, _options.maxShots); ++depth) {
@@ -101,7 +101,8 @@ std::optional<LevelSolver::Solution> LevelSolver::solve(const std::string& level
                 if (anyWon()) break;
             }
         }
-        for (const Tried& t : tried) _bestKills = std::max(_bestKills, t.result.killed);
+        for (const Tried& t : tried)
+            if (!_best.built || t.result.score > _best.score) _best = t.result;
 
         if (anyWon()) {
             std::vector<Tried> winners;

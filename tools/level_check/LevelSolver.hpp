@@ -29,8 +29,8 @@ public:
     LevelSolver(ForkedPlays& plays) : LevelSolver(plays, Options{}) {}
 
     std::optional<Solution> solve(const std::string& level, const TurnPlayer::Ammo& granted);
-    // Kills of the best play found when no win was.
-    int bestKills() const { return _bestKills; }
+    // The play that came nearest when no win was found.
+    const PlayResult& best() const { return _best; }
 
 private:
     struct State {
@@ -43,7 +43,7 @@ private:
 
     ForkedPlays& _plays;
     Options _options;
-    int _bestKills = 0;
+    PlayResult _best;
 };
 
 } // namespace levelcheck

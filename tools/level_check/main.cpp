@@ -66,181 +66,111 @@ levelcheck::TurnPlayer::Ammo grantedOf(const vo::LevelVO& level) {
 
 int total(const levelcheck::TurnPlayer::Ammo& ammo) { return ammo[0] + ammo[1] + ammo[2] + ammo[3]; }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+struct Options {
     std::string file, level, mission, assets, replay, out;
     bool settle = false, solve = false;
-    int jobs = std::max(1, int(std::thread::hardware_concurrency()) - 1);
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") return usage(stdout);
-        if (a == "--settle") settle = true;
-        else if (a == "--solve") solve = true;
-        else if (a == "--level" || a == "--assets" || a == "--mission" || a == "--replay" || a == "--out" || a == "--jobs") {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
-                std::fprintf(stderr, "level_check: %s needs a value\n", a.c_str());
-                return usage(stderr);
-            }
-            const std::string& v = args[++i];
-            if (a == "--level") level = v;
-            else if (a == "--assets") assets = v;
-            else if (a == "--mission") mission = v;
-            else if (a == "--replay") replay = v;
-            else if (a == "--out") out = v;
-            else {
-                char* end = nullptr;
-                long n = std::strtol(v.c_str(), &end, 10);
-                if (*end != 0 || n < 1 || n > 256) {
-                    std::fprintf(stderr, "level_check: --jobs needs a whole number from 1 to 256, not '%s'\n", v.c_str());
-                    return 2;
-                }
-                jobs = int(n);
-            }
-        } else if (!a.empty() && a[0] == '-') {
-            std::fprintf(stderr, "level_check: unknown option %s\n", a.c_str());
-            return usage(stderr);
-        } else if (file.empty()) file = a;
-        else return usage(stderr);
-    }
-    if (file.empty()) return usage(stderr);
-    if (int(settle) + int(solve) + int(!replay.empty()) > 1) {
-        std::fprintf(stderr, "level_check: --settle, --solve and --replay go one at a time\n");
-        return 2;
-    }
-
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_file(file.c_str());
-    if (!parsed) {
-        std::fprintf(stderr, "level_check: %s: %s at offset %lld\n", file.c_str(), parsed.description(),
-                     static_cast<long long>(parsed.offset));
-        return 2;
-    }
-    // The parser's own warnings come back as problems; keep stderr for the tool's lines.
-    platform::Log::setStderrEnabled(false);
-    auto problems = levelcheck::LevelRules::check(document);
-    for (const auto& problem : problems) std::printf("%s\n", levelcheck::LevelRules::describe(problem).c_str());
-    std::vector<std::string> names;
-    for (pugi::xml_node node : document.document_element().children())
-        if (node.type() == pugi::node_element) names.push_back(node.attribute("name").value());
-    if (!problems.empty())
-        std::fprintf(stderr, "level_check: %s: %zu problems in %zu levels\n", file.c_str(), problems.size(), names.size());
-    else
-        std::printf("level_check: %s: %zu levels keep every rule\n", file.c_str(), names.size());
-    if (!settle && !solve && replay.empty()) return problems.empty() ? 0 : 1;
-    if (!problems.empty() && !settle) return 1;
-
-    auto wanted = [&](const std::string& name) {
+    int jobs = 1;
+    bool wanted(const std::string& name) const {
         if (!level.empty() && name != level) return false;
         if (!mission.empty() && missionOf(name) != mission) return false;
         return true;
-    };
-    if (assets.empty()) {
-        std::error_code ec;
-        std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
-        assets = (exe.parent_path().parent_path() / "assets").string();
     }
+    const std::string& filter() const { return level.empty() ? mission : level; }
+};
+
+// --settle: each wanted level built, woken and left to stand.
+int settleLevels(const Options& o, const std::vector<std::string>& names, bool problems) {
     std::string error;
-
-    if (settle) {
-        levelcheck::LevelSettle settler;
-        if (!settler.setUp(assets, file, &error)) {
-            std::fprintf(stderr, "level_check: %s\n", error.c_str());
-            return 2;
-        }
-        size_t failed = 0, settled = 0;
-        for (const std::string& name : names) {
-            if (!wanted(name)) continue;
-            ++settled;
-            auto results = settler.settle(name);
-            if (!results.empty()) ++failed;
-            for (const auto& r : results) std::printf("%s: %s: %s\n", r.level.c_str(), r.rule.c_str(), r.detail.c_str());
-        }
-        if (settled == 0) {
-            std::fprintf(stderr, "level_check: no level named %s\n", (level.empty() ? mission : level).c_str());
-            return 2;
-        }
-        if (failed) {
-            std::fprintf(stderr, "level_check: %zu of %zu levels do not stand\n", failed, settled);
-            return 1;
-        }
-        if (!problems.empty()) return 1;
-        std::printf("level_check: %zu levels stand; the largest settling move is %.1f px (%s)\n", settled,
-                    settler.figures().largestMove, settler.figures().largestMoveLevel.c_str());
-        return 0;
-    }
-
-    // Solving and replaying play each level in children forked from one set-up battle.
-    battle_sim::BattleSim sim;
-    if (!sim.setUp(assets, 1, &error) || !sim.loadLevels(file, &error)) {
+    levelcheck::LevelSettle settler;
+    if (!settler.setUp(o.assets, o.file, &error)) {
         std::fprintf(stderr, "level_check: %s\n", error.c_str());
         return 2;
     }
-    std::vector<const vo::LevelVO*> playable;
-    for (const vo::LevelVO& l : sim.levels())
-        if (l.faction == 1 && wanted(l.levelName)) playable.push_back(&l);
-    if (playable.empty()) {
-        std::fprintf(stderr, "level_check: no faction 1 level named %s\n", (level.empty() ? mission : level).c_str());
+    size_t failed = 0, settled = 0;
+    for (const std::string& name : names) {
+        if (!o.wanted(name)) continue;
+        ++settled;
+        auto results = settler.settle(name);
+        if (!results.empty()) ++failed;
+        for (const auto& r : results) std::printf("%s: %s: %s\n", r.level.c_str(), r.rule.c_str(), r.detail.c_str());
+    }
+    if (settled == 0) {
+        std::fprintf(stderr, "level_check: no level named %s\n", o.filter().c_str());
         return 2;
     }
-    levelcheck::ForkedPlays plays(sim, jobs);
-    std::map<std::string, MissionFigures> figures;
-
-    if (solve) {
-        if (out.empty()) {
-            out = file;
-            if (out.size() > 4 && out.compare(out.size() - 4, 4, ".xml") == 0) out.resize(out.size() - 4);
-            out += ".solutions.json";
-        }
-        std::map<std::string, levelcheck::StoredSolution> stored;
-        if (std::filesystem::exists(out)) {
-            auto existing = levelcheck::Solutions::read(out, &error);
-            if (!existing) {
-                // Never overwrite a file we could not read.
-                std::fprintf(stderr, "level_check: %s\n", error.c_str());
-                return 2;
-            }
-            stored = std::move(*existing);
-        }
-        levelcheck::LevelSolver solver(plays);
-        int unsolved = 0;
-        for (const vo::LevelVO* l : playable) {
-            const auto granted = grantedOf(*l);
-            const std::uint64_t before = plays.playsRun();
-            auto solution = solver.solve(l->levelName, granted);
-            MissionFigures& f = figures[missionOf(l->levelName)];
-            ++f.levels;
-            f.granted += total(granted);
-            if (!solution) {
-                ++unsolved;
-                stored.erase(l->levelName);
-                std::printf("%s: solve: no win found within %d shots (best play killed %d of %d) after %llu plays\n",
-                            l->levelName.c_str(), total(granted), solver.bestKills(), sim.tally().soldiers,
-                            static_cast<unsigned long long>(plays.playsRun() - before));
-            } else {
-                ++f.solved;
-                f.used += int(solution->shots.size());
-                f.window += solution->window;
-                stored[l->levelName] = {solution->shots, solution->result.wonFrame, solution->steady, solution->window};
-                std::printf("%s: won with %zu of %d shots at frame %llu, steady %d/4, %.1f%% of first shots win, "
-                            "after %llu plays\n",
-                            l->levelName.c_str(), solution->shots.size(), total(granted),
-                            static_cast<unsigned long long>(solution->result.wonFrame), solution->steady,
-                            100.0 * solution->window, static_cast<unsigned long long>(plays.playsRun() - before));
-            }
-            std::fflush(stdout);
-            if (!levelcheck::Solutions::write(out, stored, &error)) {
-                std::fprintf(stderr, "level_check: %s\n", error.c_str());
-                return 2;
-            }
-        }
-        printFigures(figures, "solved");
-        std::printf("level_check: solutions in %s\n", out.c_str());
-        return unsolved ? 1 : 0;
+    if (failed) {
+        std::fprintf(stderr, "level_check: %zu of %zu levels do not stand\n", failed, settled);
+        return 1;
     }
+    if (problems) return 1;
+    std::printf("level_check: %zu levels stand; the largest settling move is %.1f px (%s)\n", settled,
+                settler.figures().largestMove, settler.figures().largestMoveLevel.c_str());
+    return 0;
+}
 
-    auto solutions = levelcheck::Solutions::read(replay, &error);
+// --solve: a search per wanted faction 1 level; the file is written after each level, so an
+// interrupted search keeps what it found.
+int solveLevels(const Options& o, const std::vector<const vo::LevelVO*>& playable, levelcheck::ForkedPlays& plays) {
+    std::string error, out = o.out;
+    std::map<std::string, MissionFigures> figures;
+    if (out.empty()) {
+        out = o.file;
+        if (out.size() > 4 && out.compare(out.size() - 4, 4, ".xml") == 0) out.resize(out.size() - 4);
+        out += ".solutions.json";
+    }
+    std::map<std::string, levelcheck::StoredSolution> stored;
+    if (std::filesystem::exists(out)) {
+        auto existing = levelcheck::Solutions::read(out, &error);
+        if (!existing) {
+            // Never overwrite a file we could not read.
+            std::fprintf(stderr, "level_check: %s\n", error.c_str());
+            return 2;
+        }
+        stored = std::move(*existing);
+    }
+    levelcheck::LevelSolver solver(plays);
+    int unsolved = 0;
+    for (const vo::LevelVO* l : playable) {
+        const auto granted = grantedOf(*l);
+        const std::uint64_t before = plays.playsRun();
+        auto solution = solver.solve(l->levelName, granted);
+        MissionFigures& f = figures[missionOf(l->levelName)];
+        ++f.levels;
+        f.granted += total(granted);
+        if (!solution) {
+            ++unsolved;
+            stored.erase(l->levelName);
+            std::printf("%s: solve: no win found within %d shots (best play killed %d of %d) after %llu plays\n",
+                        l->levelName.c_str(), total(granted), solver.best().killed, solver.best().soldiers,
+                        static_cast<unsigned long long>(plays.playsRun() - before));
+        } else {
+            ++f.solved;
+            f.used += int(solution->shots.size());
+            f.window += solution->window;
+            stored[l->levelName] = {solution->shots, solution->result.wonFrame, solution->steady, solution->window};
+            std::printf("%s: won with %zu of %d shots at frame %llu, steady %d/4, %.1f%% of first shots win, "
+                        "after %llu plays\n",
+                        l->levelName.c_str(), solution->shots.size(), total(granted),
+                        static_cast<unsigned long long>(solution->result.wonFrame), solution->steady,
+                        100.0 * solution->window, static_cast<unsigned long long>(plays.playsRun() - before));
+        }
+        std::fflush(stdout);
+        if (!levelcheck::Solutions::write(out, stored, &error)) {
+            std::fprintf(stderr, "level_check: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    printFigures(figures, "solved");
+    std::printf("level_check: solutions in %s\n", out.c_str());
+    return unsolved ? 1 : 0;
+}
+
+// --replay: the stored shots of every wanted faction 1 level, checked, then played.
+int replayLevels(const Options& o, const std::vector<vo::LevelVO>& levels, const std::vector<const vo::LevelVO*>& playable,
+                 levelcheck::ForkedPlays& plays) {
+    std::string error;
+    std::map<std::string, MissionFigures> figures;
+    auto solutions = levelcheck::Solutions::read(o.replay, &error);
     if (!solutions) {
         std::fprintf(stderr, "level_check: %s\n", error.c_str());
         return 2;
@@ -248,9 +178,9 @@ int main(int argc, char** argv) {
     int failed = 0, drifted = 0;
     for (const auto& [name, s] : *solutions) {
         bool known = false;
-        for (const vo::LevelVO& l : sim.levels()) known = known || (l.levelName == name && l.faction == 1);
+        for (const vo::LevelVO& l : levels) known = known || (l.levelName == name && l.faction == 1);
         if (!known) {
-            std::printf("%s: replay: no faction 1 level of that name in %s\n", name.c_str(), file.c_str());
+            std::printf("%s: replay: no faction 1 level of that name in %s\n", name.c_str(), o.file.c_str());
             ++failed;
         }
     }
@@ -320,4 +250,93 @@ int main(int argc, char** argv) {
     }
     std::printf("level_check: every stored solution wins its level\n");
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Options o;
+    o.jobs = std::max(1, int(std::thread::hardware_concurrency()) - 1);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") return usage(stdout);
+        if (a == "--settle") o.settle = true;
+        else if (a == "--solve") o.solve = true;
+        else if (a == "--level" || a == "--assets" || a == "--mission" || a == "--replay" || a == "--out" || a == "--jobs") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                std::fprintf(stderr, "level_check: %s needs a value\n", a.c_str());
+                return usage(stderr);
+            }
+            const std::string& v = args[++i];
+            if (a == "--level") o.level = v;
+            else if (a == "--assets") o.assets = v;
+            else if (a == "--mission") o.mission = v;
+            else if (a == "--replay") o.replay = v;
+            else if (a == "--out") o.out = v;
+            else {
+                char* end = nullptr;
+                long n = std::strtol(v.c_str(), &end, 10);
+                if (*end != 0 || n < 1 || n > 256) {
+                    std::fprintf(stderr, "level_check: --jobs needs a whole number from 1 to 256, not '%s'\n", v.c_str());
+                    return 2;
+                }
+                o.jobs = int(n);
+            }
+        } else if (!a.empty() && a[0] == '-') {
+            std::fprintf(stderr, "level_check: unknown option %s\n", a.c_str());
+            return usage(stderr);
+        } else if (o.file.empty()) o.file = a;
+        else return usage(stderr);
+    }
+    if (o.file.empty()) return usage(stderr);
+    if (int(o.settle) + int(o.solve) + int(!o.replay.empty()) > 1) {
+        std::fprintf(stderr, "level_check: --settle, --solve and --replay go one at a time\n");
+        return 2;
+    }
+
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_file(o.file.c_str());
+    if (!parsed) {
+        std::fprintf(stderr, "level_check: %s: %s at offset %lld\n", o.file.c_str(), parsed.description(),
+                     static_cast<long long>(parsed.offset));
+        return 2;
+    }
+    // The parser's own warnings come back as problems; keep stderr for the tool's lines.
+    platform::Log::setStderrEnabled(false);
+    auto problems = levelcheck::LevelRules::check(document);
+    for (const auto& problem : problems) std::printf("%s\n", levelcheck::LevelRules::describe(problem).c_str());
+    std::vector<std::string> names;
+    for (pugi::xml_node node : document.document_element().children())
+        if (node.type() == pugi::node_element) names.push_back(node.attribute("name").value());
+    if (!problems.empty())
+        std::fprintf(stderr, "level_check: %s: %zu problems in %zu levels\n", o.file.c_str(), problems.size(), names.size());
+    else
+        std::printf("level_check: %s: %zu levels keep every rule\n", o.file.c_str(), names.size());
+    if (!o.settle && !o.solve && o.replay.empty()) return problems.empty() ? 0 : 1;
+    if (!problems.empty() && !o.settle) return 1;
+
+    if (o.assets.empty()) {
+        std::error_code ec;
+        std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+        o.assets = (exe.parent_path().parent_path() / "assets").string();
+    }
+    if (o.settle) return settleLevels(o, names, !problems.empty());
+
+    // Solving and replaying play each level in children forked from one set-up battle.
+    std::string error;
+    battle_sim::BattleSim sim;
+    if (!sim.setUp(o.assets, 1, &error) || !sim.loadLevels(o.file, &error)) {
+        std::fprintf(stderr, "level_check: %s\n", error.c_str());
+        return 2;
+    }
+    std::vector<const vo::LevelVO*> playable;
+    for (const vo::LevelVO& l : sim.levels())
+        if (l.faction == 1 && o.wanted(l.levelName)) playable.push_back(&l);
+    if (playable.empty()) {
+        std::fprintf(stderr, "level_check: no faction 1 level named %s\n", o.filter().c_str());
+        return 2;
+    }
+    levelcheck::ForkedPlays plays(sim, o.jobs);
+    return o.solve ? solveLevels(o, playable, plays) : replayLevels(o, sim.levels(), playable, plays);
 }
