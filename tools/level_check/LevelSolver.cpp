@@ -105,15 +105,9 @@ std::optional<LevelSolver::Solution> LevelSolver::solve(const std::string& level
             if (!_best.built || t.result.score > _best.score) _best = t.result;
 
         if (anyWon()) {
-            std::vector<Tried> winners;
-            for (const Tried& t : tried)
-                if (t.result.won) winners.push_back(t);
-            std::sort(winners.begin(), winners.end(),
-                      [](const Tried& a, const Tried& b) { return a.result.wonFrame < b.result.wonFrame; });
-            // A steady win keeps winning when the last shot is nudged.
-            std::optional<Solution> best;
-            for (size_t w = 0; w < std::min<size_t>(8, winners.size()); ++w) {
-                const Tried& t = winners[w];
+            // A steady win keeps winning when the last shot is nudged by half a degree or half a unit
+            // of power either way; of the quickest winners the steadiest is kept.
+            auto steadiness = [&](const Tried& t) {
                 std::vector<PlannedShot> nudged;
                 for (auto [da, dp] : {std::pair{-0.5, 0.0}, {0.5, 0.0}, {0.0, -0.5}, {0.0, 0.5}}) {
                     PlannedShot s = t.shot;
@@ -123,11 +117,36 @@ std::optional<LevelSolver::Solution> LevelSolver::solve(const std::string& level
                 }
                 int steady = 0;
                 for (const PlayResult& r : _plays.runAfter(level, beam[t.state].shots, nudged)) steady += r.won ? 1 : 0;
-                if (!best || steady > best->steady) {
-                    best = Solution{beam[t.state].shots, t.result, steady, window};
-                    best->shots.push_back(t.shot);
+                return steady;
+            };
+            std::optional<Solution> best;
+            std::optional<Tried> bestTried;
+            auto pickFrom = [&](std::vector<Tried> winners) {
+                std::sort(winners.begin(), winners.end(),
+                          [](const Tried& a, const Tried& b) { return a.result.wonFrame < b.result.wonFrame; });
+                for (size_t w = 0; w < std::min<size_t>(8, winners.size()) && (!best || best->steady < 4); ++w) {
+                    const int steady = steadiness(winners[w]);
+                    if (!best || steady > best->steady) {
+                        best = Solution{beam[winners[w].state].shots, winners[w].result, steady, window};
+                        best->shots.push_back(winners[w].shot);
+                        bestTried = winners[w];
+                    }
                 }
-                if (steady == 4) break;
+            };
+            std::vector<Tried> winners;
+            for (const Tried& t : tried)
+                if (t.result.won) winners.push_back(t);
+            pickFrom(winners);
+            if (best->steady < 3) {
+                // A narrow win: look closely around it for one that holds better.
+                const size_t before = tried.size();
+                jobs.clear();
+                for (const PlannedShot& s : around(bestTried->shot, 0.25, 0.25)) jobs.push_back({bestTried->state, s});
+                runAll(jobs);
+                std::vector<Tried> near;
+                for (size_t i = before; i < tried.size(); ++i)
+                    if (tried[i].result.won) near.push_back(tried[i]);
+                pickFrom(near);
             }
             return best;
         }

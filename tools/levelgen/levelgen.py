@@ -98,6 +98,7 @@ HAND_MISSION_1 = {
     21: ("C^ B3 C^ C", 2750, [2, 2, 1, 1]),
 }
 SPARE_KINDS = [1, 0, 3]    # the kinds spare shots come in, in turn
+NARROW_WINDOW = 0.01       # a level whose first shots win alone less often than this grants one more
 
 
 def fmt(v):
@@ -332,11 +333,15 @@ def place_outpost(lv, orng, mission, outpost):
     return 1
 
 
-def grant(lv, m, l, mission, soldiers, kinds, rnd, used):
+def grant(lv, m, l, mission, soldiers, kinds, rnd, solved):
     """Shots per kind: the stored solution's plus the spare shots, or an estimate without one."""
     lo, hi = mission["spare"]
     spare = round(lo + (hi - lo) * ((l - 1) / 20.0))
-    if used is not None:
+    if solved is not None:
+        used, window = solved
+        if window < NARROW_WINDOW:
+            # hardly any single aim wins it: one shot more to find the way in
+            spare += 1
         shares = list(used)
         spare_kinds = [k for k in SPARE_KINDS if k in kinds] or kinds
         first = next((i for i, k in enumerate(spare_kinds) if shares[k] > 0), 0)
@@ -375,11 +380,11 @@ def make_hand_level(lv, rnd):
     return lv
 
 
-def make_level(f, m, l, rnd, low=False, orng=None, used=None):
+def make_level(f, m, l, rnd, low=False, orng=None, solved=None):
     lv = Level(f, m, l, rnd)
     if f == 1 and m == 1:
         lv = make_hand_level(lv, rnd)
-        if used is not None and any(u > g for u, g in zip(used, (a for a, _ in lv.ammo))):
+        if solved is not None and any(u > g for u, g in zip(solved[0], (a for a, _ in lv.ammo))):
             raise SystemExit(f"levelgen: the stored solution of F1M1L{l} fires more than the hand table grants")
         return lv
     mission = dict(MISSIONS[m])
@@ -413,7 +418,7 @@ def make_level(f, m, l, rnd, low=False, orng=None, used=None):
     if outpost:
         soldiers += place_outpost(lv, orng, mission, outpost)
     kinds = teach_ammo(l) if m == 1 else [0, 1, 2, 3]
-    shares = grant(lv, m, l, mission, soldiers, kinds, rnd, used)
+    shares = grant(lv, m, l, mission, soldiers, kinds, rnd, solved)
     supply = kinds[-1] if m == 1 else rnd.choice([k for k in (0, 1, 3) if shares[k] > 0] or [0])
     lv.ammo = [[shares[k], 1 if k == supply else 0] for k in range(4)]
     lv.tutorial = TUTORIAL.get((m, l), "") if f == 1 else ""
@@ -466,7 +471,7 @@ def main():
                 used = [0, 0, 0, 0]
                 for shot in entry["shots"]:
                     used[shot["kind"]] += 1
-                solved[name] = used
+                solved[name] = (used, entry.get("window", 1.0))
     low = set()
     try:
         with open(args.low, encoding="utf-8") as fh:
@@ -481,7 +486,7 @@ def main():
                 rnd = random.Random(f"{args.seed}-{f}-{m}-{l}")
                 # outposts draw from a stream of their own, so adding them moved nothing else
                 orng = random.Random(f"{args.seed}-{f}-{m}-{l}-outpost")
-                levels.append(make_level(f, m, l, rnd, low=name in low, orng=orng, used=solved.get(name)))
+                levels.append(make_level(f, m, l, rnd, low=name in low, orng=orng, solved=solved.get(name)))
     write(levels, args.out)
     print(f"levelgen: {len(levels)} levels written to {args.out}")
 
