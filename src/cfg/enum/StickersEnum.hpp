@@ -1,78 +1,50 @@
 #pragma once
 
+#include "cfg/enum/PartSetEnum.hpp"
+
 #include <string>
 #include <vector>
 
 namespace cfg {
 
-// Part-set ids of the sticker slot ("set1".."set30"; there is no "set0" sticker).
-class StickersEnum {
+// Part-set ids of the sticker slot ("set1".."set30"; there is no "set0" sticker): the shared texts
+// of PartSetEnum without its first.
+class StickersEnum : private PartSetEnum {
 public:
-    static inline const std::string SET_1 = "set1";
-    static inline const std::string SET_2 = "set2";
-    static inline const std::string SET_3 = "set3";
-    static inline const std::string SET_4 = "set4";
-    static inline const std::string SET_5 = "set5";
-    static inline const std::string SET_6 = "set6";
-    static inline const std::string SET_7 = "set7";
-    static inline const std::string SET_8 = "set8";
-    static inline const std::string SET_9 = "set9";
-    static inline const std::string SET_10 = "set10";
-    static inline const std::string SET_11 = "set11";
-    static inline const std::string SET_12 = "set12";
-    static inline const std::string SET_13 = "set13";
-    static inline const std::string SET_14 = "set14";
-    static inline const std::string SET_15 = "set15";
-    static inline const std::string SET_16 = "set16";
-    static inline const std::string SET_17 = "set17";
-    static inline const std::string SET_18 = "set18";
-    static inline const std::string SET_19 = "set19";
-    static inline const std::string SET_20 = "set20";
-    static inline const std::string SET_21 = "set21";
-    static inline const std::string SET_22 = "set22";
-    static inline const std::string SET_23 = "set23";
-    static inline const std::string SET_24 = "set24";
-    static inline const std::string SET_25 = "set25";
-    static inline const std::string SET_26 = "set26";
-    static inline const std::string SET_27 = "set27";
-    static inline const std::string SET_28 = "set28";
-    static inline const std::string SET_29 = "set29";
-    static inline const std::string SET_30 = "set30";
+    using PartSetEnum::SET_1;
+    using PartSetEnum::SET_2;
+    using PartSetEnum::SET_3;
+    using PartSetEnum::SET_4;
+    using PartSetEnum::SET_5;
+    using PartSetEnum::SET_6;
+    using PartSetEnum::SET_7;
+    using PartSetEnum::SET_8;
+    using PartSetEnum::SET_9;
+    using PartSetEnum::SET_10;
+    using PartSetEnum::SET_11;
+    using PartSetEnum::SET_12;
+    using PartSetEnum::SET_13;
+    using PartSetEnum::SET_14;
+    using PartSetEnum::SET_15;
+    using PartSetEnum::SET_16;
+    using PartSetEnum::SET_17;
+    using PartSetEnum::SET_18;
+    using PartSetEnum::SET_19;
+    using PartSetEnum::SET_20;
+    using PartSetEnum::SET_21;
+    using PartSetEnum::SET_22;
+    using PartSetEnum::SET_23;
+    using PartSetEnum::SET_24;
+    using PartSetEnum::SET_25;
+    using PartSetEnum::SET_26;
+    using PartSetEnum::SET_27;
+    using PartSetEnum::SET_28;
+    using PartSetEnum::SET_29;
+    using PartSetEnum::SET_30;
 
     // Every constant above, in declaration order.
     static const std::vector<std::string>& values() {
-        static const std::vector<std::string> all = {
-            SET_1,
-            SET_2,
-            SET_3,
-            SET_4,
-            SET_5,
-            SET_6,
-            SET_7,
-            SET_8,
-            SET_9,
-            SET_10,
-            SET_11,
-            SET_12,
-            SET_13,
-            SET_14,
-            SET_15,
-            SET_16,
-            SET_17,
-            SET_18,
-            SET_19,
-            SET_20,
-            SET_21,
-            SET_22,
-            SET_23,
-            SET_24,
-            SET_25,
-            SET_26,
-            SET_27,
-            SET_28,
-            SET_29,
-            SET_30,
-        };
+        static const std::vector<std::string> all(PartSetEnum::values().begin() + 1, PartSetEnum::values().end());
         return all;
     }
 };
