@@ -15,7 +15,10 @@
 #include "game/mvc/sounds/MusicPlayer.hpp"
 #include "game/mvc/sounds/Sounds.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
+#include "game/mvc/ui/screens/major/menu/faction/screens/MissionsScreen.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
+#include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
+#include "game/mvc/ui/screens/manager/systems/PopupSystem.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
 #include "keyboard/VirtualKeyBoard.hpp"
 #include "platform/assets/AssetManager.hpp"
@@ -71,6 +74,9 @@ void resetGameProcess() {
     platform::Mixer::resetShared();
     game::Game::resetInstance();
     game::ScreensManager::resetInstance();
+    game::OverlaySystem::resetMakers();
+    game::PopupSystem::setMechanicMaker({});
+    game::MissionsScreen::lastInstance.reset();
     game::VirtualKeyBoard::resetInstance();
     game::PersistenceManager::reset();
     game::GameVals::reset();

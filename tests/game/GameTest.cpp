@@ -94,7 +94,7 @@ TEST(Game, StartGamePlayTakesOnlyLevelsOfTheList) {
     }
     EXPECT_EQ(rig.states.back(), std::optional<std::string>("GamePlay"));
     // Going to "GamePlay" drops the start screen.
-    EXPECT_EQ(game::ScreensManager::instance().fullScreens()->numChildren(), 0);
+    EXPECT_EQ(game::ScreensManager::instance().underlayContainer()->numChildren(), 0);
     Game::instance().startGamePlay();  // no argument: level 0
     EXPECT_EQ(levels.currentLevel(), 0);
     Game::instance().setState(std::string("Menu"));
