@@ -25,3 +25,10 @@ brum_game_sources(
 brum_test_sources(
   tests/stateMachine/StateMachineTest.cpp
 )
+
+brum_test_sources(
+  tests/game/mvc/ui/ScreenFlowTest.cpp
+)
+brum_test_sources(
+  tests/game/mvc/ui/buttons/MenuButtonsTest.cpp
+)
