@@ -20,6 +20,7 @@ brum_game_sources(
   src/game/mvc/ui/buttons/MenuButton.cpp
   src/game/mvc/ui/buttons/MuteButton.cpp
   src/game/mvc/ui/buttons/StretchableButton.cpp
+  src/game/mvc/ui/buttons/FireButton.cpp
 )
 
 brum_test_sources(

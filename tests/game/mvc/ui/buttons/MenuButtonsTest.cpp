@@ -1,9 +1,11 @@
 #include "StartupRig.hpp"
 
 #include "game/mvc/services/StorageServiceProvider.hpp"
+#include "game/mvc/ui/buttons/FireButton.hpp"
 #include "game/mvc/ui/buttons/MenuButton.hpp"
 #include "game/mvc/ui/buttons/MuteButton.hpp"
 #include "platform/core/Tweener.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/sound/RecordingMixer.hpp"
@@ -97,6 +99,21 @@ TEST(MenuButtons, MuteButtonFollowsEveryMuteOfTheHub) {
     game::Game::instance().mute(true);
     game::MuteButton later(clip);
     EXPECT_TRUE(later.muted());
+}
+
+} // namespace
+
+namespace {
+
+TEST(MenuButtons, FireButtonShowsItsPictureOnTheBattleLayer) {
+    StartupRig rig("buttons-fire");
+    ASSERT_TRUE(rig.runUntil([&] { return rig.inMenu(); }, 600));
+    auto button = game::FireButton::make();
+    ASSERT_TRUE(button->fire_button);
+    EXPECT_EQ(button->numChildren(), 0);
+    rig.app->stage()->battleLayer()->addChild(button);
+    EXPECT_EQ(button->numChildren(), 1);
+    EXPECT_FLOAT_EQ(button->fire_button->width(), 96);
 }
 
 } // namespace
