@@ -15,7 +15,7 @@ MuteButton::MuteButton(const std::shared_ptr<platform::EditorClip>& clip)
     }
     _muteListener = Game::instance().addEventListener(GameEvent::MUTE, [this](platform::Event& e) {
         auto* event = dynamic_cast<GameEvent*>(&e);
-        const bool* value = event ? std::any_cast<bool>(&event->value) : nullptr;
+        const bool* value = event ? event->valueAs<bool>() : nullptr;
         if (value) show(*value);
     });
     auto mixer = platform::Mixer::shared();

@@ -8,6 +8,7 @@
 #include "game/mvc/ui/screens/manager/systems/PopupSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/display/Sprite.hpp"
 #include "stateMachine/StateMachine.hpp"
 
@@ -45,13 +46,19 @@ ScreensManager::~ScreensManager() {
     _overlay.reset();
 }
 
+namespace {
+const platform::ResetRegistry::Entry registered("ScreensManager", platform::ResetRegistry::GAME, [] {
+    ScreensManager::resetInstance();
+});
+} // namespace
+
 void ScreensManager::init() {
     if (_screen) return;
     platform::Log::info("ScreenManager init");
     _stateListener = Game::instance().addEventListener(GameEvent::GAME_STATE_CHANGED, [this](platform::Event& e) {
         auto* event = dynamic_cast<GameEvent*>(&e);
         if (!event) return;
-        const auto* state = std::any_cast<std::string>(&event->value);
+        const auto* state = event->valueAs<std::string>();
         if (state && *state == MenuNavigationSystem::GAME_PLAY) setMajorScreen(nullptr);
     });
     _container->addChild(_underlayContainer);

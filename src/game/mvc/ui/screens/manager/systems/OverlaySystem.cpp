@@ -8,6 +8,7 @@
 #include "game/mvc/ui/screens/manager/systems/MenuNavigationSystem.hpp"
 #include "game/mvc/ui/screens/overlay/Overlay.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
 #include "stateMachine/StateMachine.hpp"
@@ -28,6 +29,9 @@ Makers& makers() {
 }
 
 void noOverlay(const std::string& name) { platform::Log::info("OverlaySystem: no overlay for " + name); }
+
+const platform::ResetRegistry::Entry resetMakers("OverlaySystem", platform::ResetRegistry::GAME,
+                                                 [] { OverlaySystem::resetMakers(); });
 
 } // namespace
 

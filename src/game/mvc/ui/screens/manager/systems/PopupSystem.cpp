@@ -4,6 +4,7 @@
 #include "game/mvc/ui/screens/overlay/Overlay.hpp"
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/core/Tweener.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
@@ -16,6 +17,9 @@ PopupSystem::MechanicMaker& mechanicMaker() {
     static PopupSystem::MechanicMaker maker;
     return maker;
 }
+
+const platform::ResetRegistry::Entry resetMaker("PopupSystem", platform::ResetRegistry::GAME,
+                                                [] { PopupSystem::setMechanicMaker({}); });
 } // namespace
 
 void PopupSystem::setMechanicMaker(MechanicMaker maker) { mechanicMaker() = std::move(maker); }

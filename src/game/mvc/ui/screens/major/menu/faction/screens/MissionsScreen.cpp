@@ -5,10 +5,16 @@
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/mvc/data/levels/MissionVO.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
+#include "platform/core/ResetRegistry.hpp"
 
 namespace game {
 
 std::weak_ptr<MissionsScreen> MissionsScreen::lastInstance;
+
+namespace {
+const platform::ResetRegistry::Entry resetLast("MissionsScreen", platform::ResetRegistry::GAME,
+                                               [] { MissionsScreen::lastInstance.reset(); });
+} // namespace
 
 std::shared_ptr<MissionsScreen> MissionsScreen::make(int faction) {
     std::shared_ptr<MissionsScreen> panel(new MissionsScreen(faction));
