@@ -152,6 +152,7 @@ void Game::dataLoadedInit() {
         gpuGamePlay->init();
         Sounds::getInstance().startup(*gpuGamePlay->gamePlayModel);
         gpuGamePlay->levelsModel->levelsData(_levels);
+        if (auto screen = _loadingScreen.lock()) gpuGamePlay->levelsModel->analytics = screen->firebaseService();
     }
     setState(std::nullopt);
     const std::string driver = gpuInstance ? gpuInstance->driverInfo() : std::string();

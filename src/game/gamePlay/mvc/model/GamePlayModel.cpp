@@ -19,6 +19,7 @@
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Listen.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/core/Tweener.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -57,12 +58,16 @@ std::string valueText(const platform::Event& event) {
     return {};
 }
 
+const platform::ResetRegistry::Entry resetObserver("GamePlayModel", platform::ResetRegistry::GAME,
+                                                   [] { GamePlayModel::observer = nullptr; });
+
 } // namespace
 
 void GamePlayModel::logEvent(const platform::Event& event) {
     const std::string value = valueText(event);
     platform::Log::info("[mission] " + event.type() + (value.empty() ? "" : " " + value) + " at " + Preloader::clockText() +
                         " frame " + std::to_string(platform::FrameLoop::instance().frameCount()));
+    if (observer) observer(event);
 }
 
 GamePlayModel::GamePlayModel(GpuGamePlay& root) : _root(root) {

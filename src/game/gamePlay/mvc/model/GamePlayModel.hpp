@@ -5,7 +5,10 @@
 #include "vo/LevelVO.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -63,6 +66,9 @@ public:
 
     // The log line of a mission event (also used for the supply countdown's "extraAmmoLoaded").
     static void logEvent(const platform::Event& event);
+    // Sees every mission event right after its log line, before any listener (tools that record
+    // the mission's events in their order of announcement).
+    static inline std::function<void(const platform::Event&)> observer;
 
 private:
     void onGameStateChanged(const std::optional<std::string>& state);

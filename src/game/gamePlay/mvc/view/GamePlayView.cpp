@@ -24,7 +24,7 @@ std::shared_ptr<GamePlayView> GamePlayView::make(const std::shared_ptr<GamePlayM
     };
     view->gameContainer = layer("gameContainer");
     view->skyContainer = layer("skyContainer");
-    view->skyColor = platform::Quad::make(float(GameplayVals::BACKGROUND_WIDTH), float(GameplayVals::BACKGROUND_HEIGHT), 0x9CC7E8);
+    view->skyColor = platform::Quad::make(float(GameplayVals::BACKGROUND_WIDTH), float(GameplayVals::BACKGROUND_HEIGHT), 0x9CC8E8);
     view->skyColor->setName("skyColor");
     view->skyContainer->addChild(view->skyColor);
     view->gamePlayContainer = layer("gamePlayContainer");
