@@ -17,3 +17,8 @@ brum_game_sources(
   src/game/gamePlay/mvc/controller/ui/panels/WindPanelController.cpp
   src/game/gamePlay/mvc/controller/ui/panels/ZombiesPanelController.cpp
 )
+
+brum_test_sources(
+  tests/game/gamePlay/GpuPoolTest.cpp
+  tests/game/gamePlay/mvc/MissionEventsTest.cpp
+)

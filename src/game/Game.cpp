@@ -1,4 +1,5 @@
 #include "game/Game.hpp"
+#include "game/mvc/data/levels/LevelsDataProvider.hpp"
 
 #include "Preloader.hpp"
 #include "cfg/boot/BootManager.hpp"
@@ -182,7 +183,18 @@ void Game::dataLoadedInit() {
 }
 
 void Game::showStartScreen() {
-    if (ScreenSystem* screen = ScreensManager::instance().screen()) screen->gotoCoverAtPost();
+    ScreenSystem* screen = ScreensManager::instance().screen();
+    if (screen) screen->gotoCoverAtPost();
+    if (startLevel.empty() || !screen) return;
+    const int f = startLevel[1] - '0', m = startLevel[3] - '0', l = std::stoi(startLevel.substr(5));
+    if (!LevelsDataProvider::retrieveIndexOfLevel(f, m, l, _levels)) {
+        fatal("The level " + startLevel + " asked for with --level is not in the level document");
+        return;
+    }
+    LevelsDataProvider::setCurFactionNum(f);
+    LevelsDataProvider::setCurMissionNum(m);
+    LevelsDataProvider::setCurLevelNum(l);
+    screen->gotoGameplay();
 }
 
 void Game::setState(std::optional<std::string> value) {

@@ -28,6 +28,7 @@ std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& a
     AdmobConfig::applySettings(app->settings());
     app->stage()->setColor(STAGE_COLOR);
     Game::instance().setApplication(app);
+    Game::instance().startLevel = app->options().level;
     // The runtime makes the loading screen the stage's first child; everything starts from it.
     auto screen = Preloader::make(app, std::move(firebase), std::move(immersive));
     app->stage()->menuLayer()->addChildAt(screen, 0);

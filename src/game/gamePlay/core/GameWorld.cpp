@@ -10,6 +10,7 @@
 #include "game/gamePlay/utils/ShapeBaseController.hpp"
 #include "game/gamePlay/utils/WorldData.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
+#include "platform/core/FrameLoop.hpp"
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Listen.hpp"
 #include "platform/display/DisplayEvents.hpp"
@@ -240,8 +241,12 @@ void GameWorld::retireAttempt() {
 void GameWorld::destroy(bool recreate) {
     _createAfterDestroy = recreate;
     if (_teardown) return;
+    // The teardown waits for the next frame even when the request comes early in a frame (a start
+    // from a timer or a tap), before this frame's enter-frame phase.
+    const std::uint64_t asked = platform::FrameLoop::instance().frameCount();
     std::weak_ptr<GameWorld> weak = weak_from_this();
-    _teardown = _root.addEventListener(platform::DisplayEvents::ENTER_FRAME, [weak](platform::Event&) {
+    _teardown = _root.addEventListener(platform::DisplayEvents::ENTER_FRAME, [weak, asked](platform::Event&) {
+        if (platform::FrameLoop::instance().frameCount() == asked) return;
         if (auto self = weak.lock()) self->runTeardown();
     });
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Listen.hpp"
 #include "platform/core/Log.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -50,6 +51,7 @@ void GamePlayController::registerListeners() {
         self.clear();
         if (const auto* level = e.valueAs<GamePlayModel::Level>(); level && *level)
             self._points = LevelUtils::getZoomerPoints(**level);
+        self.frameField();
         self.setFrameRate(GameplayVals::GAMEPLAY_FRAME_RATE);
     });
     on(GamePlayEvent::NEXT_TURN, [](GamePlayController& self, GamePlayEvent&) { self.loadAmmo(); });
@@ -65,6 +67,17 @@ void GamePlayController::registerListeners() {
     on(GamePlayEvent::BULLET_DESTROYED, [](GamePlayController& self, GamePlayEvent&) {
         if (auto* v = self.view()) v->trajectoryContainer->removeChildren();
     });
+}
+
+void GamePlayController::frameField() {
+    // Until the camera frames the level, the whole field is shown, standing on the screen's bottom.
+    auto* v = view();
+    const double w = GameplayVals::DEVICE_WIDTH, h = GameplayVals::DEVICE_HEIGHT;
+    if (!v || w <= 0 || h <= 0) return;
+    const double scale = std::min(w / GameplayVals::BACKGROUND_WIDTH, h / GameplayVals::BACKGROUND_HEIGHT);
+    v->gamePlayContainer->setScale(float(scale));
+    v->gamePlayContainer->setPosition(float((w - GameplayVals::BACKGROUND_WIDTH * scale) / 2),
+                                      float(h - GameplayVals::BACKGROUND_HEIGHT * scale));
 }
 
 void GamePlayController::clear() {

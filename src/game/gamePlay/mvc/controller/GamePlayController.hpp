@@ -48,6 +48,7 @@ private:
     explicit GamePlayController(const std::shared_ptr<GamePlayModel>& model);
     void registerListeners();
     void clear();
+    void frameField();
     GamePlayView* view();
     void setFrameRate(double fps);
 
