@@ -21,4 +21,5 @@ brum_game_sources(
 brum_test_sources(
   tests/game/gamePlay/GpuPoolTest.cpp
   tests/game/gamePlay/mvc/MissionEventsTest.cpp
+  tests/game/gamePlay/mvc/LevelsModelTest.cpp
 )
