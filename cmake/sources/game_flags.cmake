@@ -3,9 +3,11 @@
 # written by tools/flagart/generate.py and committed; run it again after changing the generator.
 brum_game_sources(
   src/game/mvc/data/flags/FlagsHolder.cpp
+  src/game/mvc/ui/screens/overlay/leaderboard/LeaderboardTankView.cpp
 )
 brum_test_sources(
   tests/game/mvc/data/flags/FlagsHolderTest.cpp
+  tests/game/mvc/ui/screens/overlay/leaderboard/LeaderboardTankViewTest.cpp
 )
 # The committed flag pictures are what the generator writes.
 find_package(Python3 COMPONENTS Interpreter)
