@@ -10,6 +10,7 @@
 #include "platform/display/Stage.hpp"
 #include "cfg/loaders/ConfigLoader.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
+#include "game/mvc/data/flags/FlagsHolder.hpp"
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 #include "game/mvc/services/facebook/FacebookPost.hpp"
 #include "game/mvc/sounds/MusicPlayer.hpp"
@@ -82,6 +83,7 @@ void resetGameProcess() {
     game::MusicPlayer::reset();
     game::FacebookPost::reset();
     game::UIMaker::reset();
+    game::FlagsHolder::reset();
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/mvc/data/flags/FlagsHolder.hpp"
 
 #include "cfg/enum/CountriesEnum.hpp"
+#include "game/GameMain.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Texture.hpp"
@@ -203,4 +204,15 @@ TEST(FlagsHolderMissingPictures, EveryNameStillGetsATexture) {
     }
     FlagsHolder::reset();
     AssetManager::resetInstance();
+}
+
+// A new boot in the same process builds the table again from the pictures it loads.
+TEST_F(FlagsTable, ANewBootForgetsTheTable) {
+    auto before = FlagsHolder::getFlag("France");
+    game::resetGameProcess();
+    AssetManager::instance().addTexture("FlagUnknown", Texture::fromColor(40, 26, 0xFF6F8296));
+    AssetManager::instance().addTexture("FlagFrance", Texture::fromColor(40, 26, 0xFF0000FF));
+    auto after = FlagsHolder::getFlag("France");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, picture("FlagFrance"));
 }
