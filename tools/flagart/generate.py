@@ -489,8 +489,8 @@ FLAGS = {
     'Maldives': lambda: fill('#D21034') + rect(7, 5, 26, 16, '#007E3A') + crescent(20, 13, 4.8, W_, '#007E3A', 0.35, 0.82),
     'Mali': lambda: vstripes('#14B53A', '#FCD116', '#CE1126'),
     'Malta': lambda: vstripes(W_, '#CF142B') + rect(2.5, 2.5, 7, 7, '#CF142B') + cross_small(6, 6, '#C0C0C0', 5.5, 1.8),
-    'Marshall Islands': lambda: fill('#003893') + poly([(0, H), (W, 1.5), (W, 6.5)], '#DD7500') + poly([(0, H), (W, 1.5), (W, -3)], W_) +
-        star(8, 7, 4, W_, 24, 0.5),
+    'Marshall Islands': lambda: fill('#003893') + poly([(0, H), (W, -0.5), (W, 3.6)], '#DD7500') +
+        poly([(0, H), (W, 3.6), (W, 7.8)], W_) + star(8.5, 7.5, 4.2, W_, 24, 0.5),
     'Mauritania': lambda: fill('#006233') + rect(0, 0, W, 4, '#D01C1F') + rect(0, 22, W, 4, '#D01C1F') +
         ['<path d="M13 9 A7 7 0 0 0 27 9 A7 5 0 0 1 13 9 Z" fill="#FFC400" transform="translate(0 4)"/>'] + star(20, 10, 2.4, '#FFC400'),
     'Mauritius': lambda: hstripes('#EA2839', '#1A206D', '#FFD500', '#00A551'),
@@ -631,8 +631,11 @@ FLAGS = {
     'United Arab Emirates': lambda: hstripes('#00732F', W_, K) + rect(0, 0, 10, H, '#FF0000'),
     'United Kingdom': lambda: union_jack(),
     'United States': lambda: stars_and_stripes(),
-    'United States Virgin Islands': lambda: fill(W_) + poly([(20, 4), (30, 10), (26, 19), (14, 19), (10, 10)], '#FFD100') +
-        emblem(20, 12, 3.2, '#0A3D91', R) + line(4, 21, 12, 16, G, 1.2) + line(28, 16, 36, 21, '#0A3D91', 1.2),
+    'United States Virgin Islands': lambda: fill(W_) +
+        ['<path d="M20 9 Q14 4 9 7 Q12 9 12.5 12 Q16 11.5 20 14 Q24 11.5 27.5 12 Q28 9 31 7 Q26 4 20 9 Z" fill="#FFD100"/>'] +
+        emblem(20, 14, 3, '#0A3D91', '#FFD100') + rect(17, 15.2, 6, 3.5, R) + rect(18.5, 15.2, 1, 3.5, W_) +
+        rect(20.5, 15.2, 1, 3.5, W_) +
+        ['<path d="M5.5 14 L7.5 20 L9.5 14" fill="none" stroke="#0A3D91" stroke-width="1.4"/>'] + rect(31.3, 14, 1.4, 6, '#0A3D91'),
     'Uruguay': lambda: hstripes(*[(W_ if i % 2 == 0 else '#0038A8') for i in range(9)]) + rect(0, 0, 14.4, 14.4, W_) +
         sun(7.2, 7.2, 2.8, '#FCD116', 16, 1.6),
     'Uzbekistan': lambda: hstripes(('#0099B5', 31), ('#CE1126', 1), (W_, 31), ('#CE1126', 1), ('#1EB53A', 31)) +
