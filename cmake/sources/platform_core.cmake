@@ -5,22 +5,26 @@ brum_platform_sources(
   src/platform/core/EventDispatcher.cpp
   src/platform/core/FrameLoop.cpp
   src/platform/core/FramePacer.cpp
+  src/platform/core/JsonDepth.cpp
   src/platform/core/Juggler.cpp
   src/platform/core/Log.cpp
   src/platform/core/Random.cpp
   src/platform/core/RuntimeClock.cpp
   src/platform/core/RuntimeTimer.cpp
+  src/platform/core/TextFile.cpp
   src/platform/core/TimeSource.cpp
   src/platform/core/Tweener.cpp
 )
 brum_test_sources(
   tests/platform/core/CoreResetTest.cpp
   tests/platform/core/EventDispatcherTest.cpp
+  tests/platform/core/JsonDepthTest.cpp
   tests/platform/core/JugglerTest.cpp
   tests/platform/core/LogTest.cpp
   tests/platform/core/RandomTest.cpp
   tests/platform/core/RuntimeTimerTest.cpp
   tests/platform/core/SignalTest.cpp
+  tests/platform/core/TextFileTest.cpp
   tests/platform/core/TweenerTest.cpp
 )
 brum_bench(core_bench
