@@ -19,8 +19,8 @@ brum_tool(contactsheet SOURCES tools/contactsheet/main.cpp LIBS PkgConfig::CAIRO
 brum_tool(assetcheck
   SOURCES tools/assetcheck/main.cpp tools/assetcheck/CheckXml.cpp tools/assetcheck/CheckAtlases.cpp
           tools/assetcheck/CheckFonts.cpp tools/assetcheck/CheckSounds.cpp
-          tools/assetcheck/CheckClips.cpp
-  LIBS platform PkgConfig::CAIRO pugixml::pugixml)
+          tools/assetcheck/CheckClips.cpp tools/assetcheck/CheckFlags.cpp
+  LIBS game PkgConfig::CAIRO pugixml::pugixml)
 brum_check(asset_check COMMAND $<TARGET_FILE:assetcheck> --assets ${CMAKE_BINARY_DIR}/assets)
 brum_bench(assets_bench
   bench/AssetsBench.cpp

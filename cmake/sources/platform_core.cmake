@@ -7,6 +7,7 @@ brum_platform_sources(
   src/platform/core/EventDispatcher.cpp
   src/platform/core/FrameLoop.cpp
   src/platform/core/FramePacer.cpp
+  src/platform/core/JsonDepth.cpp
   src/platform/core/Juggler.cpp
   src/platform/core/Listen.cpp
   src/platform/core/Log.cpp
@@ -14,6 +15,7 @@ brum_platform_sources(
   src/platform/core/ResetRegistry.cpp
   src/platform/core/RuntimeClock.cpp
   src/platform/core/RuntimeTimer.cpp
+  src/platform/core/TextFile.cpp
   src/platform/core/TimeSource.cpp
   src/platform/core/Tweener.cpp
 )
@@ -22,6 +24,7 @@ brum_test_sources(
   tests/platform/core/CensusTest.cpp
   tests/platform/core/CoreResetTest.cpp
   tests/platform/core/EventDispatcherTest.cpp
+  tests/platform/core/JsonDepthTest.cpp
   tests/platform/core/JugglerTest.cpp
   tests/platform/core/ListenTest.cpp
   tests/platform/core/LogTest.cpp
@@ -30,6 +33,7 @@ brum_test_sources(
   tests/platform/core/ResetRegistryTest.cpp
   tests/platform/core/RuntimeTimerTest.cpp
   tests/platform/core/SignalTest.cpp
+  tests/platform/core/TextFileTest.cpp
   tests/platform/core/TweenerTest.cpp
 )
 brum_bench(core_bench

@@ -151,6 +151,11 @@ TEST_F(AssetToolsTest, AssetCheckNamesEveryProblemWithItsFile) {
     }
     fs::create_directory_symlink(fs::path(BRUM_ASSETS_OUT) / "rsls", tree / "rsls");
     fs::copy_file(fs::path(BRUM_ASSETS_OUT) / "gpu" / "xml" / "sounds.xml", tree / "gpu" / "xml" / "sounds.xml");
+    for (const char* sub : {"scale1", "scale2"}) {
+        for (const char* file : {"Flags.xml", "Flags.png"}) {
+            fs::copy_file(fs::path(BRUM_ASSETS_OUT) / "gpu" / sub / file, tree / "gpu" / sub / file);
+        }
+    }
     ASSERT_EQ(run("assetcheck", "--assets " + tree.string()), 1);  // no fonts yet
     EXPECT_NE(_stderr.find("no bitmap fonts"), std::string::npos) << _stderr;
 
@@ -165,6 +170,11 @@ TEST_F(AssetToolsTest, AssetCheckNamesEveryProblemWithItsFile) {
           "<TextureAtlas imagePath=\"Extra.png\"><SubTexture name=\"Item10\" x=\"0\" y=\"0\" width=\"4\" "
           "height=\"4\"/><SubTexture name=\"Off\" x=\"80\" y=\"0\" width=\"40\" height=\"4\"/></TextureAtlas>");
     fs::remove(tree / "gpu/fonts/scale2/BrumvaleText.fnt");
+    // The half-size flags lose the French flag.
+    pugi::xml_document flags;
+    ASSERT_TRUE(flags.load_file((tree / "gpu/scale2/Flags.xml").c_str()));
+    flags.document_element().remove_child(flags.document_element().find_child_by_attribute("name", "FlagFrance"));
+    ASSERT_TRUE(flags.save_file((tree / "gpu/scale2/Flags.xml").c_str()));
     EXPECT_EQ(run("assetcheck", "--assets " + tree.string()), 1);
     const char* expected[] = {
         "broken.xml: malformed XML",
@@ -172,6 +182,7 @@ TEST_F(AssetToolsTest, AssetCheckNamesEveryProblemWithItsFile) {
         "Extra.xml: frame \"Off\" lies outside",
         "frame \"Item10\" is caught by the lookup of frame family \"Item1\"",
         "scale2/BrumvaleText.fnt: the half-size font is missing",
+        "scale2/Flags.xml: flag picture \"FlagFrance\" is missing",
     };
     for (const char* e : expected) EXPECT_NE(_stderr.find(e), std::string::npos) << e << "\n" << _stderr;
 }

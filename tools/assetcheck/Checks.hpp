@@ -24,6 +24,7 @@ void checkFrameFamilies(const std::filesystem::path& assets, Report& report); //
 void checkFonts(const std::filesystem::path& assets, Report& report);         // CheckFonts.cpp
 void checkSounds(const std::filesystem::path& assets, Report& report);        // CheckSounds.cpp
 void checkClips(const std::filesystem::path& assets, Report& report);         // CheckClips.cpp
+void checkFlags(const std::filesystem::path& assets, Report& report);         // CheckFlags.cpp
 
 // Every check, in the order they run. Add a new kind here.
 inline std::vector<Check> allChecks() {
@@ -34,6 +35,7 @@ inline std::vector<Check> allChecks() {
         {"fonts", checkFonts},
         {"sounds", checkSounds},
         {"clips", checkClips},
+        {"flags", checkFlags},
     };
 }
 

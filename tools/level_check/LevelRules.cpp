@@ -44,15 +44,20 @@ struct Name {
     int faction = 0, mission = 0, level = 0;
 };
 
+// One number of a level name, at most `highest`; a longer or larger one is no number of a name.
+bool nameNumber(const std::string& digits, int highest, int& out) {
+    if (digits.size() > 4) return false;
+    out = 0;
+    for (char c : digits) out = out * 10 + (c - '0');
+    return out <= highest;
+}
+
 bool parseName(const std::string& text, Name& name) {
     static const std::regex pattern(R"(F([1-9][0-9]*)M([1-9][0-9]*)L([1-9][0-9]*))");
     std::smatch m;
     if (!std::regex_match(text, m, pattern)) return false;
-    name.faction = std::stoi(m[1]);
-    name.mission = std::stoi(m[2]);
-    name.level = std::stoi(m[3]);
-    return name.faction <= LevelRules::FACTIONS && name.mission <= LevelRules::MISSIONS &&
-           name.level <= LevelRules::LEVELS;
+    return nameNumber(m[1], LevelRules::FACTIONS, name.faction) && nameNumber(m[2], LevelRules::MISSIONS, name.mission) &&
+           nameNumber(m[3], LevelRules::LEVELS, name.level);
 }
 
 } // namespace
@@ -178,6 +183,10 @@ std::vector<LevelRules::Problem> LevelRules::checkLevel(pugi::xml_node node, con
         if (!finite || !insideField(e.xPos, e.yPos))
             fail("position", which + " at (" + raw.attribute("xPos").value() + ", " + raw.attribute("yPos").value() +
                                  ") is not a finite point of the battlefield");
+        pugi::xml_attribute rotation = raw.attribute("rotation");
+        if ((rotation && !isNumberText(rotation.value())) || !(std::fabs(e.rot) <= MAX_ROTATION))
+            fail("rotation", which + " has rotation \"" + std::string(rotation.value()) + "\", not a number of degrees within +-" +
+                                 num(MAX_ROTATION));
         const char* gravity = raw.attribute("gravity").value();
         if ((raw.attribute("gravity") && !isIntegerText(gravity)) || (e.gravity != 0 && e.gravity != 1))
             fail("gravity", which + " has gravity \"" + std::string(gravity) + "\", not 0 or 1");
@@ -225,10 +234,12 @@ std::vector<LevelRules::Problem> LevelRules::checkLevel(pugi::xml_node node, con
     if (level.ammo.size() != 4) {
         fail("ammo", std::to_string(level.ammo.size()) + " ammo entries, not 4");
     } else {
-        int shots = 0, marked = 0;
+        long long shots = 0;  // four 32-bit counts add up past 32 bits
+        int marked = 0;
         bool clean = true;
         for (size_t k = 0; k < 4; ++k) {
             if (!isIntegerText(ammo[k].attribute("shots").value()) || level.ammo[k].shots < 0 ||
+                level.ammo[k].shots > MAX_SHOTS ||
                 !isIntegerText(ammo[k].attribute("supply").value()) ||
                 (level.ammo[k].supply != 0 && level.ammo[k].supply != 1)) {
                 fail("ammo", "kind " + std::to_string(k) + " has shots \"" + ammo[k].attribute("shots").value() +

@@ -22,6 +22,8 @@ public:
     static constexpr int LOCATIONS_WITH_SCENERY = 6;
     static constexpr int TIMES_OF_DAY = 5;
     static constexpr int MAX_WIND = 5;
+    static constexpr int MAX_SHOTS = 1000;                // of one kind
+    static constexpr double MAX_ROTATION = 1e6;           // degrees either way
     static constexpr double TANK_WALL_CLEARANCE = 150;  // the tank's spot from either side wall
     static constexpr double TANK_REST_DROP = 90;        // the tank rests at yPos + 90
     static constexpr double TANK_REST_TOLERANCE = 30;   // resting point to the ground surface

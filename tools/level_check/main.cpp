@@ -13,6 +13,8 @@
 #include "battle_sim/BattleSim.hpp"
 #include "platform/core/Log.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -64,7 +66,11 @@ levelcheck::TurnPlayer::Ammo grantedOf(const vo::LevelVO& level) {
     return ammo;
 }
 
-int total(const levelcheck::TurnPlayer::Ammo& ammo) { return ammo[0] + ammo[1] + ammo[2] + ammo[3]; }
+// The rules hold each count to LevelRules::MAX_SHOTS, so the sum fits.
+int total(const levelcheck::TurnPlayer::Ammo& ammo) {
+    const long long sum = (long long)ammo[0] + ammo[1] + ammo[2] + ammo[3];
+    return int(std::min<long long>(sum, INT_MAX));
+}
 
 struct Options {
     std::string file, level, mission, assets, replay, out;

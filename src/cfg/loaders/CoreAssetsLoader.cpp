@@ -3,7 +3,9 @@
 #include "data/xml/GameConfigParser.hpp"
 #include "data/xml/XMLLoaderParser.hpp"
 #include "data/xml/XmlNumber.hpp"
+#include "game/gamePlay/utils/LevelUtils.hpp"
 #include "game/mvc/data/GameVals.hpp"
+#include "game/mvc/data/GameplayVals.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/sound/Mixer.hpp"
@@ -11,17 +13,80 @@
 #include "platform/sound/SoundLibraryError.hpp"
 #include "sound/SoundManager.hpp"
 
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
 namespace cfg {
 
 using data::XmlNumber;
 
 namespace {
 
+constexpr double MAX_SHOTS_OF_A_KIND = 1000;
+
 void report(const vo::LevelVO& level, size_t index, const std::string& what, std::vector<std::string>* problems) {
-    std::string name = level.levelName.empty() ? "#" + std::to_string(index) : level.levelName;
-    std::string line = "[CoreAssetsLoader] level " + name + ": " + what;
+    std::string name = level.levelName.empty() ? "#" + std::to_string(index) : platform::Log::escape(level.levelName);
+    std::string line = "[CoreAssetsLoader] data: level " + name + ": " + what;
     platform::Log::warn(line);
     if (problems) problems->push_back(line);
+}
+
+std::string shown(double v) {
+    std::ostringstream out;
+    out << std::setprecision(12) << v;
+    return out.str();
+}
+
+// The numeric attributes of one element of a level, each with the range the game can use. A
+// present value that is not a number, or lies outside its range, is named with its element; the
+// value itself is still read by the one rule of XmlNumber.
+struct Range {
+    const char* attribute;
+    double lowest, highest;
+};
+
+void checkNumbers(pugi::xml_node node, const std::string& element, std::initializer_list<Range> ranges,
+                  const std::function<void(const std::string&)>& problem) {
+    for (const Range& r : ranges) {
+        pugi::xml_attribute a = node.attribute(r.attribute);
+        if (!a) continue;
+        const double v = XmlNumber::number(a);
+        if (std::isnan(v))
+            problem(element + " " + r.attribute + " \"" + platform::Log::escape(a.value()) + "\" is not a number");
+        else if (!(v >= r.lowest && v <= r.highest))
+            problem(element + " " + r.attribute + " " + shown(v) + " lies outside the range the game can use (" +
+                    shown(r.lowest) + ".." + shown(r.highest) + ")");
+    }
+}
+
+void checkLevelNumbers(pugi::xml_node node, const std::function<void(const std::string&)>& problem) {
+    const double i32 = 2147483647;
+    const double x = game::LevelUtils::FIELD_SIZES_ALLOWED * game::GameplayVals::BACKGROUND_WIDTH;
+    const double y = game::LevelUtils::FIELD_SIZES_ALLOWED * game::GameplayVals::BACKGROUND_HEIGHT;
+    const double turn = game::LevelUtils::MAX_ROTATION;
+    checkNumbers(node, "level", {{"location", -i32, i32}, {"animation", -i32, i32}, {"faction", -i32, i32},
+                                 {"time_of_day", 0, 4}, {"wind", 0, 100}, {"windDirection", 0, 1},
+                                 {"gameplayType", -i32, i32}, {"direction", 0, 1}},
+                 problem);
+    size_t n = 0;
+    for (pugi::xml_node items : node.children("items"))
+        for (pugi::xml_node item : items.children())
+            if (item.type() == pugi::node_element)
+                checkNumbers(item, "item " + std::to_string(n++),
+                             {{"id", -i32, i32}, {"material", -i32, i32}, {"rotation", -turn, turn},
+                              {"destruction", -i32, i32}, {"xPos", -x, x}, {"yPos", -y, y}, {"gravity", -i32, i32}},
+                             problem);
+    n = 0;
+    for (pugi::xml_node ground : node.children("ground"))
+        for (pugi::xml_node p : ground.children())
+            if (p.type() == pugi::node_element)
+                checkNumbers(p, "ground point " + std::to_string(n++), {{"x", -x, x}, {"y", -y, y}}, problem);
+    n = 0;
+    for (pugi::xml_node ammo : node.children("ammo"))
+        for (pugi::xml_node a : ammo.children())
+            if (a.type() == pugi::node_element)
+                checkNumbers(a, "ammo " + std::to_string(n++), {{"shots", 0, MAX_SHOTS_OF_A_KIND}, {"supply", 0, 1}}, problem);
 }
 
 } // namespace
@@ -49,6 +114,7 @@ std::vector<vo::LevelVO> CoreAssetsLoader::loadXMLGameData(pugi::xml_node docume
             data::XMLLoaderParser::generateAmmo(ammo, level.ammo);
         level.tutorial.txt = XmlNumber::text(node.child("tutorial").attribute("txt"));
 
+        checkLevelNumbers(node, [&](const std::string& what) { report(level, levels.size(), what, problems); });
         if (level.gameElements.empty() || level.gameElements.front().itemID != vo::ElementVO::TANK_ID)
             report(level, levels.size(), "the first record does not place the tank (id 1111)", problems);
         if (level.location < 0 || level.location > 9)

@@ -52,7 +52,9 @@ public:
 
     // One record per child element of the root, in document order. A level whose first record is
     // not the tank placement 1111, or whose location is outside 0..9, is kept but reported: a warning
-    // names the level, and the text is appended to `problems` when given.
+    // names the level, and the text is appended to `problems` when given. So is every numeric
+    // attribute (of the level, its items, ground points and ammunition) that is not a number or
+    // lies outside the range the game can use, named with its element ("item 3 xPos").
     static std::vector<vo::LevelVO> loadXMLGameData(pugi::xml_node document,
                                                     std::vector<std::string>* problems = nullptr);
 

@@ -29,16 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A text fit for one log line: control characters become '?'.
-std::string printable(const std::string& text) {
-    std::string out = text;
-    for (char& c : out) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) c = '?';
-    }
-    return out;
-}
-
 App* currentApp = nullptr;
 
 } // namespace
@@ -129,7 +119,7 @@ bool App::start() {
         _settings = Settings();
     }
     for (const std::string& key : _settings.unknownKeys())
-        Log::warn("settings: " + settingsPath + ": unknown key '" + key + "' is ignored");
+        Log::warn("settings: " + Log::escape(settingsPath) + ": unknown key '" + Log::escape(key) + "' is ignored");
 
     if (!_options.headless) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -164,7 +154,7 @@ bool App::start() {
         }
     } else if (!_urlOpener) {
         _urlOpener = [](const std::string& url) {
-            Log::info("openURL (headless, not opened): " + url);
+            Log::info("openURL (headless, not opened): " + Log::escape(url));
             return true;
         };
     }
@@ -190,8 +180,8 @@ bool App::start() {
     Log::info("random seed " + std::to_string(seed));
 
     Log::info(std::string("brumvale: ") + (_options.headless ? "headless " : "window ") +
-              std::to_string(_width) + "x" + std::to_string(_height) + ", profile " + _profileDir +
-              ", assets " + _assetsDir);
+              std::to_string(_width) + "x" + std::to_string(_height) + ", profile " + Log::escape(_profileDir) +
+              ", assets " + Log::escape(_assetsDir));
     _loop->setInputHook([this] { inputPhase(); });
     _loop->setEnterFrameHook([this] { _stage->advanceFrame(_loop->timeSource().frameSeconds()); });
     _loop->setRenderHook([this] {
@@ -356,15 +346,15 @@ bool App::isOpenableURL(const std::string& url) {
 
 bool App::openURL(const std::string& url) {
     if (!isOpenableURL(url)) {
-        Log::warn("openURL refused (only http and https addresses are opened): " + printable(url));
+        Log::warn("openURL refused (only http and https addresses are opened): " + Log::escape(url));
         return false;
     }
     if (!_urlOpener) {
-        Log::warn("openURL: nothing can open pages here: " + url);
+        Log::warn("openURL: nothing can open pages here: " + Log::escape(url));
         return false;
     }
     if (!_urlOpener(url)) {
-        Log::warn(std::string("openURL failed: ") + url);
+        Log::warn("openURL failed: " + Log::escape(url));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "platform/app/InputScript.hpp"
 
 #include "platform/app/Keyboard.hpp"
+#include "platform/core/TextFile.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -41,15 +42,15 @@ bool parseNumber(const std::string& text, float& out) {
 } // namespace
 
 InputScript InputScript::load(const std::string& path, int width, int height) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Never waits on what it is given: a FIFO or a folder is refused, not read.
+    std::string text;
+    const TextFile::Result read = TextFile::read(path, text);
+    if (read != TextFile::Result::Read) {
         InputScript s;
-        s._error = path + ": cannot be read";
+        s._error = path + (read == TextFile::Result::NotRegular ? ": is not a regular file" : ": cannot be read");
         return s;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, width, height);
+    return parse(text, path, width, height);
 }
 
 InputScript InputScript::parse(const std::string& text, const std::string& sourceName, int width,
@@ -65,6 +66,12 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
         script._error = sourceName + ":" + std::to_string(lineNumber) + ": " + what;
     };
     auto add = [&](std::int64_t frame, InputEvent e) { script._entries.push_back({frame, std::move(e)}); };
+    // The whole script holds at most MAX_EVENTS events; the line that would pass the cap is named.
+    auto room = [&](std::int64_t events) {
+        if (static_cast<std::int64_t>(script._entries.size()) + events <= MAX_EVENTS) return true;
+        fail("the script would hold more than " + std::to_string(MAX_EVENTS) + " events");
+        return false;
+    };
 
     while (std::getline(in, line)) {
         ++lineNumber;
@@ -84,6 +91,10 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
         std::int64_t frame = 0;
         if (!parseFrame(w[0], frame)) {
             fail("expected a frame number (1 or more) first, got '" + w[0] + "'");
+            break;
+        }
+        if (frame > MAX_FRAME) {
+            fail("frame " + w[0] + " is past the last frame a script can name (" + std::to_string(MAX_FRAME) + ")");
             break;
         }
         if (w.size() < 2) {
@@ -117,6 +128,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
             if (!arity(2, form.c_str())) break;
             float x = 0, y = 0;
             if (!point(2, x, y)) break;
+            if (!room(cmd == "tap" ? 2 : 1)) break;
             if (cmd == "tap") {
                 add(frame, InputEvent::pointer(Kind::PointerDown, x, y));
                 add(frame + 1, InputEvent::pointer(Kind::PointerUp, x, y));
@@ -135,6 +147,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
                 fail("expected FRAMES from 1 to 100000, got '" + w[6] + "'");
                 break;
             }
+            if (!room(steps + 2)) break;
             add(frame, InputEvent::pointer(Kind::PointerDown, x1, y1));
             for (std::int64_t k = 1; k <= steps; ++k) {
                 const float t = static_cast<float>(k) / static_cast<float>(steps);
@@ -149,10 +162,12 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
                 break;
             }
             const std::string name = Keyboard::nameForCode(*code);
+            if (!room(2)) break;
             add(frame, InputEvent::key(Kind::KeyDown, *code, name));
             add(frame, InputEvent::key(Kind::KeyUp, *code, name));
         } else if (cmd == "activate" || cmd == "deactivate" || cmd == "quit") {
             if (!arity(0, cmd.c_str())) break;
+            if (!room(1)) break;
             add(frame, InputEvent::of(cmd == "activate" ? Kind::Activate
                                       : cmd == "deactivate" ? Kind::Deactivate
                                                             : Kind::Quit));

@@ -21,12 +21,16 @@ namespace platform {
 //                                     window units are device pixels; design units are the
 //                                     760 x 590 menu stage, scaled to the device size
 //
-// Frames count from 1; `#` starts a comment; blank lines are skipped. Events of one frame keep the
-// order of the file.
+// Frames count from 1 up to MAX_FRAME, so that no later frame of a command (a tap's release, a drag's
+// steps) can overflow; `#` starts a comment; blank lines are skipped. Events of one frame keep the
+// order of the file. A script holds at most MAX_EVENTS events in all (a drag of FRAMES steps makes
+// FRAMES + 2); the line that would pass the cap is refused.
 class InputScript {
 public:
     static constexpr float DESIGN_WIDTH = 760;
     static constexpr float DESIGN_HEIGHT = 590;
+    static constexpr std::int64_t MAX_FRAME = 1'000'000'000'000;
+    static constexpr std::int64_t MAX_EVENTS = 1'000'000;
 
     struct Entry {
         std::int64_t frame = 0;
@@ -37,6 +41,8 @@ public:
     // "<sourceName>:<line>: <what is wrong>".
     static InputScript parse(const std::string& text, const std::string& sourceName, int width,
                              int height);
+    // Reads the file at `path`; anything but a regular file is refused without being opened for
+    // reading ("<path>: is not a regular file").
     static InputScript load(const std::string& path, int width, int height);
 
     bool ok() const { return _error.empty(); }

@@ -203,7 +203,7 @@ void AssetManager::loadQueue(Progress onProgress, Complete onComplete, Error onE
             load->items.push_back(all[i]);
             load->total += all[i].size + 1;
         } else if (_verbose) {
-            Log::info("AssetManager: " + all[i].path.string() + " skipped for a copy at a nearer scale");
+            Log::info("AssetManager: " + Log::escape(all[i].path.string()) + " skipped for a copy at a nearer scale");
         }
     }
     _loading = std::move(load);
@@ -223,7 +223,7 @@ bool AssetManager::loadStep() {
     for (std::size_t n = 0; n < budget && load.next < load.items.size(); ++n) {
         const Load::Item& item = load.items[load.next++];
         const std::string path = item.path.string();
-        if (_verbose) Log::info("AssetManager: loading " + path);
+        if (_verbose) Log::info("AssetManager: loading " + Log::escape(path));
         if (item.ext == ".png" || item.ext == ".jpg" || item.ext == ".jpeg") {
             std::error_code ec;
             if (!fs::exists(item.path, ec)) {

@@ -124,6 +124,9 @@ private:
             if (f.type() != pugi::node_element) continue;
             if (std::string_view(f.name()) != "frame") fail(f, "unexpected element (expected <frame>)");
             ClipKeyframe k = parseFrame(f);
+            if (k.duration > ClipDocument::MAX_CLASS_FRAMES - (next - 1))
+                fail(f, "class \"" + c.name + "\" runs longer than " + std::to_string(ClipDocument::MAX_CLASS_FRAMES) +
+                            " frames");
             k.start = next;
             next += k.duration;
             if (!k.label.empty()) {

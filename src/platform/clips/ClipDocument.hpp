@@ -100,6 +100,9 @@ struct ClipClassDef {
 // A parsed clip document (the format is described in docs/clips.md).
 class ClipDocument {
 public:
+    // The longest timeline a class may have; a class whose durations add up to more is refused.
+    static constexpr int MAX_CLASS_FRAMES = 1'000'000;
+
     // Throws ClipDocumentError naming fileName, the line and the element.
     static ClipDocument parse(std::string_view xml, const std::string& fileName);
     static ClipDocument load(const std::string& path);

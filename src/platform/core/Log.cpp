@@ -29,8 +29,36 @@ std::string Log::format(Level level, std::string_view line) {
     return std::string(line);
 }
 
+std::string Log::escape(std::string_view text) {
+    static const char HEX[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (u < 0x20 || u == 0x7f) {
+                out += "\\x";
+                out += HEX[u >> 4];
+                out += HEX[u & 15];
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out;
+}
+
 void Log::write(Level level, std::string_view line) {
-    const std::string text = format(level, line);
+    const bool plain = std::none_of(line.begin(), line.end(), [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+    const std::string text = plain ? format(level, line) : format(level, escape(line));
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (s.toStderr) {

@@ -10,6 +10,11 @@ namespace platform {
 
 // The debug log. Lines go to standard error and, when a file is set, to that file as well.
 // Tests capture lines with a Log::Capture that lives for the scope of the test.
+//
+// One call writes one line. Any text that comes from outside the program (a file's contents or
+// name, a key read from a document, a path or address given by the user) is put in a line through
+// escape(), so that it can neither forge a line nor hide a character. As a last guard, a line that
+// still holds a control character is written escaped as a whole.
 class Log {
 public:
     enum class Level { Info, Warning, Error };
@@ -18,6 +23,11 @@ public:
     static void warn(std::string_view line) { write(Level::Warning, line); }
     static void error(std::string_view line) { write(Level::Error, line); }
     static void write(Level level, std::string_view line);
+
+    // The text fit for one log line: a backslash becomes "\\", a newline "\n", a carriage return
+    // "\r", a tab "\t" and every other control character (and DEL) "\xNN". Other bytes, UTF-8
+    // included, stay as they are.
+    static std::string escape(std::string_view text);
 
     // Also append every line to this file; returns false (and logs why) when it cannot be opened.
     static bool setFile(const std::string& path);

@@ -1,9 +1,8 @@
 #include "platform/settings/Settings.hpp"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include "platform/core/JsonDepth.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/TextFile.hpp"
 
 namespace platform {
 namespace {
@@ -78,34 +77,45 @@ const std::vector<Settings::Key>& Settings::knownKeys() {
 }
 
 Settings Settings::load(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec) && !ec) return Settings();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, why;
+    const TextFile::Result read = TextFile::read(path, text, &why);
+    if (read == TextFile::Result::Missing) return Settings();
+    if (read != TextFile::Result::Read) {
         Settings s;
-        s._error = "settings: " + path + " cannot be read; no settings are used";
+        s._error = "settings: " + Log::escape(path) + " " + TextFile::describe(read, why) + "; no settings are used";
         return s;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    return parse(text, path);
 }
 
 Settings Settings::parse(const std::string& text, const std::string& sourceName) {
     Settings s;
+    const std::string shownName = Log::escape(sourceName);
     const std::string keep = "; no settings are used and the file is left as it is";
+    if (!JsonDepth::within(text)) {
+        s._error = "settings: " + shownName + " nests deeper than " + std::to_string(JsonDepth::MAX) +
+                   " levels" + keep;
+        return s;
+    }
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         // The library's own message quotes the text around the fault, which may be a key.
         const auto [line, column] = position(text, e.byte == 0 ? 0 : e.byte - 1);
-        s._error = "settings: " + sourceName + " is not valid JSON (line " + std::to_string(line) +
+        s._error = "settings: " + shownName + " is not valid JSON (line " + std::to_string(line) +
                    ", column " + std::to_string(column) + ")" + keep;
+        return s;
+    } catch (const nlohmann::json::out_of_range&) {
+        // A number too large for any number type ("1e400"); the message would quote it.
+        s._error = "settings: " + shownName + " holds a number out of range" + keep;
+        return s;
+    } catch (const std::exception&) {
+        s._error = "settings: " + shownName + " cannot be read as JSON" + keep;
         return s;
     }
     if (!doc.is_object()) {
-        s._error = "settings: " + sourceName + " must hold one JSON object" + keep;
+        s._error = "settings: " + shownName + " must hold one JSON object" + keep;
         return s;
     }
     s._values = std::move(doc);
@@ -121,7 +131,7 @@ Settings Settings::parse(const std::string& text, const std::string& sourceName)
             const auto it = node->find(part);
             if (it == node->end() || it->is_null()) break;
             if (!it->is_object()) {
-                const std::string error = "settings: " + sourceName + ": '" + walked +
+                const std::string error = "settings: " + shownName + ": '" + Log::escape(walked) +
                                           "' must be an object" + keep;
                 s = Settings();
                 s._error = error;
@@ -132,7 +142,7 @@ Settings Settings::parse(const std::string& text, const std::string& sourceName)
         }
         const nlohmann::json* v = s.find(key.path);
         if (v && !v->is_null() && !kindMatches(*v, key.kind)) {
-            const std::string error = "settings: " + sourceName + ": '" + std::string(key.path) +
+            const std::string error = "settings: " + shownName + ": '" + std::string(key.path) +
                                       "' must be " + kindName(key.kind) + keep;
             s = Settings();
             s._error = error;

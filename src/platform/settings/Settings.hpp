@@ -59,8 +59,10 @@ public:
     Settings() = default;
 
     // Reads the file at `path`. An absent file gives empty settings without error. A file that is
-    // not valid JSON, not an object, or holds a known key with a value of the wrong kind gives
-    // empty settings and an error; the file itself is never changed.
+    // not a regular file (it is never waited on), not valid JSON, nests deeper than JsonDepth::MAX,
+    // holds a number out of range, is not an object, or holds a known key with a value of the wrong
+    // kind gives empty settings and an error; the file itself is never changed. Names and keys in
+    // the error pass through Log::escape.
     static Settings load(const std::string& path);
     static Settings parse(const std::string& text, const std::string& sourceName);
 

@@ -1,6 +1,8 @@
 #include "platform/store/LocalStore.hpp"
 
+#include "platform/core/JsonDepth.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/TextFile.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -18,14 +20,13 @@ namespace {
 
 std::string errnoText() { return std::strerror(errno); }
 
-// Reads and parses a store file. Answers false when it is missing, unreadable, not JSON or not a record.
+// Reads and parses a store file. Answers false when it is missing, not a regular file (never waited
+// on), unreadable, nested deeper than JsonDepth::MAX, not JSON or not a record.
 bool readRecord(const fs::path& path, StoreValue& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return false;
-    StoreValue parsed = StoreValue::parse(text.str(), nullptr, false);
+    std::string text;
+    if (TextFile::read(path.string(), text) != TextFile::Result::Read) return false;
+    if (!JsonDepth::within(text)) return false;
+    StoreValue parsed = StoreValue::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return false;
     out = std::move(parsed);
     return true;
@@ -209,8 +210,8 @@ bool LocalStore::flush(const std::string& name) {
         Log::error("[LocalStore] not writing " + main.string() + ": an unreadable file there could not be moved aside");
         return false;
     }
-    const std::string text =
-        e.data.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    // Compact: an indented file grows with the square of its nesting.
+    const std::string text = e.data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {

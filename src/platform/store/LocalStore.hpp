@@ -37,7 +37,9 @@ struct StoreReport {
 // new one is renamed into place, then the directory is synced. A crash at any moment therefore leaves
 // either the old or the new complete version under "<name>.json".
 //
-// An unreadable store file is never overwritten: it is renamed to "<name>.json.corrupt-<n>" (the first
+// A store file is written compactly (no indentation). It is unreadable when it is not a regular file
+// (a FIFO or device there is never waited on), nests deeper than JsonDepth::MAX, is not JSON or is
+// not a record. An unreadable store file is never overwritten: it is renamed to "<name>.json.corrupt-<n>" (the first
 // free n), the log says so, and the store continues from its backup when that reads cleanly, or from an
 // empty record otherwise; report(name) tells the caller which.
 //

@@ -92,11 +92,58 @@ TEST(CoreAssetsLoader, ParsesLevelsWithTheirEdgeCases) {
     EXPECT_TRUE(levels[2].levelName.empty());
     EXPECT_TRUE(levels[2].ammo.empty());
 
-    // The second level starts with a soldier and lies at location 12; the third has no records.
-    ASSERT_EQ(problems.size(), 3u);
-    EXPECT_NE(problems[0].find("F1M2L4"), std::string::npos);
-    EXPECT_NE(problems[0].find("1111"), std::string::npos);
-    EXPECT_NE(problems[1].find("location 12"), std::string::npos);
-    EXPECT_NE(problems[2].find("#2"), std::string::npos);
+    // The first level's last ammunition is no number; the second level starts with a soldier and
+    // lies at location 12; the third has no records.
+    ASSERT_EQ(problems.size(), 4u);
+    EXPECT_EQ(problems[0], "[CoreAssetsLoader] data: level F1M2L3: ammo 3 shots \"abc\" is not a number");
+    EXPECT_NE(problems[1].find("F1M2L4"), std::string::npos);
+    EXPECT_NE(problems[1].find("1111"), std::string::npos);
+    EXPECT_NE(problems[2].find("location 12"), std::string::npos);
+    EXPECT_NE(problems[3].find("#2"), std::string::npos);
     EXPECT_TRUE(log.contains("F1M2L4"));
+}
+
+// A value the reader cannot use is named with its document, level and element, and still read by
+// the one number rule; nothing in range is reported.
+TEST(CoreAssetsLoader, ValuesTheGameCannotUseAreNamed) {
+    const struct {
+        std::string level;   // attributes of <level>
+        std::string items;   // the records after the tank's
+        std::string named;   // the warning's text after "level F1M1L1: "; empty: nothing is said
+    } cases[] = {
+        {R"(wind="2")", R"(<item id="3" xPos="3210" yPos="0" rotation="-1000000"/>)", ""},
+        {R"(wind="2147483647")", "", "level wind 2147483647 lies outside the range the game can use (0..100)"},
+        {R"(wind="calm")", "", "level wind \"calm\" is not a number"},
+        {R"(direction="0x1")", "", "level direction \"0x1\" is not a number"},
+        {R"(time_of_day="9")", "", "level time_of_day 9 lies outside the range the game can use (0..4)"},
+        {"", R"(<item id="3" xPos="1e300" yPos="100"/>)", "item 1 xPos 1e+300 lies outside the range the game can use (-12840..12840)"},
+        {"", R"(<item id="3" xPos="100" yPos="100" rotation="1e300"/>)", "item 1 rotation 1e+300 lies outside the range the game can use (-1000000..1000000)"},
+        {"", R"(<item id="3" xPos="100" yPos="inf"/>)", "item 1 yPos \"inf\" is not a number"},
+        {"", R"(<item id="three" xPos="100" yPos="100"/>)", "item 1 id \"three\" is not a number"},
+        {"", R"(<item id="3" material="9999999999" xPos="100" yPos="100"/>)", "item 1 material 9999999999 lies outside the range the game can use (-2147483647..2147483647)"},
+        {"", R"(<item id="3" xPos="a&#10;b" yPos="100"/>)", "item 1 xPos \"a\\nb\" is not a number"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = "<levels><level name=\"F1M1L1\" location=\"0\" " + c.level +
+                                 R"(><items><item id="1111" xPos="300" yPos="1100"/>)" + c.items +
+                                 R"(</items><ground><p x="0" y="1200"/><p x="3210" y="1200"/></ground>)"
+                                 R"(<ammo><a shots="2147483647"/><a shots="1" supply="1"/></ammo></level></levels>)";
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(text.c_str())) << text;
+        std::vector<std::string> problems;
+        platform::Log::Capture log;
+        const auto levels = CoreAssetsLoader::loadXMLGameData(doc, &problems);
+        ASSERT_EQ(levels.size(), 1u);
+        // The first ammunition's shots are past what one kind can hold, in every case.
+        ASSERT_GE(problems.size(), 1u) << text;
+        EXPECT_EQ(problems.back(), "[CoreAssetsLoader] data: level F1M1L1: ammo 0 shots 2147483647 lies outside the range "
+                                   "the game can use (0..1000)");
+        if (c.named.empty()) {
+            EXPECT_EQ(problems.size(), 1u) << problems.front();
+        } else {
+            ASSERT_EQ(problems.size(), 2u) << c.named;
+            EXPECT_EQ(problems.front().rfind("[CoreAssetsLoader] data: level F1M1L1: " + c.named, 0), 0u) << problems.front();
+        }
+        for (const auto& line : log.lines()) EXPECT_EQ(line.find('\n'), std::string::npos);
+    }
 }

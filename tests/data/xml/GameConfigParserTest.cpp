@@ -95,6 +95,43 @@ TEST_F(GameConfigParserTest, NonNumbersAndTruncation) {
     EXPECT_EQ(ScoreData::SILVER_MEDAL_PERCENT, 0.5);
 }
 
+TEST_F(GameConfigParserTest, ValuesTheGameCannotUseAreNamedAndStillRead) {
+    const struct {
+        const char* element;
+        const char* text;
+        std::string warning;  // empty: nothing is said
+    } cases[] = {
+        {"GRAVITY", "20", ""},
+        {"TITAN_ENERGY", "1000000000", ""},
+        {"GRAVITY", "abc", "game_configs: GRAVITY \"abc\" is not a number"},
+        {"GRAVITY", "0x14", "game_configs: GRAVITY \"0x14\" is not a number"},
+        {"WOOD_ENERGY", "1e400", "game_configs: WOOD_ENERGY inf lies outside the range the game can use"},
+        {"LEFT_AMMO_POINTS", "4294967297", "game_configs: LEFT_AMMO_POINTS 4294967297 lies outside the range the game can use (-1000000000..1000000000)"},
+        {"PRIVATE_DESTROY_POINTS", "-2e9", "game_configs: PRIVATE_DESTROY_POINTS -2000000000 lies outside"},
+        {"GRAVITY", "a\nb", "game_configs: GRAVITY \"a\\nb\" is not a number"},
+    };
+    const std::string shipped = shippedText("game_configs");
+    for (const auto& c : cases) {
+        const std::string tag = c.element;
+        const std::regex element("<" + tag + ">[^<]*</" + tag + ">");
+        ASSERT_TRUE(std::regex_search(shipped, element)) << tag;
+        resetAll();
+        platform::Log::Capture log;
+        parseText(std::regex_replace(shipped, element, "<" + tag + ">" + c.text + "</" + tag + ">"));
+        if (c.warning.empty()) {
+            EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        } else {
+            ASSERT_EQ(log.lines().size(), 1u) << c.warning;
+            EXPECT_EQ(log.lines().front().rfind("warning: [GameConfigParser] " + c.warning, 0), 0u) << log.lines().front();
+        }
+    }
+    EXPECT_EQ(ScoreData::LEFT_AMMO_POINTS, 5000) << "the last case leaves the shipped value";
+    resetAll();
+    parseText(std::regex_replace(shipped, std::regex("<LEFT_AMMO_POINTS>[^<]*</LEFT_AMMO_POINTS>"),
+                                 "<LEFT_AMMO_POINTS>4294967297</LEFT_AMMO_POINTS>"));
+    EXPECT_EQ(ScoreData::LEFT_AMMO_POINTS, 1) << "the value is read by the one rule, wrapped to 32 bits";
+}
+
 TEST_F(GameConfigParserTest, XpThresholdsAndLevels) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(shippedText("xp_config").c_str()));

@@ -18,10 +18,12 @@
 #include "platform/sound/SoundChannel.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using platform::App;
@@ -236,6 +238,58 @@ TEST_F(HeadlessApp, MalformedSettingsAreReportedAndTheGameRunsWithout) {
     EXPECT_EQ(read(_dir / "profile" / "settings.json"), text);
 }
 
+// Every damaged settings file ends in one named error or warning and a game that starts and runs;
+// the file is left as it was and no line of the log can be forged from it.
+TEST_F(HeadlessApp, DamagedSettingsAreReportedAndTheGameStartsAnyway) {
+    const fs::path settings = _dir / "profile" / "settings.json";
+    const struct {
+        const char* what;
+        std::function<void()> make;  // puts the damaged settings in place
+        std::string line;            // the log line's fragment naming what is wrong
+    } cases[] = {
+        {"number out of range", [&] { std::ofstream(settings) << R"({"share":{"fakeProfileId":1e400}})"; },
+         "holds a number out of range"},
+        {"negative number out of range", [&] { std::ofstream(settings) << R"({"x":-1e999})"; },
+         "holds a number out of range"},
+        {"deep nesting", [&] { std::ofstream(settings) << std::string(100000, '[') + std::string(100000, ']'); },
+         "nests deeper than 256 levels"},
+        {"deep nesting inside a known folder",
+         [&] { std::ofstream(settings) << R"({"share":)" + std::string(300, '[') + std::string(300, ']') + "}"; },
+         "nests deeper than 256 levels"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0); }, "is not a regular file"},
+        {"folder", [&] { fs::create_directories(settings); }, "is not a regular file"},
+        {"key holding a newline", [&] { std::ofstream(settings) << "{\"a\\nerror: forged\": 1}"; },
+         "unknown key 'a\\nerror: forged' is ignored"},
+        {"key holding an escape sequence", [&] { std::ofstream(settings) << "{\"\\u001b[2J\": 1}"; },
+         "unknown key '\\x1b[2J' is ignored"},
+        {"huge whole number", [&] { std::ofstream(settings) << R"({"share":{"fakeProfileId":18446744073709551616}})"; },
+         "'share.fakeProfileId' must be a whole number"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(settings);
+        c.make();
+        Log::Capture log;
+        auto app = make(options("", 3));
+        ASSERT_TRUE(app->start()) << c.what << ": " << app->startError();
+        EXPECT_TRUE(log.contains(c.line)) << c.what;
+        EXPECT_EQ(app->run(), 0) << c.what;
+        for (const std::string& line : log.lines()) EXPECT_EQ(line.find_first_of("\n\x1b"), std::string::npos) << c.what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(settings))) << c.what << ": the file is left where it is";
+    }
+}
+
+// The profile folder's name comes from the command line: it reaches the log escaped.
+TEST_F(HeadlessApp, ProfileAndAssetPathsAreLoggedEscaped) {
+    CommandLine cl = options("", 2);
+    cl.profileDir = (_dir / "pro\nerror: forged").string();
+    Log::Capture log;
+    auto app = make(cl);
+    ASSERT_TRUE(app->start()) << app->startError();
+    EXPECT_TRUE(log.contains("profile " + (_dir / "pro\\nerror: forged").string()));
+    for (const std::string& line : log.lines()) EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(app->run(), 0);
+}
+
 TEST_F(HeadlessApp, UnusableOptionValuesFailTheStartWithStatusTwo) {
     std::ofstream(_dir / "a-file") << "x";
     const std::string file = (_dir / "a-file").string();
@@ -248,6 +302,16 @@ TEST_F(HeadlessApp, UnusableOptionValuesFailTheStartWithStatusTwo) {
          "brumvale: --script: " + (_dir / "s").string() + ":2: unknown command 'hop'"},
         {"script file", [&](CommandLine& cl) { cl.scriptFile = (_dir / "none").string(); },
          "brumvale: --script: " + (_dir / "none").string() + ": cannot be read"},
+        {"script folder", [&](CommandLine& cl) { cl.scriptFile = _dir.string(); },
+         "brumvale: --script: " + _dir.string() + ": is not a regular file"},
+        {"script FIFO", [&](CommandLine& cl) { cl.scriptFile = (_dir / "fifo").string(); ASSERT_EQ(::mkfifo(cl.scriptFile.c_str(), 0600), 0); },
+         "brumvale: --script: " + (_dir / "fifo").string() + ": is not a regular file"},
+        {"script too large", [&](CommandLine& cl) {
+             cl.scriptFile = (_dir / "big").string();
+             std::ofstream out(cl.scriptFile);
+             for (int i = 0; i < 200; ++i) out << "1 drag 0 0 100 100 100000\n";
+         },
+         "brumvale: --script: " + (_dir / "big").string() + ":10: the script would hold more than 1000000 events"},
         {"assets", [&](CommandLine& cl) { cl.assetsDir = (_dir / "no-assets").string(); },
          "brumvale: --assets: no such folder '" + (_dir / "no-assets").string() + "'"},
         {"profile", [&](CommandLine& cl) { cl.profileDir = file; },

@@ -133,6 +133,34 @@ TEST(InputScript, BadLinesAreNamedAndNothingIsKept) {
     }
 }
 
+// Frames and event counts from the file are bounded where they are read: no later frame of a
+// command can overflow, and no script can fill the memory.
+TEST(InputScript, FramesAndEventCountsAreBounded) {
+    std::string drags;
+    for (int i = 0; i < 200; ++i) drags += "5 drag 0 0 100 100 100000\n";
+    const struct {
+        std::string text;
+        std::string error;  // empty: the script reads
+    } cases[] = {
+        {"9223372036854775807 tap 1 1\n", "s.txt:1: frame 9223372036854775807 is past the last frame a script can name (1000000000000)"},
+        {"1 quit\n9223372036854775807 drag 0 0 1 1 100000\n", "s.txt:2: frame 9223372036854775807 is past the last frame a script can name (1000000000000)"},
+        {"9223372036854775807 key Back\n", "s.txt:1: frame 9223372036854775807 is past the last frame a script can name (1000000000000)"},
+        {"1000000000001 quit\n", "s.txt:1: frame 1000000000001 is past the last frame a script can name (1000000000000)"},
+        {"1000000000000 tap 1 1\n1000000000000 drag 0 0 1 1 100000\n", ""},
+        {drags, "s.txt:10: the script would hold more than 1000000 events"},
+        {drags.substr(0, drags.size() / 200 * 9), ""},  // nine drags: 900,018 events
+    };
+    for (const auto& c : cases) {
+        const InputScript s = InputScript::parse(c.text, "s.txt", 1280, 720);
+        EXPECT_EQ(s.error(), c.error) << c.text.substr(0, 40);
+        if (!c.error.empty()) {
+            EXPECT_TRUE(s.entries().empty());
+        } else {
+            EXPECT_LE(s.entries().back().frame, InputScript::MAX_FRAME + 100000);
+        }
+    }
+}
+
 TEST(InputScript, UnreadableFileIsAnError) {
     const InputScript s = InputScript::load("/nonexistent-dir/input.script", 1280, 720);
     EXPECT_FALSE(s.ok());

@@ -128,6 +128,39 @@ TEST(ClipDocument, MalformedDocumentsNameFileLineAndElement) {
     }
 }
 
+// Durations add up to a class's timeline in 32 bits: a timeline past the cap is refused at the
+// keyframe that passes it, never summed past the range.
+TEST(ClipDocument, TimelinesLongerThanTheCapAreRefusedAtTheirKeyframe) {
+    auto document = [](int frames, const char* duration) {
+        std::string xml = "<clips><class name=\"Long\">\n";
+        for (int i = 0; i < frames; ++i) xml += std::string("<frame duration=\"") + duration + "\"/>\n";
+        return xml + "</class></clips>";
+    };
+    const struct {
+        std::string xml;
+        int line;  // 0: accepted
+        int totalFrames;
+    } cases[] = {
+        {document(1, "1000000"), 0, 1000000},
+        {document(2, "500000"), 0, 1000000},
+        {document(2200, "1000000"), 3, 0},
+        {document(3, "500000"), 4, 0},
+        {document(1, "1000001"), 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml.substr(0, 80));
+        try {
+            const ClipDocument doc = ClipDocument::parse(c.xml, "long.xml");
+            EXPECT_EQ(c.line, 0) << "accepted";
+            EXPECT_EQ(doc.classes().front().totalFrames, c.totalFrames);
+        } catch (const ClipDocumentError& e) {
+            EXPECT_EQ(e.line(), c.line) << e.what();
+            const bool capped = std::string(e.what()).find("class \"Long\" runs longer than 1000000 frames") != std::string::npos;
+            EXPECT_EQ(capped, c.line != 2) << e.what();  // one duration past the cap is refused by its own bound
+        }
+    }
+}
+
 TEST(ClipDocument, MissingFileIsReportedByPath) {
     try {
         ClipDocument::load("/nonexistent/clips/none.xml");

@@ -37,3 +37,21 @@ TEST(Log, UnopenableFileIsReportedNotFatal) {
     EXPECT_FALSE(Log::setFile("/nonexistent-dir/x/log.txt"));
     EXPECT_TRUE(c.contains("cannot open log file /nonexistent-dir/x/log.txt"));
 }
+
+TEST(Log, OutsideTextsCannotForgeOrHideALine) {
+    const struct {
+        std::string text, escaped;
+    } cases[] = {
+        {"plain text/é", "plain text/é"},
+        {"key\nerror: forged", "key\\nerror: forged"},
+        {"a\\nb", "a\\\\nb"},  // a written backslash stays distinct from an escaped newline
+        {"tab\tcr\r", "tab\\tcr\\r"},
+        {std::string("nul\0bell\a\x1b[2J\x7f", 14), "nul\\x00bell\\x07\\x1b[2J\\x7f"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Log::escape(c.text), c.escaped) << c.escaped;
+
+    // A line that still holds a control character is written escaped as one line.
+    Log::Capture log;
+    Log::warn("unknown key 'x\nerror: all saves lost'");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"warning: unknown key 'x\\nerror: all saves lost'"});
+}

@@ -1,12 +1,15 @@
 #include "platform/store/LocalStore.hpp"
 
+#include "platform/core/JsonDepth.hpp"
 #include "platform/core/Log.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using platform::LocalStore;
@@ -119,6 +122,8 @@ TEST(LocalStore, UnreadableFileIsKeptAsideAndReported) {
         {"empty", ""},
         {"not a record", "[1,2,3]"},
         {"binary", std::string("\x00\xff\x13", 3)},
+        {"nested past the limit", "{\"a\":" + std::string(20000, '[') + std::string(20000, ']') + "}"},
+        {"number out of range", "{\"a\":1e400}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,5 +170,47 @@ TEST(LocalStore, MissingOrUnreadableFileFallsBackToAGoodBackup) {
     EXPECT_EQ(readText(dir / "s.json.corrupt-1"), "{ torn");
     EXPECT_EQ(readText(dir / "s.json.bak.corrupt-1"), "also torn");
     EXPECT_TRUE(store.open("s").empty());
+    fs::remove_all(dir);
+}
+
+// Something that is not a regular file under a store's name is never opened for reading (a FIFO
+// without a writer would block for ever): it is moved aside like any unreadable file.
+TEST(LocalStore, NonRegularStoreFileIsKeptAsideWithoutWaitingOnIt) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = freshDir();
+        c.make(dir / "playerObject.json");
+        LocalStore store(dir);
+        EXPECT_EQ(store.report("playerObject").state, StoreState::Corrupt);
+        EXPECT_EQ(store.report("playerObject").movedAside, dir / "playerObject.json.corrupt-1");
+        store.open("playerObject")["fresh"] = true;
+        ASSERT_TRUE(store.flush("playerObject"));
+        EXPECT_EQ(StoreValue::parse(readText(dir / "playerObject.json"))["fresh"], true);
+        fs::remove_all(dir);
+    }
+}
+
+// A record nested close to the limit is written compactly, so its file stays as small as its data
+// and reads back equal.
+TEST(LocalStore, DeepRecordsAreWrittenCompactlyAndReadBack) {
+    const fs::path dir = freshDir();
+    StoreValue deep = "bottom";
+    for (std::size_t i = 0; i + 2 < platform::JsonDepth::MAX; ++i) deep = StoreValue{{"k", std::move(deep)}};
+    {
+        LocalStore store(dir);
+        store.open("deep")["v"] = deep;
+        ASSERT_TRUE(store.flush("deep"));
+    }
+    EXPECT_LT(fs::file_size(dir / "deep.json"), 8 * platform::JsonDepth::MAX);
+    LocalStore again(dir);
+    EXPECT_EQ(again.report("deep").state, StoreState::Loaded);
+    EXPECT_EQ(again.open("deep")["v"], deep);
     fs::remove_all(dir);
 }

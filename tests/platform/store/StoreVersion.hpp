@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/JsonDepth.hpp"
 #include "platform/store/LocalStore.hpp"
 
 #include <string>
@@ -21,6 +22,11 @@ inline platform::StoreValue storeVersion(long long v) {
     while (text.size() < 4000) text += std::to_string(v) + ";";
     data["text"] = text;
     data["check"] = sum ^ static_cast<long long>(text.size());
+    // Nested exactly as deep as a store may be (the record itself is the first level), so every
+    // version is written and read back at the nesting limit.
+    platform::StoreValue deep = v;
+    for (std::size_t level = 1; level < platform::JsonDepth::MAX; ++level) deep = platform::StoreValue::array({std::move(deep)});
+    data["deep"] = std::move(deep);
     return data;
 }
 

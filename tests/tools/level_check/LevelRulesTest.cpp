@@ -25,6 +25,12 @@ pugi::xml_node item(pugi::xml_node level, int index) {
     return node;
 }
 
+void setAttribute(pugi::xml_node node, const char* name, const char* value) {
+    pugi::xml_attribute a = node.attribute(name);
+    if (!a) a = node.append_attribute(name);
+    a.set_value(value);
+}
+
 pugi::xml_node firstSoldier(pugi::xml_node level) {
     for (pugi::xml_node n : level.child("items").children()) {
         int id = n.attribute("id").as_int();
@@ -88,6 +94,19 @@ const Breakage BREAKAGES[] = {
      [](pugi::xml_node l) { item(l, 0).attribute("yPos").set_value(item(l, 0).attribute("yPos").as_double() - 300); },
      "F1M3L6", "tank clear"},
     {"F2M1L1", [](pugi::xml_node l) { l.attribute("location").set_value("6"); }, "F2M1L1", "location"},
+    {"F1M5L1", [](pugi::xml_node l) { l.attribute("name").set_value("F99999999999M1L1"); }, "F99999999999M1L1", "name"},
+    {"F1M5L1", nullptr, "F1M5L1", "missing"},
+    {"F1M5L2", [](pugi::xml_node l) { l.attribute("name").set_value("F1M1L99999999999999999999"); },
+     "F1M1L99999999999999999999", "name"},
+    {"F1M5L2", nullptr, "F1M5L2", "missing"},
+    {"F1M5L3",
+     [](pugi::xml_node l) {
+         for (pugi::xml_node a : l.child("ammo").children()) a.attribute("shots").set_value("2147483647");
+     },
+     "F1M5L3", "ammo"},
+    {"F1M5L4", [](pugi::xml_node l) { setAttribute(item(l, 2), "rotation", "1e300"); }, "F1M5L4", "rotation"},
+    {"F1M5L5", [](pugi::xml_node l) { setAttribute(item(l, 2), "rotation", "abc"); }, "F1M5L5", "rotation"},
+    {"F1M5L6", [](pugi::xml_node l) { setAttribute(item(l, 0), "xPos", "1e300"); }, "F1M5L6", "position"},
     {"F1M4L1",
      [](pugi::xml_node l) {
          pugi::xml_node p = l.child("ground").first_child().next_sibling().next_sibling();

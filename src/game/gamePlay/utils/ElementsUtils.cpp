@@ -157,7 +157,7 @@ std::shared_ptr<GamePlayElementVO> ElementsUtils::createElement(const ShapeClass
         const auto& level = root->gamePlayModel->currentLevelVO();
         const int wind = level ? level->wind : 0;
         // A negative wind is read as calm rather than as a negative rate.
-        clip->setFps(float(12 + 14 * std::max(0, wind)));
+        clip->setFps(float(12 + 14 * double(std::max(0, wind))));
         clip->setScaleX(1);
         clip->setPivotX(clip->width());
         clip->setScaleX(level && level->windDirection != 0 ? -1.0f : 1.0f);

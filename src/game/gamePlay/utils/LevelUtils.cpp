@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 
 namespace game {
 
@@ -52,17 +54,39 @@ LevelUtils::ZoomerPoints LevelUtils::getZoomerPoints(const vo::LevelVO& level) {
     return result;
 }
 
+bool LevelUtils::saneX(double x) {
+    return std::fabs(x) <= FIELD_SIZES_ALLOWED * GameplayVals::BACKGROUND_WIDTH;
+}
+
+bool LevelUtils::saneY(double y) {
+    return std::fabs(y) <= FIELD_SIZES_ALLOWED * GameplayVals::BACKGROUND_HEIGHT;
+}
+
 std::string LevelUtils::checkLevel(const vo::LevelVO& level) {
-    const std::string name = level.levelName.empty() ? std::string("(unnamed)") : level.levelName;
+    const std::string name = platform::Log::escape(level.levelName.empty() ? std::string("(unnamed)") : level.levelName);
+    auto shown = [](double v) {
+        std::ostringstream out;
+        out << std::setprecision(12) << v;
+        return out.str();
+    };
     for (size_t i = 0; i < level.gameElements.size(); ++i) {
         const vo::ElementVO& r = level.gameElements[i];
+        const std::string which = "level " + name + ": element " + std::to_string(i) + " (id " + std::to_string(r.itemID) + ")";
         if (!std::isfinite(r.xPos) || !std::isfinite(r.yPos) || !std::isfinite(r.rot))
-            return "level " + name + ": element " + std::to_string(i) + " (id " + std::to_string(r.itemID) +
-                   ") has a position or rotation that is not a number";
+            return which + " has a position or rotation that is not a number";
+        if (!saneX(r.xPos) || !saneY(r.yPos))
+            return which + " at (" + shown(r.xPos) + ", " + shown(r.yPos) + ") lies far outside the battlefield";
+        if (std::fabs(r.rot) > MAX_ROTATION)
+            return which + " has rotation " + shown(r.rot) + ", outside +-" + shown(MAX_ROTATION) + " degrees";
     }
     if (level.groundCoordinates.empty()) return "level " + name + " has no ground points";
-    for (const vo::GroundPoint& p : level.groundCoordinates)
+    for (size_t i = 0; i < level.groundCoordinates.size(); ++i) {
+        const vo::GroundPoint& p = level.groundCoordinates[i];
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return "level " + name + " has a ground point that is not a number";
+        if (!saneX(p.x) || !saneY(p.y))
+            return "level " + name + ": ground point " + std::to_string(i) + " at (" + shown(p.x) + ", " + shown(p.y) +
+                   ") lies far outside the battlefield";
+    }
     return {};
 }
 

@@ -28,8 +28,16 @@ public:
     static ZoomerPoints getZoomerPoints(const vo::LevelVO& level);
 
     // What makes a level unplayable, empty when it can be played: element positions or rotations
-    // that are not finite numbers, a ground outline without points or with non-finite points.
+    // that are not finite numbers, positions (of elements and ground points) more than
+    // FIELD_SIZES_ALLOWED battlefield widths or heights from the origin, rotations beyond
+    // MAX_ROTATION degrees either way, a ground outline without points or with non-finite points.
+    // The answer names the level and the value, so a tool can refuse the level before any body
+    // is made (the physics engine asserts on such values).
     static std::string checkLevel(const vo::LevelVO& level);
+    static constexpr double FIELD_SIZES_ALLOWED = 4;
+    static constexpr double MAX_ROTATION = 1e6;
+    static bool saneX(double x);
+    static bool saneY(double y);
 };
 
 } // namespace game

@@ -14,7 +14,7 @@ void ShapeBaseController::addMaxComboPoints(const vo::ElementVO& record) {
     if (!root) return;
     const auto kind = ShapeBase::kindOf(record.itemID);
     if (kind == ShapeBase::SOLDIER || (kind == ShapeBase::BLOCK && record.material != vo::ElementVO::TITAN))
-        root->levelsModel->maxScore += 1;
+        root->levelsModel->addMaxScore(1);
 }
 
 void ShapeBaseController::activateContactEndReport(b2Body* first) {

@@ -46,7 +46,7 @@ void GameVals::applySettings(const platform::Settings& settings) {
 std::string GameVals::getAssetKey(const std::string& path) {
     std::string tidy = packagedPath(path);
     if (tidy.empty()) {
-        platform::Log::warn("[GameVals] refused asset path '" + path + "'");
+        platform::Log::warn("[GameVals] refused asset path '" + platform::Log::escape(path) + "'");
         return {};
     }
     return DEVICE == "android" ? APP_PREFIX + tidy : tidy;

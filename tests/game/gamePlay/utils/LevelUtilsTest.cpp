@@ -4,11 +4,13 @@
 #include "game/gamePlay/utils/ElementsUtils.hpp"
 #include "game/gamePlay/utils/GroundUtils.hpp"
 #include "game/gamePlay/utils/LevelUtils.hpp"
+#include "game/mvc/data/ScoreData.hpp"
 #include "platform/core/Log.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace battle_test;
@@ -105,7 +107,8 @@ TEST(LevelUtils, FlagFollowsTheWind) {
         int wind, direction;
         float fps, scaleX, xPos;
     };
-    for (const Case& c : {Case{2, 0, 40, 1, 1010}, Case{0, 1, 12, -1, 1000}, Case{-3, 1, 12, -1, 1000}}) {
+    for (const Case& c : {Case{2, 0, 40, 1, 1010}, Case{0, 1, 12, -1, 1000}, Case{-3, 1, 12, -1, 1000},
+                          Case{2147483647, 0, float(12 + 14 * 2147483647.0), 1, 1010}}) {
         SCOPED_TRACE(c.wind);
         Battle b;
         vo::LevelVO level = flatLevel({record(10000, 0, 1000, 1100)});
@@ -120,6 +123,41 @@ TEST(LevelUtils, FlagFollowsTheWind) {
         EXPECT_NEAR(flag->bodyModel()->GetPosition().x * 60, c.xPos, 1e-3);
         EXPECT_DOUBLE_EQ(flag->energy, 5);
     }
+}
+
+// Configured points and granted shots of any size give a maximum score held within 32 bits.
+TEST(LevelUtils, MaximumScoreStaysWithinItsRangeWhateverTheConfiguration) {
+    const struct {
+        double points;       // each of the soldier's and the ammunition's points
+        std::int32_t shots;  // of the one kind of ammunition
+        std::int32_t maxScore;
+    } cases[] = {
+        {5, 1, 5 + 5 + 1},                 // a private destroyed and dropped, one more combo point
+        {1e300, 1, 2147483647},
+        {-1e300, 1, -2147483647},          // held at the bottom, then one combo point
+        {1000, 2147483647, 2147483647},    // the leftover shots alone pass 32 bits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        Battle b;
+        const double shipped[] = {game::ScoreData::PRIVATE_DESTROY_POINTS, game::ScoreData::PRIVATE_DROP_POINTS,
+                                  game::ScoreData::LEFT_AMMO_POINTS};
+        game::ScoreData::PRIVATE_DESTROY_POINTS = c.points;
+        game::ScoreData::PRIVATE_DROP_POINTS = c.points;
+        game::ScoreData::LEFT_AMMO_POINTS = c.points;
+        vo::LevelVO level = flatLevel({record(1000, 0, 2000, 1100)});
+        level.ammo = {{0, c.shots, 1}};
+        ASSERT_TRUE(b.startLevel(level));
+        EXPECT_EQ(b.sim.battle().levelsModel->maxScore, c.maxScore);
+        game::ScoreData::PRIVATE_DESTROY_POINTS = shipped[0];
+        game::ScoreData::PRIVATE_DROP_POINTS = shipped[1];
+        game::ScoreData::LEFT_AMMO_POINTS = shipped[2];
+    }
+    game::LevelsModel model;
+    model.addMaxScore(std::nan(""));
+    model.addMaxScore(2.9);
+    model.addMaxScore(-0.9);
+    EXPECT_EQ(model.maxScore, 2) << "each value is cut toward zero; not-a-number adds nothing";
 }
 
 TEST(LevelUtils, MaximumScoreOfTheBunker) {
@@ -144,6 +182,51 @@ TEST(LevelUtils, CameraPoints) {
     EXPECT_FLOAT_EQ(p.centre.x, 2605);
     EXPECT_FLOAT_EQ(p.centre.y, 600.5);  // the top stays at 1
     EXPECT_NEAR(p.zoom, 1 - 1199.0 / 1415, 1e-12);
+}
+
+// Finite but far-out values would trip the physics engine's assertions: the check names the level
+// and the value, the battle refuses to start it before any body is made, and the next level plays.
+TEST(LevelUtils, FarOutValuesAreRefusedBeforeAnyBodyIsMade) {
+    const struct {
+        const char* what;
+        std::function<void(vo::LevelVO&)> change;
+        std::string named;  // empty: the level plays
+    } cases[] = {
+        {"rotation 1e300", [](vo::LevelVO& l) { l.gameElements[1].rot = 1e300; }, "element 1 (id 3) has rotation 1e+300"},
+        {"rotation past a million degrees", [](vo::LevelVO& l) { l.gameElements[1].rot = -1000001; }, "has rotation -1000001, outside +-1000000 degrees"},
+        {"rotation of a million degrees", [](vo::LevelVO& l) { l.gameElements[1].rot = 1e6; }, ""},
+        {"tank at x 1e300", [](vo::LevelVO& l) { l.gameElements[0].xPos = 1e300; },
+         "element 0 (id 1111) at (1e+300, 1150) lies far outside the battlefield"},
+        {"element at y -1e300", [](vo::LevelVO& l) { l.gameElements[1].yPos = -1e300; }, "at (2000, -1e+300)"},
+        {"element four fields away", [](vo::LevelVO& l) { l.gameElements[1].xPos = 4 * 3210; }, ""},
+        {"element past four fields", [](vo::LevelVO& l) { l.gameElements[1].xPos = 4 * 3210 + 1; }, "at (12841, 1100)"},
+        {"ground point at x 1e300", [](vo::LevelVO& l) { l.groundCoordinates.back().x = 1e300; },
+         "ground point 1 at (1e+300, 1200) lies far outside the battlefield"},
+        {"ground point at y 1e20", [](vo::LevelVO& l) { l.groundCoordinates.front().y = 1e20; }, "ground point 0 at (0, 1e+20)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vo::LevelVO level = flatLevel({record(3, 0, 2000, 1100)}, "F1M1L3");
+        c.change(level);
+        const std::string problem = LevelUtils::checkLevel(level);
+        Battle b;
+        b.sim.setLevels({level, flatLevel({record(3, 0, 2000, 1100)}, "F1M1L4")});
+        std::string error;
+        if (c.named.empty()) {
+            EXPECT_EQ(problem, "");
+            EXPECT_TRUE(b.sim.start("F1M1L3", &error)) << error;
+            continue;
+        }
+        EXPECT_NE(problem.find("level F1M1L3"), std::string::npos) << problem;
+        EXPECT_NE(problem.find(c.named), std::string::npos) << problem;
+        EXPECT_FALSE(b.sim.start("F1M1L3", &error));
+        EXPECT_EQ(error, problem);
+        b.sim.runFrames(1);
+        EXPECT_TRUE(b.elements().empty());
+        ASSERT_TRUE(b.sim.start("F1M1L4", &error)) << error;
+        b.sim.runFrames(1);
+        EXPECT_EQ(b.elements().size(), 1u);
+    }
 }
 
 TEST(LevelUtils, UnplayableLevelsAreNamed) {

@@ -17,7 +17,9 @@
 #include "platform/core/Juggler.hpp"
 #include "platform/core/ResetRegistry.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace game {
 
@@ -100,7 +102,11 @@ void Bullet::create(bool launch) {
     world->retain(std::static_pointer_cast<Bullet>(shared_from_this()));
     // 10. Wind.
     const auto& level = model.currentLevelVO();
-    if (level) _windFactor = level->windDirection == 0 ? -level->wind * 2 : level->wind * 2;
+    if (level) {
+        // Doubled in a wider type: any 32-bit wind gives a factor held in 32 bits.
+        const std::int64_t factor = std::int64_t(level->wind) * (level->windDirection == 0 ? -2 : 2);
+        _windFactor = std::int32_t(std::clamp<std::int64_t>(factor, INT32_MIN, INT32_MAX));
+    }
     // 11. Sprite and picture.
     setPosition(start.x, start.y);
     setRotation(float(QuickPhys::degreesToRadians(_angle)));

@@ -67,7 +67,7 @@ ShapeBase::ShapeBase(std::shared_ptr<MaterialBase> material, const vo::ElementVO
         const auto table = WorldData::getShapesMaterialsEnergy();
         energy = record.material >= 0 && size_t(record.material) < table.size() ? table[size_t(record.material)] : 0;
     }
-    _root->levelsModel->maxScore += std::int32_t(ScoreSystemFactory::getMaxScorePoints(record.material, record.itemID));
+    _root->levelsModel->addMaxScore(ScoreSystemFactory::getMaxScorePoints(record.material, record.itemID));
     ShapeBaseController::addMaxComboPoints(record);
 
     const auto& world = _root->gamePlayModel->gameWorld();

@@ -72,6 +72,10 @@ void PersistenceManager::boot() {
     persistentStats()->loadStats();
     persistentParts()->loadParts();
     persistentCollections()->loadCollections();
+    // The player's own data has no loader of its own: a record without it (or with one that was no
+    // record, already reported and kept) gets the section back here, as the loaders above rebuild
+    // theirs.
+    StorageServiceProvider::getUserData();
     StorageServiceProvider::saveFile();
 }
 

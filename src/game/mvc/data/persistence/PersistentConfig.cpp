@@ -2,6 +2,7 @@
 
 #include "game/mvc/data/persistence/MuteSwitch.hpp"
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
+#include "game/mvc/data/persistence/SectionRepair.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
 
 namespace game {
@@ -22,8 +23,16 @@ void PersistentConfig::loadConfig() {
         makeDefaultConfig(*config);
         StorageServiceProvider::feedConfig(config);
     }
-    auto it = config->find("mute");
-    const bool muted = it != config->end() && it->is_boolean() && it->get<bool>();
+    // A missing setting is a record made before it existed; one of the wrong type is damage.
+    SectionRepair repair("PersistentConfig");
+    bool muted = false;
+    if (config->contains("mute")) muted = repair.boolean(*config, "mute", false, "mute");
+    if (config->contains("first_bullet")) {
+        platform::StoreValue& flags = repair.record(*config, "first_bullet", "first_bullet");
+        for (const char* shell : {"piercing", "explosive", "nuke", "bouncer"})
+            repair.boolean(flags, shell, false, std::string("first_bullet.") + shell);
+    }
+    repair.report();
     if (auto hub = PersistenceManager::muteSwitch()) {
         hub->mute(muted);
     } else {

@@ -9,6 +9,9 @@
 #include "platform/core/Log.hpp"
 #include "vo/LevelVO.hpp"
 
+#include <functional>
+#include <sys/stat.h>
+
 using namespace game;
 using platform::StoreValue;
 using SP = StorageServiceProvider;
@@ -129,4 +132,66 @@ TEST_F(RecordDamage, KeysThatAreNoSectionSurviveEveryWrite) {
     EXPECT_EQ(storedRecord()["later"].dump(), R"({"n":[1,2]})");
     EXPECT_EQ(storedRecord()["userData"]["nickname"], "Ann");
     EXPECT_EQ(StoreValue::parse(fileText("playerObject.json"))["other"], true);
+}
+
+// Every damaged record ends in a named error or warning and a record the boot stands on: nothing
+// aborts, hangs, overflows the stack or grows the file, and what was damaged is kept aside.
+TEST_F(RecordDamage, DamagedRecordsAreReportedKeptAndTheBootGoesOn) {
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;  // puts playerObject.json in place
+        std::string line;    // the log fragment that names what was wrong
+        std::string keptAs;  // the file the damaged record was kept as
+    } cases[] = {
+        {"nested past the limit", [&](auto& p) { std::ofstream(p) << R"({"playerObject":{"userData":)" + deep + "}}"; },
+         "cannot be read", "playerObject.json.corrupt-1"},
+        {"number out of range", [](auto& p) { std::ofstream(p) << R"({"playerObject":{"gameStats":{"zombieCount":1e400}}})"; },
+         "cannot be read", "playerObject.json.corrupt-1"},
+        {"FIFO", [](auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "cannot be read", "playerObject.json.corrupt-1"},
+        {"folder", [](auto& p) { std::filesystem::create_directories(p); }, "cannot be read", "playerObject.json.corrupt-1"},
+        {"mute of the wrong type",
+         [](auto& p) { std::ofstream(p) << R"({"playerObject":{"config":{"mute":"yes"},"userData":{}}})"; },
+         "[PersistentConfig] stored section repaired with defaults: mute (was string)", "playerObject.json.kept-1"},
+        {"first shells of the wrong types",
+         [](auto& p) {
+             std::ofstream(p) << R"({"playerObject":{"config":{"mute":true,"first_bullet":{"piercing":1,"nuke":true}},"userData":{}}})";
+         },
+         "first_bullet.piercing (was number), first_bullet.explosive (missing)", "playerObject.json.kept-1"},
+        {"first shells no record",
+         [](auto& p) { std::ofstream(p) << R"({"playerObject":{"config":{"first_bullet":[true]},"userData":{}}})"; },
+         "first_bullet (was array)", "playerObject.json.kept-1"},
+        // A missing section is a record made before it existed: rebuilt like the others, in silence.
+        {"user data missing", [](auto& p) { std::ofstream(p) << R"({"playerObject":{"gameStats":{"zombieCount":5}}})"; },
+         "", ""},
+        {"user data no record",
+         [](auto& p) { std::ofstream(p) << R"({"playerObject":{"gameStats":{"zombieCount":5},"userData":7}})"; },
+         "section \"userData\" of the player record holds number", "playerObject.json.kept-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        c.make(dir / "playerObject.json");
+        platform::Log::Capture log;
+        start();
+        if (!c.line.empty()) {
+            EXPECT_TRUE(log.contains(c.line));
+        }
+        if (!c.keptAs.empty()) {
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir / c.keptAs)));
+        }
+        const StoreValue now = storedRecord();
+        EXPECT_TRUE(now["userData"].is_object());
+        EXPECT_TRUE(now["config"]["mute"].is_boolean());
+        for (const char* shell : {"piercing", "explosive", "nuke", "bouncer"})
+            EXPECT_TRUE(now["config"]["first_bullet"][shell].is_boolean()) << shell;
+        EXPECT_TRUE(PersistenceManager::persistentLevels() != nullptr);
+        EXPECT_LT(std::filesystem::file_size(dir / "playerObject.json"), 64u * 1024u);
+        // The repaired record boots again without a word of damage.
+        log.clear();
+        start();
+        EXPECT_FALSE(log.contains("repaired")) << log.lines().size();
+        EXPECT_FALSE(log.contains("cannot be read"));
+    }
 }

@@ -19,6 +19,10 @@
 
 #include <exception>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace game {
 
 void LevelsModel::levelsData(std::vector<vo::LevelVO> levels) {
@@ -53,10 +57,16 @@ double LevelsModel::ammoPoints(const vo::LevelVO& level) {
     return ScoreData::LEFT_AMMO_POINTS * shots;
 }
 
+void LevelsModel::addMaxScore(double points) {
+    if (!std::isfinite(points)) return;
+    const double sum = double(maxScore) + std::trunc(points);
+    maxScore = std::int32_t(std::clamp(sum, double(INT32_MIN), double(INT32_MAX)));
+}
+
 void LevelsModel::onLevelStart(const vo::LevelVO* level) {
     resetMax();
     if (!level) return;
-    maxScore += std::int32_t(ammoPoints(*level) - ScoreData::LEFT_AMMO_POINTS);
+    addMaxScore(ammoPoints(*level) - ScoreData::LEFT_AMMO_POINTS);
 }
 
 void LevelsModel::unlockNextlevel() {

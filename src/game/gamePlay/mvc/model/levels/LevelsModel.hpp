@@ -30,6 +30,10 @@ public:
     // then raised by every bunker element as it is built.
     std::int32_t maxScore = 0;
     void resetMax() { maxScore = 0; }
+    // Adds `points` (cut toward zero) to the maximum score. The sum is taken in a wider type and
+    // held within the 32-bit range, so configured values of any size never overflow it; a value
+    // that is not a number adds nothing.
+    void addMaxScore(double points);
 
     // Sets the maximum score's base at every "gameStart" and "gameReset" of the mission model (the
     // model must be held by a shared_ptr; it is listened to on its behalf, weakly).
