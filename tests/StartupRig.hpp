@@ -82,8 +82,7 @@ struct StartupRig {
         app = platform::App::make(line);
         EXPECT_TRUE(app->start()) << app->startError();
         stateListener = game::Game::instance().addEventListener(game::GameEvent::GAME_STATE_CHANGED, [this](platform::Event& e) {
-            auto& event = static_cast<game::GameEvent&>(e);
-            const auto* text = std::any_cast<std::string>(&event.value);
+            const auto* text = e.dataAs<std::string>();
             states.push_back(text ? std::optional<std::string>(*text) : std::nullopt);
         });
         screen = game::startBrumvale(app, options.firebase, options.immersive);

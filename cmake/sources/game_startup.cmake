@@ -24,6 +24,7 @@ brum_test_sources(
   tests/game/mvc/utils/UIMakerTest.cpp
 )
 brum_test_sources(
+  tests/game/GameMainTest.cpp
   tests/game/GameTest.cpp
   tests/game/GpuRendererTest.cpp
   tests/cfg/boot/BootManagerTest.cpp

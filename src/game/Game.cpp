@@ -20,6 +20,7 @@
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/core/RuntimeClock.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/sound/Mixer.hpp"
@@ -62,6 +63,12 @@ void Game::resetInstance() {
     }
     slot().reset();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("Game", platform::ResetRegistry::GAME, [] {
+    Game::resetInstance();
+});
+} // namespace
 
 void Game::init(std::shared_ptr<platform::Stage> hostStage) {
     if (_initCalled) return;

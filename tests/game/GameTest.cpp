@@ -27,7 +27,7 @@ TEST(Game, MuteStoresSetsVolumeAndAnnounces) {
     ASSERT_TRUE(rig.runUntil([&] { return rig.inMenu(); }, 600));
     std::vector<bool> announced;
     auto sub = Game::instance().addEventListener(game::GameEvent::MUTE, [&](platform::Event& e) {
-        announced.push_back(std::any_cast<bool>(static_cast<game::GameEvent&>(e).value));
+        announced.push_back(std::any_cast<bool>(e.data()));
     });
     for (bool muted : {true, false, true}) {
         Game::instance().mute(muted);

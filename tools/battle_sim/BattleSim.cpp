@@ -204,7 +204,7 @@ bool BattleSim::setUp(const std::string& assetsDir, std::uint64_t seed, std::str
     auto& model = *_battle->gamePlayModel;
     auto& subs = _listeners->subscriptions;
     auto levelName = [](platform::Event& e) {
-        const auto* level = static_cast<GamePlayEvent&>(e).valueAs<std::shared_ptr<const vo::LevelVO>>();
+        const auto* level = e.dataAs<std::shared_ptr<const vo::LevelVO>>();
         return level && *level ? (*level)->levelName : std::string();
     };
     subs.push_back(model.addEventListener(GamePlayEvent::GAME_PLAY_START, [this, levelName](platform::Event& e) {
@@ -218,11 +218,11 @@ bool BattleSim::setUp(const std::string& assetsDir, std::uint64_t seed, std::str
     subs.push_back(model.addEventListener(GamePlayEvent::GAME_PLAY_END, [this](platform::Event&) { log("gameEnd"); }));
     subs.push_back(model.addEventListener(GamePlayEvent::LEVEL_CREATED, [this](platform::Event&) { onLevelCreated(); }));
     subs.push_back(model.addEventListener(GamePlayEvent::FIRE, [this](platform::Event& e) {
-        const auto* kind = static_cast<GamePlayEvent&>(e).valueAs<std::int32_t>();
+        const auto* kind = e.dataAs<std::int32_t>();
         log("fire", "\"kind\":" + std::to_string(kind ? *kind : -1));
     }));
     subs.push_back(model.addEventListener(GamePlayEvent::BULLET_DESTROYED, [this](platform::Event& e) {
-        const auto* group = static_cast<GamePlayEvent&>(e).valueAs<double>();
+        const auto* group = e.dataAs<double>();
         log("bulletDestroyed", "\"group\":" + num(group ? *group : 0));
     }));
     game::Bullet::observer = [this](const std::string& what, const game::Bullet& shell) {
@@ -236,11 +236,11 @@ bool BattleSim::setUp(const std::string& assetsDir, std::uint64_t seed, std::str
         log("noMovement");
     }));
     subs.push_back(model.addEventListener(GamePlayEvent::SCORE_CHANGE, [this](platform::Event& e) {
-        const auto* pair = static_cast<GamePlayEvent&>(e).valueAs<std::vector<double>>();
+        const auto* pair = e.dataAs<std::vector<double>>();
         if (pair && pair->size() == 2) log("scoreChange", "\"points\":" + num((*pair)[0]) + ",\"xp\":" + num((*pair)[1]));
     }));
     subs.push_back(model.addEventListener(GamePlayEvent::ZOMBIE_KILLED, [this](platform::Event& e) {
-        const auto* rank = static_cast<GamePlayEvent&>(e).valueAs<std::int32_t>();
+        const auto* rank = e.dataAs<std::int32_t>();
         ++_tally.killed;
         log("zombieKilled", "\"rank\":" + std::to_string(rank ? *rank : -1));
     }));

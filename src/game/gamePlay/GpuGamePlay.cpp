@@ -18,12 +18,13 @@ GpuGamePlay::GpuGamePlay()
     : gamePlayModel(std::make_shared<GamePlayModel>(*this)),
       levelsModel(std::make_shared<LevelsModel>()),
       gamePlayElementsModel(std::make_shared<GamePlayElementsModel>()),
-      foregroundController(std::make_shared<ForegroundController>(*gamePlayModel)),
+      foregroundController(std::make_shared<ForegroundController>()),
       gameElementsContainer(platform::Sprite::make()),
       trajectoryContainer(platform::Sprite::make()),
       collectionsContainer(platform::Sprite::make()) {
     setName("GpuGamePlay");
-    // Listener order on the mission model: levels model, element registry, ground, then the world.
+    // Listener order on the mission model: ground, levels model, element registry, then the world.
+    foregroundController->listenTo(*gamePlayModel);
     levelsModel->listenTo(*gamePlayModel);
     gamePlayElementsModel->listenTo(*gamePlayModel);
     addChild(trajectoryContainer);

@@ -3,6 +3,7 @@
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/mvc/data/ScoreData.hpp"
+#include "platform/core/Listen.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -28,10 +29,11 @@ const vo::LevelVO* LevelsModel::currentLevelVO() const {
 
 void LevelsModel::listenTo(GamePlayModel& model) {
     for (const std::string& type : {GamePlayEvent::GAME_PLAY_START, GamePlayEvent::GAME_PLAY_RESET})
-        _subscriptions.push_back(model.addEventListener(type, [this](platform::Event& e) {
-            const auto* level = static_cast<GamePlayEvent&>(e).valueAs<GamePlayModel::Level>();
-            onLevelStart(level ? level->get() : nullptr);
-        }));
+        _subscriptions.push_back(platform::listen<GamePlayEvent>(
+            model, type, weak_from_this(), [](LevelsModel& self, GamePlayEvent& e) {
+                const auto* level = e.valueAs<GamePlayModel::Level>();
+                self.onLevelStart(level ? level->get() : nullptr);
+            }));
 }
 
 double LevelsModel::ammoPoints(const vo::LevelVO& level) {

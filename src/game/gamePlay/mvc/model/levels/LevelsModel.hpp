@@ -5,6 +5,7 @@
 #include "vo/LevelVO.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 class GamePlayModel;
 
 // The list of every level layout, the one being played, and the running mission's maximum score.
-class LevelsModel : public platform::EventDispatcher {
+class LevelsModel : public platform::EventDispatcher, public std::enable_shared_from_this<LevelsModel> {
 public:
     // Takes the level list; level 0 becomes the current level.
     void levelsData(std::vector<vo::LevelVO> levels);
@@ -33,7 +34,8 @@ public:
     // that is not a number adds nothing.
     void addMaxScore(double points);
 
-    // Sets the maximum score's base at every "gameStart" and "gameReset" of the mission model.
+    // Sets the maximum score's base at every "gameStart" and "gameReset" of the mission model (the
+    // model must be held by a shared_ptr; it is listened to on its behalf, weakly).
     void listenTo(GamePlayModel& model);
     // The leftover-ammunition points a level's shots are worth (as the ammunition panel counts them).
     static double ammoPoints(const vo::LevelVO& level);

@@ -4,6 +4,7 @@
 #include "game/mvc/events/GameEvent.hpp"
 #include "game/mvc/ui/screens/manager/MenuNavigationSystem.hpp"
 #include "game/mvc/ui/screens/manager/ScreenSystem.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace game {
@@ -22,12 +23,18 @@ ScreensManager& ScreensManager::instance() {
 
 void ScreensManager::resetInstance() { slot().reset(); }
 
+namespace {
+const platform::ResetRegistry::Entry registered("ScreensManager", platform::ResetRegistry::GAME, [] {
+    ScreensManager::resetInstance();
+});
+} // namespace
+
 void ScreensManager::init() {
     if (_screen) return;
     _stateListener = Game::instance().addEventListener(GameEvent::GAME_STATE_CHANGED, [this](platform::Event& e) {
         auto* event = dynamic_cast<GameEvent*>(&e);
         if (!event) return;
-        const auto* state = std::any_cast<std::string>(&event->value);
+        const auto* state = event->valueAs<std::string>();
         if (state && *state == MenuNavigationSystem::GAME_PLAY && _screen) _screen->removeFullScreen();
     });
     _container = platform::Sprite::make();
