@@ -29,12 +29,19 @@ TEST(Census, CountsLiveDisplayObjectsAndListenersAndFindsASelfCapturingNode) {
     EXPECT_EQ(Census::subscriptions(), listeners0);
 
     // A node whose own listener holds it strongly never goes: the census shows it.
+    std::weak_ptr<Sprite> watch;
     {
         auto leaky = Sprite::make();
+        watch = leaky;
         leaky->addEventListener("tap", [leaky](Event&) {}).detach();
     }
     EXPECT_EQ(Census::displayObjects(), objects0 + 1);
     EXPECT_EQ(Census::subscriptions(), listeners0 + 1);
     EXPECT_EQ(Census::line(), "census: " + std::to_string(objects0 + 1) + " display objects, " +
                                   std::to_string(listeners0 + 1) + " subscriptions");
+    // Removing the listener breaks the cycle.
+    watch.lock()->removeEventListeners();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(Census::displayObjects(), objects0);
+    EXPECT_EQ(Census::subscriptions(), listeners0);
 }
