@@ -81,7 +81,8 @@ BRUM_FUZZ_TARGET("settings") {
         if (doc.is_discarded()) return;
         std::vector<std::string> values, names = {"settings: fuzz.json", " is not valid JSON (line ", ", column ",
             "; no settings are used and the file is left as it is", " must hold one JSON object", "' must be ",
-            "an object", "a text", "a whole number", "true or false", "a list of texts"};
+            "an object", "a text", "a whole number", "true or false", "a list of texts", " nests deeper than ",
+            " levels", " holds a number out of range", " cannot be read as JSON"};
         for (const Settings::Key& key : Settings::knownKeys()) names.emplace_back(key.path);
         collectStrings(doc, values, names, 0);
         std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
