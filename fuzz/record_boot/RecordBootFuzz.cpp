@@ -5,6 +5,7 @@
 // still in place after the boot, or the file was kept aside or copied as it was. A second boot
 // from what the first one wrote finds nothing to repair.
 #include "fuzz/FuzzTarget.hpp"
+#include "fuzz/JsonNesting.hpp"
 #include "fuzz/ScratchFolder.hpp"
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 #include "game/mvc/data/tanks/SelectedTankVO.hpp"
@@ -22,7 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 using platform::StoreValue;
 
-StoreValue parsed(const std::string& bytes) { return StoreValue::parse(bytes, nullptr, false); }
+// A stored file as the store reads it: discarded when it is no JSON or nests deeper than the limit.
+StoreValue parsed(const std::string& bytes) {
+    if (!JsonNesting::within(bytes)) return StoreValue(StoreValue::value_t::discarded);
+    return StoreValue::parse(bytes, nullptr, false);
+}
 
 // Whether every value stored in `before` is still in `after`. Nulls hold nothing; records may have
 // gained keys; anything else must be equal. `where` names the first value that is not.
