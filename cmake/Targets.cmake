@@ -76,7 +76,7 @@ endforeach()
 # Fuzz targets. Every normal build has fuzz_replay, which runs each target's committed inputs under
 # ctest; a BRUM_FUZZ build (clang) also makes one libFuzzer executable per target in fuzz/.
 get_property(fuzz_targets GLOBAL PROPERTY BRUM_FUZZ_TARGETS)
-set(fuzz_support fuzz/FuzzTarget.cpp fuzz/JsonNesting.cpp fuzz/ScratchFolder.cpp)
+set(fuzz_support fuzz/FuzzTarget.cpp fuzz/ScratchFolder.cpp)
 set(fuzz_sources)
 foreach(f IN LISTS fuzz_targets)
   get_property(srcs GLOBAL PROPERTY BRUM_FUZZ_${f}_SOURCES)

@@ -32,13 +32,20 @@ BRUM_FUZZ_TARGET("level_document") {
         BRUM_FUZZ_CHECK(LevelRules::describe(p) == p.level + ": " + p.rule + ": " + p.detail);
         failing.insert(p.level);
     }
-    // A level that keeps every rule has a tank first, a soldier, ground across the field and four
-    // kinds of shell, all at finite places.
+    // A level that keeps every rule is one the battle can build: a tank first, ground across the
+    // field, four kinds of shell in countable numbers, a wind of the game's range, and every element
+    // on the field at an angle the physics can turn (no value near the limits of a number).
     for (const vo::LevelVO& level : levels) {
         if (level.levelName.empty() || failing.count(level.levelName)) continue;
         BRUM_FUZZ_CHECK(!level.gameElements.empty() && level.gameElements.front().itemID == vo::ElementVO::TANK_ID);
         BRUM_FUZZ_CHECK(level.groundCoordinates.size() >= 2 && level.ammo.size() == 4);
-        for (const auto& e : level.gameElements) BRUM_FUZZ_CHECK(std::isfinite(e.xPos) && std::isfinite(e.yPos));
+        BRUM_FUZZ_CHECK(level.wind >= 0 && level.wind <= LevelRules::MAX_WIND);
+        for (const auto& a : level.ammo) BRUM_FUZZ_CHECK(a.shots >= 0 && a.shots <= LevelRules::MAX_SHOTS);
+        for (const auto& e : level.gameElements) {
+            BRUM_FUZZ_CHECK(e.xPos >= 0 && e.xPos <= LevelRules::FIELD_WIDTH);
+            BRUM_FUZZ_CHECK(e.yPos >= 0 && e.yPos <= LevelRules::FIELD_HEIGHT);
+            BRUM_FUZZ_CHECK(std::fabs(e.rot) <= LevelRules::MAX_ROTATION);
+        }
         for (const auto& g : level.groundCoordinates) BRUM_FUZZ_CHECK(std::isfinite(g.x) && std::isfinite(g.y));
     }
 }

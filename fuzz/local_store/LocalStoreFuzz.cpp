@@ -4,8 +4,8 @@
 // file (what cannot be read is moved aside whole), what is read is the record the file holds, and
 // a write reads back equal in a new run.
 #include "fuzz/FuzzTarget.hpp"
-#include "fuzz/JsonNesting.hpp"
 #include "fuzz/ScratchFolder.hpp"
+#include "platform/core/JsonDepth.hpp"
 #include "platform/store/LocalStore.hpp"
 
 #include <filesystem>
@@ -23,7 +23,7 @@ const std::string NAME = "fuzzStore";
 // The record a file holds as the store reads it, or discarded: a JSON record nesting no deeper
 // than the limit.
 StoreValue recordOf(const std::string& bytes) {
-    if (!JsonNesting::within(bytes)) return StoreValue(StoreValue::value_t::discarded);
+    if (!platform::JsonDepth::within(bytes)) return StoreValue(StoreValue::value_t::discarded);
     StoreValue v = StoreValue::parse(bytes, nullptr, false);
     return v.is_discarded() || v.is_object() ? v : StoreValue(StoreValue::value_t::discarded);
 }

@@ -5,12 +5,12 @@
 // still in place after the boot, or the file was kept aside or copied as it was. A second boot
 // from what the first one wrote finds nothing to repair.
 #include "fuzz/FuzzTarget.hpp"
-#include "fuzz/JsonNesting.hpp"
 #include "fuzz/ScratchFolder.hpp"
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 #include "game/mvc/data/tanks/SelectedTankVO.hpp"
 #include "game/mvc/services/OfflineStorage.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
+#include "platform/core/JsonDepth.hpp"
 #include "platform/store/LocalStore.hpp"
 
 #include <cstdio>
@@ -25,7 +25,7 @@ using platform::StoreValue;
 
 // A stored file as the store reads it: discarded when it is no JSON or nests deeper than the limit.
 StoreValue parsed(const std::string& bytes) {
-    if (!JsonNesting::within(bytes)) return StoreValue(StoreValue::value_t::discarded);
+    if (!platform::JsonDepth::within(bytes)) return StoreValue(StoreValue::value_t::discarded);
     return StoreValue::parse(bytes, nullptr, false);
 }
 

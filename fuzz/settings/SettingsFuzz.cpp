@@ -2,7 +2,7 @@
 // whole (empty settings, an error that quotes no value) or read so that each getter answers the
 // value the file holds at that key when it is of the getter's kind, and its fallback otherwise.
 #include "fuzz/FuzzTarget.hpp"
-#include "fuzz/JsonNesting.hpp"
+#include "platform/core/JsonDepth.hpp"
 #include "platform/settings/Settings.hpp"
 
 #include <nlohmann/json.hpp>
@@ -72,8 +72,9 @@ BRUM_FUZZ_TARGET("settings") {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const Settings s = Settings::parse(text, "fuzz.json");
     // A file nesting deeper than the limit is refused as a whole, and not walked here either.
-    if (!JsonNesting::within(text)) {
+    if (!platform::JsonDepth::within(text)) {
         BRUM_FUZZ_CHECK(!s.ok() && s.empty() && s.unknownKeys().empty());
+        BRUM_FUZZ_CHECK(s.error().rfind("settings: fuzz.json", 0) == 0);
         return;
     }
 
