@@ -48,3 +48,11 @@ function(brum_check name)
   set_property(GLOBAL APPEND PROPERTY BRUM_CHECKS ${name})
   set_property(GLOBAL PROPERTY BRUM_CHECK_${name} ${C_COMMAND})
 endfunction()
+
+# brum_fuzz(name SOURCES file...): a fuzz target under fuzz/<name>/ with its seed corpus in
+# fuzz/<name>/corpus and the inputs that once failed in fuzz/<name>/regressions (docs/fuzzing.md).
+function(brum_fuzz name)
+  cmake_parse_arguments(F "" "" "SOURCES" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY BRUM_FUZZ_TARGETS ${name})
+  set_property(GLOBAL PROPERTY BRUM_FUZZ_${name}_SOURCES ${F_SOURCES})
+endfunction()

@@ -39,6 +39,8 @@ void PersistentStats::loadStats() {
         stats = std::make_shared<StoreValue>(StoreValue::object());
         makeDefaultStats(*stats);
         StorageServiceProvider::feedGameStats(stats);
+        // The achievements section is made again with the stats when it is missing as well.
+        StorageServiceProvider::getAchievements();
         StorageServiceProvider::saveFile();
         return;
     }
