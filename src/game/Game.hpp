@@ -24,6 +24,7 @@ class AssetsLoader;
 
 namespace game {
 
+class GamePlayUIView;
 class GpuGamePlay;
 class GpuRenderer;
 class Preloader;
@@ -49,7 +50,8 @@ public:
 
     std::shared_ptr<GpuRenderer> gpuInstance;
     std::shared_ptr<GpuGamePlay> gpuGamePlay;
-    std::shared_ptr<platform::DisplayObject> gamePlayUI;
+    // The HUD, from the end of the battle root's build (still unset while the HUD is being made).
+    std::shared_ptr<GamePlayUIView> gamePlayUI;
     std::shared_ptr<platform::Stage> stage;
     std::shared_ptr<platform::EditorClip> loader;
 

@@ -2,48 +2,161 @@
 
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
+#include "game/gamePlay/mvc/controller/ui/panels/ScorePanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/WindPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/ZombiesPanelController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/AmmoPanelModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ExtraAmmoPanelModel.hpp"
+#include "game/gamePlay/mvc/model/ui/panels/LevelPanelModels.hpp"
+#include "game/gamePlay/mvc/model/ui/panels/ScoreModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ZombiesPanelModel.hpp"
+#include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
+#include "game/gamePlay/mvc/view/ui/panels/LevelPanelViews.hpp"
+#include "game/gamePlay/mvc/view/ui/panels/ScorePanelViews.hpp"
+#include "game/mvc/data/GameplayVals.hpp"
+#include "game/mvc/utils/PauseUtil.hpp"
+#include "game/mvc/utils/UIMaker.hpp"
+#include "platform/clips/EditorClip.hpp"
 #include "platform/core/Listen.hpp"
+#include "platform/core/Tweener.hpp"
 
 namespace game {
+
+namespace {
+
+std::shared_ptr<platform::Sprite> standIn(const char* name) {
+    auto s = platform::Sprite::make();
+    s->setName(name);
+    return s;
+}
+
+} // namespace
 
 std::shared_ptr<GamePlayUIView> GamePlayUIView::make(GamePlayModel& mission, GamePlayElementsModel& registry) {
     std::shared_ptr<GamePlayUIView> hud(new GamePlayUIView());
     hud->setName("GamePlayUIView");
-    auto sprite = [&hud](const char* name) {
-        auto s = platform::Sprite::make();
-        s->setName(name);
-        hud->addChild(s);
-        return s;
-    };
-    hud->playUICollection = sprite("playUICollection");
-    hud->comboContainer = sprite("comboContainer");
-    hud->ammoLeftContainer = sprite("ammoLeftContainer");
-    hud->pauseButton = sprite("pauseButton");
-
-    // The panels, in the HUD's order: score, enemies left, pause screen, out-of-ammunition screen,
-    // victory screen, XP, wind, sidebar, supply countdown, shells, tutorial, backdrop name, new XP
-    // level, collections. Those not listed here have no rule the battle needs yet.
-    hud->zombiesPanelModel = ZombiesPanelModel::make(mission, registry);
-    hud->zombiesPanelController = ZombiesPanelController::make(hud->zombiesPanelModel, mission);
-    hud->victoryScreenView = sprite("victoryScreenView");
-    hud->victoryScreenView->setVisible(false);
-    hud->windPanelController = WindPanelController::make(mission);
-    hud->extraAmmoModel = ExtraAmmoPanelModel::make(mission);
-    hud->ammoPanelModel = AmmoPanelModel::make(mission);
-    hud->ammoPanelController = AmmoPanelController::make(hud->ammoPanelModel, mission);
-
-    std::weak_ptr<GamePlayUIView> weak = hud;
-    for (const std::string& type : {GamePlayEvent::GAME_PLAY_START, GamePlayEvent::GAME_PLAY_END, GamePlayEvent::GAME_PLAY_RESET}) {
-        hud->_subscriptions.push_back(platform::listen<GamePlayEvent>(
-            mission, type, weak, [](GamePlayUIView& self, GamePlayEvent&) { self.ammoLeftContainer->removeChildren(); }));
-    }
+    hud->build(mission, registry);
     return hud;
+}
+
+void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& registry) {
+    // 1. The components, in the HUD's order. The screens and panels that are not drawn yet keep
+    // their place in the order (and in the layers) as empty stand-ins.
+    scorePanelModel = makeScoreModel<ScorePanelModel>(mission);
+    scorePanelController = makeController<ScorePanelController>(scorePanelModel);
+    scorePanelView = makeView<ScorePanelView>(scorePanelModel, scorePanelController);
+
+    zombiesPanelModel = ZombiesPanelModel::make(mission, registry);
+    zombiesPanelController = makeController<ZombiesPanelController>(zombiesPanelModel, mission);
+    zombiesPanelView = makeView<ZombiesPanelView>(zombiesPanelModel, zombiesPanelController);
+
+    pauseScreenView = standIn("pauseScreenView");
+    noAmmoScreenView = standIn("noAmmoScreenView");
+    victoryScreenView = standIn("victoryScreenView");
+    for (auto* screen : {&pauseScreenView, &noAmmoScreenView, &victoryScreenView}) (*screen)->setVisible(false);
+
+    xpPanelModel = makeScoreModel<XPPanelModel>(mission);
+    xpPanelController = makeController<XPPanelController>(xpPanelModel);
+    xpPanelView = makeView<XPPanelView>(xpPanelModel, xpPanelController);
+
+    windPanelModel = WindPanelModel::make(mission);
+    windPanelController = makeController<WindPanelController>(windPanelModel);
+    windPanelView = makeView<WindPanelView>(windPanelModel, windPanelController);
+
+    sidebarView = standIn("sidebarView");
+
+    extraAmmoModel = ExtraAmmoPanelModel::make(mission);
+    extraAmmoView = standIn("extraAmmoView");
+
+    ammoPanelModel = AmmoPanelModel::make(mission);
+    ammoPanelController = AmmoPanelController::make(ammoPanelModel, mission);
+    ammoPanelView = standIn("ammoPanelView");
+
+    backgroundNameModel = BackgroundNamePanelModel::make(mission);
+    backgroundNameController = makeController<BackgroundNamePanelController>(backgroundNameModel);
+    backgroundNameView = makeView<BackgroundNamePanelView>(backgroundNameModel, backgroundNameController);
+
+    newXPLevelView = standIn("newXPLevelView");
+    newXPLevelView->setVisible(false);
+
+    collectionPanelView = CollectionPanelView::make();
+
+    // 2, 3. The pause button and the restart notice.
+    preparePauseButton();
+    prepareRestartingPanel();
+
+    // 4. The layers.
+    comboContainer = standIn("comboContainer");
+    playUICollection = standIn("playUICollection");
+    disableContainer = standIn("disableContainer");
+    ammoLeftContainer = standIn("ammoLeftContainer");
+    addChild(comboContainer);
+    addChild(disableContainer);
+    for (const std::shared_ptr<platform::DisplayObject>& child :
+         std::initializer_list<std::shared_ptr<platform::DisplayObject>>{
+             scorePanelView, zombiesPanelView, ammoPanelView, pauseButton, restartingPanel, xpPanelView, windPanelView,
+             pauseScreenView, noAmmoScreenView, victoryScreenView, extraAmmoView, backgroundNameView, newXPLevelView})
+        disableContainer->addChild(child);
+    addChild(sidebarView);
+    addChild(ammoLeftContainer);
+    addChild(collectionPanelView);
+
+    // 5. The HUD's own mission listeners, after every component's.
+    std::weak_ptr<GamePlayUIView> weak = std::static_pointer_cast<GamePlayUIView>(shared_from_this());
+    auto emptyPopUps = [](GamePlayUIView& self, GamePlayEvent&) { self.ammoLeftContainer->removeChildren(); };
+    _subscriptions.push_back(platform::listen<GamePlayEvent>(mission, GamePlayEvent::GAME_PLAY_START, weak, emptyPopUps));
+    _subscriptions.push_back(platform::listen<GamePlayEvent>(mission, GamePlayEvent::GAME_PLAY_END, weak, emptyPopUps));
+    _subscriptions.push_back(platform::listen<GamePlayEvent>(mission, GamePlayEvent::GAME_PLAY_RESET, weak,
+                                                             [](GamePlayUIView& self, GamePlayEvent&) {
+        self.showRestartNotice();
+        self.ammoLeftContainer->removeChildren();
+    }));
+}
+
+void GamePlayUIView::preparePauseButton() {
+    auto clip = hud::clip("PauseButton");
+    if (clip) {
+        UIMaker::makeThreeStateButtonOfMC(clip, [](platform::Event&) { PauseUtil::pauseGame(); });
+        pauseButton = clip;
+    } else {
+        pauseButton = standIn("pauseButton");
+    }
+    pauseButton->setName("pauseButton");
+    pauseButton->setScale(float(GameplayVals::PLAY_SCREEN_SCALE));
+    pauseButton->setX(5);
+    pauseButton->setY(float(80 + pauseButton->height() / 2));
+    pauseButton->setVisible(false);
+}
+
+void GamePlayUIView::prepareRestartingPanel() {
+    auto clip = hud::clip("RestartingPanel");
+    restartingPanel = clip ? std::static_pointer_cast<platform::Sprite>(clip) : standIn("restartingPanel");
+    restartingPanel->setName("restartingPanel");
+    restartingPanel->setScale(float(GameplayVals::PLAY_SCREEN_SCALE));
+    restartingPanel->setX(float((GameplayVals::DEVICE_WIDTH - restartingPanel->width()) / 2));
+    restartingPanel->setY(float((GameplayVals::DEVICE_HEIGHT - restartingPanel->height()) / 2));
+    restartingPanel->setVisible(false);
+    restartingPanel->setTouchable(false);
+}
+
+void GamePlayUIView::showRestartNotice() {
+    auto& tweens = platform::Tweener::instance();
+    tweens.killTweensOf(restartingPanel);
+    restartingPanel->setVisible(true);
+    restartingPanel->setAlpha(0);
+    tweens.to(restartingPanel, 0.2, {{"alpha", 1}});
+    tweens.to(restartingPanel, 0.8, {{"alpha", 0}}, platform::TweenOptions().delay(0.4));
+}
+
+void GamePlayUIView::disable() {
+    disableContainer->setTouchable(false);
+    disableContainer->setAlpha(0);
+}
+
+void GamePlayUIView::enable() {
+    disableContainer->setAlpha(1);
+    disableContainer->setTouchable(true);
 }
 
 } // namespace game

@@ -3,7 +3,6 @@
 #include "platform/core/Subscription.hpp"
 #include "platform/display/Sprite.hpp"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,38 +10,94 @@ namespace game {
 
 class AmmoPanelController;
 class AmmoPanelModel;
+class BackgroundNamePanelController;
+class BackgroundNamePanelModel;
+class BackgroundNamePanelView;
+class CollectionPanelView;
 class ExtraAmmoPanelModel;
 class GamePlayElementsModel;
 class GamePlayModel;
+class ScorePanelController;
+class ScorePanelModel;
+class ScorePanelView;
 class WindPanelController;
+class WindPanelModel;
+class WindPanelView;
+class XPPanelController;
+class XPPanelModel;
+class XPPanelView;
 class ZombiesPanelController;
 class ZombiesPanelModel;
+class ZombiesPanelView;
 
-// The HUD root over the battle (on the menu layer during a mission). Its panels are made in the
-// HUD's fixed order and register their mission listeners while they are made, so every HUD
-// listener comes after the mission controller's and before the levels model's; the root's own
-// "gameStart", "gameEnd" and "gameReset" come last. This HUD keeps the counts and rules the battle
-// relies on and draws nothing yet.
+// The HUD of a mission: one for the run, on the menu layer above the battle while a mission runs.
+//
+// Its components are made in a fixed order - score, enemies left, pause screen, out-of-ammunition
+// screen, victory screen, XP, wind, sidebar, supply countdown, shells, tutorial, mission name, new
+// XP level, collection panel - each as model, controller, view, and they register their mission
+// listeners while they are made. So on every mission event the HUD's listeners run in that order,
+// after the mission controller's and before the levels model's and every later battle part's; the
+// HUD's own "gameStart", "gameEnd" and "gameReset" come last. (The levels model relies on this: at
+// "gameStart" the shells' model has already counted the leftover-shell points.)
+//
+// Layers, bottom to top: `comboContainer`; `disableContainer` (score, enemies, shells, pause button,
+// restart notice, XP, wind, pause screen, out-of-ammunition screen, victory screen, supply
+// countdown, mission name, new XP level); the sidebar; `ammoLeftContainer`; the collection panel.
+// `disable` and `enable` switch `disableContainer` off (transparent, no touches) and on.
 class GamePlayUIView : public platform::Sprite {
 public:
     static std::shared_ptr<GamePlayUIView> make(GamePlayModel& mission, GamePlayElementsModel& registry);
 
-    std::shared_ptr<platform::Sprite> pauseButton;
-    std::shared_ptr<platform::Sprite> playUICollection;
-    std::shared_ptr<platform::Sprite> comboContainer;
-    std::shared_ptr<platform::Sprite> ammoLeftContainer;
-    std::shared_ptr<platform::Sprite> victoryScreenView;
-    const bool UIOut = true;
-
+    std::shared_ptr<ScorePanelModel> scorePanelModel;
+    std::shared_ptr<ScorePanelView> scorePanelView;
     std::shared_ptr<ZombiesPanelModel> zombiesPanelModel;
-    std::shared_ptr<ZombiesPanelController> zombiesPanelController;
+    std::shared_ptr<AmmoPanelModel> ammoPanelModel;
+    std::shared_ptr<platform::Sprite> ammoPanelView;
+    std::shared_ptr<AmmoPanelController> ammoPanelController;
+    std::shared_ptr<platform::Sprite> pauseScreenView;
+    std::shared_ptr<platform::Sprite> noAmmoScreenView;
+    std::shared_ptr<platform::Sprite> victoryScreenView;
+    std::shared_ptr<XPPanelModel> xpPanelModel;
     std::shared_ptr<WindPanelController> windPanelController;
     std::shared_ptr<ExtraAmmoPanelModel> extraAmmoModel;
-    std::shared_ptr<AmmoPanelModel> ammoPanelModel;
-    std::shared_ptr<AmmoPanelController> ammoPanelController;
+    std::shared_ptr<BackgroundNamePanelController> backgroundNameController;
+    std::shared_ptr<BackgroundNamePanelView> backgroundNameView;
+
+    // The tank fires on a joystick tap only while this is true; the HUD never changes it.
+    const bool UIOut = true;
+
+    std::shared_ptr<platform::Sprite> comboContainer;
+    // Never on screen and always empty; the mission empties and shows it at a restart and an exit.
+    std::shared_ptr<platform::Sprite> playUICollection;
+    std::shared_ptr<platform::Sprite> pauseButton;
+    std::shared_ptr<platform::Sprite> restartingPanel;
+    std::shared_ptr<platform::Sprite> disableContainer;
+    std::shared_ptr<platform::Sprite> ammoLeftContainer;
+
+    void disable();
+    void enable();
+
+    // The triads whose parts only the HUD and the tests reach.
+    std::shared_ptr<ScorePanelController> scorePanelController;
+    std::shared_ptr<ZombiesPanelController> zombiesPanelController;
+    std::shared_ptr<ZombiesPanelView> zombiesPanelView;
+    std::shared_ptr<XPPanelController> xpPanelController;
+    std::shared_ptr<XPPanelView> xpPanelView;
+    std::shared_ptr<WindPanelModel> windPanelModel;
+    std::shared_ptr<WindPanelView> windPanelView;
+    std::shared_ptr<platform::Sprite> sidebarView;
+    std::shared_ptr<platform::Sprite> extraAmmoView;
+    std::shared_ptr<BackgroundNamePanelModel> backgroundNameModel;
+    std::shared_ptr<platform::Sprite> newXPLevelView;
+    std::shared_ptr<CollectionPanelView> collectionPanelView;
 
 private:
     GamePlayUIView() = default;
+    void build(GamePlayModel& mission, GamePlayElementsModel& registry);
+    void preparePauseButton();
+    void prepareRestartingPanel();
+    void showRestartNotice();
+
     std::vector<platform::Subscription> _subscriptions;
 };
 

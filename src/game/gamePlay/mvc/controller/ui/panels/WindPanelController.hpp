@@ -1,34 +1,67 @@
 #pragma once
 
-#include "platform/core/Subscription.hpp"
+#include "game/gamePlay/mvc/controller/core/AbstractController.hpp"
 
 #include <memory>
+#include <string>
 #include <vector>
+
+namespace platform {
+class DisplayObject;
+class EditorClip;
+class TextField;
+} // namespace platform
+
+namespace vo {
+struct LevelVO;
+}
 
 namespace game {
 
-class GamePlayModel;
-
-// The wind panel's windmill: at every level start it takes -6 x the level's wind as its spin
-// (degrees a drift step), hidden with no wind and mirrored for a wind toward the right;
-// `gameStep` turns it once (the clouds call it every 1/30 s).
-class WindPanelController : public std::enable_shared_from_this<WindPanelController> {
+// The wind panel at every level start: strength frame wind + 1, the panel's body hidden at wind 0,
+// the whole panel mirrored (scale x -1) when the wind blows toward the right, and a spin of
+// -6 x wind degrees a step. `gameStep` turns the windmill once (the clouds call it every 1/30 s).
+class WindPanelController : public AbstractController {
 public:
-    static std::shared_ptr<WindPanelController> make(GamePlayModel& mission);
+    using AbstractController::AbstractController;
+
+    // Filled by the view.
+    std::shared_ptr<platform::DisplayObject> panel;
+    std::shared_ptr<platform::DisplayObject> body;
+    std::shared_ptr<platform::EditorClip> power;
+    std::shared_ptr<platform::DisplayObject> windmill;
 
     void gameStep();
-    double spin() const { return _spin; }
+    int spinFactor() const { return _spinFactor; }
+    // The windmill's turn so far, in degrees.
     double rotation() const { return _rotation; }
-    bool bodyVisible() const { return _bodyVisible; }
-    bool mirrored() const { return _mirrored; }
+
+protected:
+    void onUpdate(MVCEvent& e) override;
 
 private:
-    WindPanelController() = default;
-    double _spin = 0;
+    std::shared_ptr<const vo::LevelVO> _levelVO;
+    int _spinFactor = 0;
     double _rotation = 0;
-    bool _bodyVisible = false;
-    bool _mirrored = false;
-    std::vector<platform::Subscription> _subscriptions;
+};
+
+// The mission name at the bottom: "<mission>-<level> <battle name>" by the level's location.
+class BackgroundNamePanelController : public AbstractController {
+public:
+    BackgroundNamePanelController(std::shared_ptr<platform::EventDispatcher> model);
+
+    // Filled by the view.
+    std::shared_ptr<platform::TextField> TXT;
+    const std::string& currentName() const { return _currentName; }
+    // The text shown for a mission and level number at a location (an unknown location: no name).
+    std::string textFor(int mission, int level, int location) const;
+
+protected:
+    void onUpdate(MVCEvent& e) override;
+
+private:
+    std::string _currentName;
+    std::vector<std::string> _names;
 };
 
 } // namespace game

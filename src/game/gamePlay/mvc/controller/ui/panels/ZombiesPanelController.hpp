@@ -1,32 +1,54 @@
 #pragma once
 
+#include "game/gamePlay/mvc/controller/core/AbstractController.hpp"
 #include "platform/core/CallHandle.hpp"
-#include "platform/core/Subscription.hpp"
 
+#include <array>
 #include <memory>
+#include <vector>
+
+namespace platform {
+class DisplayObject;
+class TextField;
+} // namespace platform
 
 namespace game {
 
 class GamePlayModel;
-class ZombiesPanelModel;
 
-// When every rank of enemies is at 0: the mission is won (`allZombiesKilled`), and the victory is
-// announced 1 s later on the animation clock, within the attempt, so a restart, next level or exit
-// inside the wait announces nothing.
-class ZombiesPanelController : public std::enable_shared_from_this<ZombiesPanelController> {
+// The enemies-left panel. On each update, for every rank: the count as "3x"; a rank at 0 has its
+// head hidden on the first update of a level (absent from the level) and its cross shown later
+// (wiped out); a rank with soldiers shows its head without a cross. The first update of a level
+// then packs the visible heads to the right. When every rank is empty the mission is won: the
+// joystick goes off and the camera stops at once, and "victoryScreen" follows 1 s later on the
+// animation clock. That call belongs to the attempt: a start, restart or exit cancels it.
+class ZombiesPanelController : public AbstractController {
 public:
-    static std::shared_ptr<ZombiesPanelController> make(const std::shared_ptr<ZombiesPanelModel>& model,
-                                                        GamePlayModel& mission);
+    ZombiesPanelController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission)
+        : AbstractController(std::move(model)), _mission(mission) {}
+    void init() override;
+
+    // Filled by the view, by rank.
+    std::array<std::shared_ptr<platform::TextField>, 4> txtArr;
+    std::array<std::shared_ptr<platform::DisplayObject>, 4> crossArr;
+    std::array<std::shared_ptr<platform::DisplayObject>, 4> headsArr;
+    std::array<double, 4> posArr{};
+
+    // Where the visible heads stand (x by rank; a hidden head keeps its place).
+    static std::array<double, 4> arrangeHeads(const std::array<bool, 4>& visible, const std::array<double, 4>& places);
+
+    int killedTypes = 0;
+
+protected:
+    void onUpdate(MVCEvent& e) override;
 
 private:
-    ZombiesPanelController(std::shared_ptr<ZombiesPanelModel> model, GamePlayModel& mission)
-        : _model(std::move(model)), _mission(mission) {}
-    void onUpdate();
+    void startVictory();
 
-    std::shared_ptr<ZombiesPanelModel> _model;
     GamePlayModel& _mission;
+    bool _gamePlayStartup = true;
     platform::CallHandle _victory;
-    platform::Subscription _updates;
+    std::vector<platform::Subscription> _subscriptions;
 };
 
 } // namespace game

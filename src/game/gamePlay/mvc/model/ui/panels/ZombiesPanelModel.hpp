@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/core/EventDispatcher.hpp"
+#include "game/gamePlay/mvc/model/core/AbstractModel.hpp"
+#include "platform/core/CallHandle.hpp"
 #include "platform/core/Subscription.hpp"
 
 #include <array>
@@ -8,31 +9,42 @@
 #include <memory>
 #include <vector>
 
+namespace vo {
+struct ElementVO;
+}
+
 namespace game {
 
 class GamePlayElementsModel;
 class GamePlayModel;
 
 // The enemies left of each rank (0 private to 3 general). `refresh` counts the soldiers in the
-// element registry (at every level build, and 200 ms after a restart); a "zombieKilled" takes one
-// of its rank away, never below 0. Every change is announced ("updateEvt" with the counts).
-class ZombiesPanelModel : public platform::EventDispatcher, public std::enable_shared_from_this<ZombiesPanelModel> {
+// element registry (the mission model calls it at every level build); a restart asks for one more
+// recount 200 ms later on the runtime clock, which any recount before it cancels (a newer restart
+// replaces it). A "zombieKilled" takes one from its rank, never below 0, and announces in any case.
+// Every change announces the shared count list. Soldiers are the elements with a four-digit item
+// id other than the tank's 1111; a rank outside 0..3 is logged and left out.
+class ZombiesPanelModel : public AbstractModel, public std::enable_shared_from_this<ZombiesPanelModel> {
 public:
-    using Counts = std::array<std::int32_t, 4>;
+    using Counts = std::shared_ptr<std::array<std::int32_t, 4>>;
 
+    ZombiesPanelModel(GamePlayModel& mission, GamePlayElementsModel& registry) : _mission(mission), _registry(registry) {}
     static std::shared_ptr<ZombiesPanelModel> make(GamePlayModel& mission, GamePlayElementsModel& registry);
 
     void refresh();
-    const Counts& counts() const { return _counts; }
+    const std::array<std::int32_t, 4>& counts() const { return *zombieValuesArr; }
+    // The level's soldiers, set at every "gameStart".
     int totalZombies = 0;
+    Counts zombieValuesArr = std::make_shared<std::array<std::int32_t, 4>>();
+
+    static bool isSoldier(const vo::ElementVO& element);
 
 private:
-    ZombiesPanelModel(GamePlayModel& mission, GamePlayElementsModel& registry) : _mission(mission), _registry(registry) {}
-    void announce();
+    void announce() { onUpdate(zombieValuesArr); }
 
     GamePlayModel& _mission;
     GamePlayElementsModel& _registry;
-    Counts _counts{};
+    platform::CallHandle _pendingRecount;
     std::vector<platform::Subscription> _subscriptions;
 };
 

@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""Writes the SVG sources of the UI kit: every plate, badge, button face and icon of the HUD, drawn
+from one table of shared values (palette, outline, corners, shadow, rim), so that all screens look
+like one game. The pictures go to assets/art/<Atlas>/<Frame>.svg; clip documents place them.
+
+    python3 tools/uikit/generate.py [--root REPO] [--check]
+
+--check compares the files on disk with what would be written (and finds stray pictures in the
+kit's folders) instead of writing them; it exits 1 when they differ.
+"""
+import argparse
+import os
+import sys
+
+# ---- the kit's one table ----------------------------------------------------------------------
+
+KIT = {
+    'olive': ('#5B6B2F', '#7D8F45', '#3E4A1F'),
+    'khaki': ('#C8B27A', '#E3D3A0', '#9C8856'),
+    'steel': ('#51677A', '#7890A5', '#36475A'),
+    'outline': '#2A2118',
+    'cream': '#F6EBD0',
+    'go': '#5DBB3A',
+    'danger': '#D9412B',
+    'gold': '#F2C230',
+    'locked': '#7A7A72',
+    'outline_width': 3,
+    'panel_corner': 12,
+    'button_corner': 8,
+    'shadow_dy': 4,
+    'shadow_alpha': 0.25,
+    'over_lighter': 0.10,
+    'pressed_darker': 0.12,
+    'pressed_dy': 2,
+}
+
+OUT = KIT['outline']
+OW = KIT['outline_width']
+
+
+def f(v):
+    return ('%.2f' % v).rstrip('0').rstrip('.')
+
+
+def shade(colour, amount):
+    """amount > 0 lightens toward white, < 0 darkens toward black."""
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    if amount >= 0:
+        r, g, b = (round(c + (255 - c) * amount) for c in (r, g, b))
+    else:
+        r, g, b = (round(c * (1 + amount)) for c in (r, g, b))
+    return '#%02X%02X%02X' % (r, g, b)
+
+
+def svg(w, h, body, note):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
+            '  <!-- %s -->\n%s</svg>\n') % (f(w), f(h), f(w), f(h), note, ''.join('  %s\n' % e for e in body))
+
+
+def plate(x, y, w, h, tone, corner=None, dy=0, lighten=0.0):
+    """A raised rounded plate: drop shadow, fill with the outline, a 1 px lighter rim along the top."""
+    fill, light, _ = KIT[tone]
+    corner = KIT['panel_corner'] if corner is None else corner
+    fill = shade(fill, lighten) if lighten else fill
+    light = shade(light, lighten) if lighten > 0 else (shade(light, lighten) if lighten < 0 else light)
+    half = OW / 2
+    return [
+        '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="#000000" fill-opacity="%s"/>'
+        % (f(x + half), f(y + half + KIT['shadow_dy'] + dy), f(w - OW), f(h - OW), f(corner), f(KIT['shadow_alpha'])),
+        '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s" stroke="%s" stroke-width="%s"/>'
+        % (f(x + half), f(y + half + dy), f(w - OW), f(h - OW), f(corner), fill, OUT, OW),
+        '<path d="M%s %s H%s" stroke="%s" stroke-width="1" stroke-linecap="round"/>'
+        % (f(x + corner), f(y + OW + 1 + dy), f(x + w - corner), light),
+    ]
+
+
+def well(x, y, w, h, corner=6):
+    """A sunken dark field inside a plate (for digits and bars)."""
+    return ['<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s" fill-opacity="0.85"/>'
+            % (f(x), f(y), f(w), f(h), f(corner), OUT)]
+
+
+# ---- the pictures -----------------------------------------------------------------------------
+
+def hud_pictures():
+    pics = {}
+    shadow = KIT['shadow_dy']
+
+    # Score: nine digit wells on one khaki plate; the digits are text fields of the clip.
+    w, h = 258, 50
+    body = plate(0, 0, w, h - shadow, 'khaki')
+    for i in range(9):
+        body += well(12 + i * 26, 8, 22, 30, 4)
+    pics['HudScorePlate'] = svg(w, h, body, 'the score plate: nine digit wells on khaki')
+
+    # XP: a khaki plate with a dark track for the bar and a gold level badge at its left.
+    w, h = 236, 58
+    body = plate(22, 4, w - 22, h - shadow - 4, 'khaki')
+    body += well(64, 30, 151, 14, 5)
+    pics['HudXPPlate'] = svg(w, h, body, 'the XP plate: khaki, with the dark track of the bar')
+    r = 24
+    body = ['<circle cx="%s" cy="%s" r="%s" fill="#000000" fill-opacity="%s"/>' % (f(27), f(27 + shadow), f(r), f(KIT['shadow_alpha'])),
+            '<circle cx="27" cy="27" r="%s" fill="%s" stroke="%s" stroke-width="%s"/>' % (f(r), KIT['gold'], OUT, OW),
+            '<path d="M12 20 A17 17 0 0 1 42 20" fill="none" stroke="%s" stroke-width="2" stroke-linecap="round"/>' % shade(KIT['gold'], 0.45)]
+    pics['HudXPBadge'] = svg(54, 58, body, 'the XP level badge: a gold disc with the outline')
+    body = ['<rect x="0" y="0" width="145" height="10" rx="4" fill="%s"/>' % KIT['go'],
+            '<rect x="2" y="1" width="141" height="3" rx="1.5" fill="%s"/>' % shade(KIT['go'], 0.35)]
+    pics['HudXPBar'] = svg(145, 10, body, 'the XP bar at its full width, registered at its left end')
+
+    # Enemies left: a steel plate for four heads with their counts.
+    w, h = 456, 88
+    pics['HudZombiesPlate'] = svg(w, h, plate(0, 0, w, h - shadow, 'steel'), 'the enemies-left plate')
+    pics.update(rank_heads())
+    body = ['<path d="M6 6 L34 34 M34 6 L6 34" stroke="%s" stroke-width="12" stroke-linecap="round"/>' % OUT,
+            '<path d="M6 6 L34 34 M34 6 L6 34" stroke="%s" stroke-width="7" stroke-linecap="round"/>' % KIT['danger']]
+    pics['HudCross'] = svg(40, 40, body, 'a red cross over a rank wiped out')
+
+    # Wind: a khaki plate (drawn around its centre by the clip), a windmill and six strength bars.
+    w, h = 150, 72
+    pics['HudWindPlate'] = svg(w, h, plate(0, 0, w, h - shadow, 'khaki'), 'the wind plate')
+    body = []
+    for angle in (0, 90, 180, 270):
+        body.append('<path d="M24 24 L24 2 Q34 8 30 22 Z" fill="%s" stroke="%s" stroke-width="2" '
+                    'stroke-linejoin="round" transform="rotate(%d 24 24)"/>' % (KIT['cream'], OUT, angle))
+    body.append('<circle cx="24" cy="24" r="5" fill="%s" stroke="%s" stroke-width="2"/>' % (KIT['danger'], OUT))
+    pics['HudWindmill'] = svg(48, 48, body, 'the windmill; it turns about its hub (24, 24)')
+    for strength in range(6):
+        body = []
+        for i in range(5):
+            bh = 8 + i * 5
+            lit = i < strength
+            body.append('<rect x="%s" y="%s" width="9" height="%s" rx="2" fill="%s" stroke="%s" stroke-width="2"/>'
+                        % (f(2 + i * 13), f(34 - bh), f(bh), KIT['go'] if lit else KIT['khaki'][2], OUT))
+        pics['HudWindPower_%02d' % strength] = svg(68, 36, body, 'wind strength %d of 5' % strength)
+
+    # Mission name: a long olive ribbon with folded ends.
+    w, h = 460, 46
+    body = ['<path d="M4 10 H30 V40 H4 L14 25 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['olive'][2], OUT, OW),
+            '<path d="M456 10 H430 V40 H456 L446 25 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['olive'][2], OUT, OW)]
+    body += plate(22, 2, w - 44, h - shadow - 2, 'olive', corner=10)
+    pics['HudNameRibbon'] = svg(w, h, body, 'the mission-name ribbon')
+
+    # Pause button: three faces (rest, over, pressed) of a steel button with a cream pause sign.
+    for frame, (lighten, dy) in enumerate(((0.0, 0), (KIT['over_lighter'], 0), (-KIT['pressed_darker'], KIT['pressed_dy']))):
+        size = 56
+        body = plate(0, 0, size, size - shadow, 'steel', corner=KIT['button_corner'], dy=dy, lighten=lighten)
+        for bx in (17, 30):
+            body.append('<rect x="%s" y="%s" width="9" height="24" rx="2" fill="%s" stroke="%s" stroke-width="2"/>'
+                        % (f(bx), f(13 + dy), KIT['cream'], OUT))
+        pics['HudPauseButton_%02d' % frame] = svg(size, size + KIT['pressed_dy'], body,
+                                                  ('the pause button', 'the pause button under the pointer',
+                                                   'the pause button pressed')[frame])
+
+    # The restart notice's banner.
+    w, h = 440, 96
+    pics['HudRestartBanner'] = svg(w, h, plate(0, 0, w, h - shadow, 'olive'), 'the banner of the restart notice')
+    return pics
+
+
+def rank_heads():
+    """Soldier heads for the enemies-left panel, one per rank, matching the field's uniforms:
+    private plain, captain one bar, major a star, general gold braid and a peaked cap."""
+    skin, skin_dark = '#9DBF6A', '#6F8F45'
+    uniforms = ('#6B7A3A', '#5E6E8A', '#7A5A3A', '#3F3F46')
+    pics = {}
+    for rank, name in enumerate(('Private', 'Captain', 'Major', 'General')):
+        cap = uniforms[rank]
+        body = [
+            '<ellipse cx="32" cy="60" rx="22" ry="5" fill="#000000" fill-opacity="0.25"/>',
+            '<path d="M12 60 Q12 46 32 46 Q52 46 52 60 Z" fill="%s" stroke="%s" stroke-width="%s"/>' % (cap, OUT, OW),
+            '<circle cx="32" cy="32" r="17" fill="%s" stroke="%s" stroke-width="%s"/>' % (skin, OUT, OW),
+            '<path d="M20 38 Q32 46 44 38" fill="none" stroke="%s" stroke-width="2"/>' % skin_dark,
+            '<circle cx="26" cy="31" r="3.5" fill="#F6EBD0" stroke="%s" stroke-width="1.5"/>' % OUT,
+            '<circle cx="38" cy="31" r="3.5" fill="#F6EBD0" stroke="%s" stroke-width="1.5"/>' % OUT,
+            '<circle cx="26" cy="31" r="1.3" fill="%s"/>' % OUT,
+            '<circle cx="38" cy="31" r="1.3" fill="%s"/>' % OUT,
+        ]
+        if rank == 3:
+            body += ['<path d="M10 22 Q32 2 54 22 L50 26 H14 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (cap, OUT, OW),
+                     '<path d="M12 26 H52" stroke="%s" stroke-width="4"/>' % KIT['gold'],
+                     '<path d="M14 24 Q32 30 50 24 L52 29 Q32 35 12 29 Z" fill="%s" stroke="%s" stroke-width="2"/>' % (OUT, OUT),
+                     '<path d="M16 54 H48" stroke="%s" stroke-width="3"/>' % KIT['gold']]
+        else:
+            body += ['<path d="M14 24 Q14 8 32 8 Q50 8 50 24 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (cap, OUT, OW)]
+        if rank == 1:
+            body.append('<rect x="27" y="13" width="10" height="4" rx="1" fill="%s" stroke="%s" stroke-width="1"/>' % (KIT['gold'], OUT))
+        if rank == 2:
+            body.append('<path d="M32 10 L34 15 L39 15 L35 18 L36.5 23 L32 20 L27.5 23 L29 18 L25 15 L30 15 Z" '
+                        'fill="%s" stroke="%s" stroke-width="1"/>' % (KIT['gold'], OUT))
+        pics['HudHead%s' % name] = svg(64, 66, body, 'the head of a %s' % name.lower())
+    return pics
+
+
+ATLASES = {'Hud': hud_pictures}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    parser.add_argument('--root', default=os.path.join(os.path.dirname(__file__), '..', '..'))
+    parser.add_argument('--check', action='store_true')
+    args = parser.parse_args()
+    differ = []
+    for atlas, make in ATLASES.items():
+        folder = os.path.join(args.root, 'assets', 'art', atlas)
+        pictures = {name + '.svg': text for name, text in make().items()}
+        if not args.check:
+            os.makedirs(folder, exist_ok=True)
+        present = set(n for n in os.listdir(folder) if n.endswith('.svg')) if os.path.isdir(folder) else set()
+        for name, text in sorted(pictures.items()):
+            path = os.path.join(folder, name)
+            old = open(path, encoding='utf-8').read() if name in present else None
+            if old == text:
+                continue
+            if args.check:
+                differ.append('%s/%s: %s' % (atlas, name, 'missing' if old is None else 'differs from the kit'))
+            else:
+                with open(path, 'w', encoding='utf-8') as out:
+                    out.write(text)
+        for stray in sorted(present - set(pictures)):
+            if args.check:
+                differ.append('%s/%s: not made by the kit' % (atlas, stray))
+            else:
+                os.remove(os.path.join(folder, stray))
+    if differ:
+        print('uikit: the pictures do not match the kit (run tools/uikit/generate.py):', file=sys.stderr)
+        for line in differ:
+            print('  ' + line, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
