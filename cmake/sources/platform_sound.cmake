@@ -14,12 +14,17 @@ brum_test_sources(
   tests/platform/sound/SoundLibraryTest.cpp
   tests/platform/sound/WavFileTest.cpp
   tests/tools/soundsynth/SoundSynthTest.cpp
+  tests/tools/soundsynth/SoundMeterTest.cpp
+  tools/soundsynth/MixGroups.cpp
+  tools/soundsynth/SoundMeter.cpp
 )
 brum_tool(soundsynth
   SOURCES
     tools/soundsynth/main.cpp
+    tools/soundsynth/MixGroups.cpp
     tools/soundsynth/Recipe.cpp
     tools/soundsynth/Render.cpp
+    tools/soundsynth/SoundMeter.cpp
     src/platform/sound/WavFile.cpp
   LIBS nlohmann_json::nlohmann_json Threads::Threads)
 
