@@ -42,6 +42,9 @@ function(brum_sound_library_step)
   set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_OUTPUTS ${out}/Sounds.json)
 endfunction()
 brum_asset_step(brum_sound_library_step)
+# The built library against the mix targets: loudness by group, what reaches a phone speaker,
+# peaks and loop joins.
+brum_check(sound_mix COMMAND $<TARGET_FILE:soundsynth> --mix-check ${CMAKE_BINARY_DIR}/assets/rsls)
 brum_bench(sound_bench
   bench/SoundBench.cpp
 )

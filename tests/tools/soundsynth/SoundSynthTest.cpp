@@ -1,3 +1,7 @@
+#include "platform/sound/WavFile.hpp"
+#include "soundsynth/MixGroups.hpp"
+#include "soundsynth/SoundMeter.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -133,6 +137,55 @@ TEST(SoundSynth, BadRecipesAreRejectedWithTheLineAndKeepTheLibrary) {
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
         EXPECT_EQ(readAll(out / "Sounds.json"), manifest);
+    }
+    fs::remove_all(dir);
+}
+
+TEST(SoundSynth, StereoTracksAndGroupLevels) {
+    // A stereo track places its parts by pan; effects of a mix group come out at the group's
+    // loudness whatever their recipe's gain, with the peaks held under -1 dBFS; the manifest gives
+    // rate and channels.
+    const auto dir = tempDir();
+    const auto recipe = dir / "r.txt";
+    const auto out = dir / "out";
+    write(recipe, R"(
+music Msc_Bg_Test_01
+  stereo
+  loop
+  tempo 120
+  bars 2
+  part left wave=saw oct=3 rhythm="x---x---x---x---" notes=root gain=0.3 pan=-1
+  part pad wave=sine oct=4 rhythm="x---------------" notes=root gain=0.05 detune=0.01
+end
+sound Sfx_Weapon9_Fire_01
+  noise len=0.3 bp=1200 gain=0.05
+end
+sound Sfx_Weapon9_Exp_01
+  noise len=0.01 hp=3000 gain=30
+  noise len=0.5 bp=800 gain=3
+end
+)");
+    auto run = synth(out, recipe, "--stats");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("weapons and explosions"), std::string::npos) << run.output;
+    const auto track = platform::WavFile::read((out / "Msc_Bg_Test_01.wav").string());
+    EXPECT_EQ(track.channels, 2);
+    EXPECT_EQ(track.sampleRate, 44100);
+    double energy[2] = {0, 0};
+    for (std::size_t i = 0; i < track.samples.size(); ++i) energy[i % 2] += double(track.samples[i]) * track.samples[i];
+    EXPECT_GT(energy[0], 4 * energy[1]) << "the part panned left is louder on the left";
+    for (const char* name : {"Sfx_Weapon9_Fire_01", "Sfx_Weapon9_Exp_01"}) {
+        SCOPED_TRACE(name);
+        const auto wav = platform::WavFile::read((out / (std::string(name) + ".wav")).string());
+        const auto m = soundsynth::SoundMeter::measure(wav.samples, wav.channels, wav.sampleRate);
+        EXPECT_NEAR(m.loudnessDb, soundsynth::MixGroups::WEAPONS_DB, 0.3);
+        EXPECT_LT(m.peakDb, -1.0);
+    }
+    const auto manifest = nlohmann::json::parse(readAll(out / "Sounds.json"));
+    for (const auto& e : manifest["sounds"]) {
+        const bool music = e["name"] == "Msc_Bg_Test_01";
+        EXPECT_EQ(e["channels"].get<int>(), music ? 2 : 1) << e["name"];
+        EXPECT_EQ(e["rate"].get<int>(), 44100) << e["name"];
     }
     fs::remove_all(dir);
 }
