@@ -17,6 +17,7 @@ brum_test_sources(
   tests/tools/soundsynth/SoundMeterTest.cpp
   tools/soundsynth/MixGroups.cpp
   tools/soundsynth/SoundMeter.cpp
+  tools/soundsynth/Spectrogram.cpp
 )
 brum_tool(soundsynth
   SOURCES
@@ -25,8 +26,9 @@ brum_tool(soundsynth
     tools/soundsynth/Recipe.cpp
     tools/soundsynth/Render.cpp
     tools/soundsynth/SoundMeter.cpp
+    tools/soundsynth/Spectrogram.cpp
     src/platform/sound/WavFile.cpp
-  LIBS nlohmann_json::nlohmann_json Threads::Threads)
+  LIBS nlohmann_json::nlohmann_json Threads::Threads PkgConfig::CAIRO)
 
 # The sound library: every sound of assets/sounds rendered into <build>/assets/rsls with its
 # manifest. The tool re-renders only sounds whose recipe changed.

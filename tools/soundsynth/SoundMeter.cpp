@@ -110,7 +110,9 @@ double gatedLoudness(const std::vector<double>& power, int rate) {
     return gated > 0 ? -0.691 + toDb(gated) : SoundMeter::FLOOR_DB;
 }
 
-void fft(std::vector<std::complex<double>>& a) {
+} // namespace
+
+void SoundMeter::fft(std::vector<std::complex<double>>& a) {
     const std::size_t n = a.size();
     for (std::size_t i = 1, j = 0; i < n; ++i) {
         std::size_t bit = n >> 1;
@@ -131,8 +133,6 @@ void fft(std::vector<std::complex<double>>& a) {
         }
     }
 }
-
-} // namespace
 
 double SoundMeter::loudness(const std::vector<double>& samples, int channels, int rate) {
     return gatedLoudness(weightedPower(samples, channels, rate, false), rate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <complex>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     static double loudness(const std::vector<double>& samples, int channels, int rate);
     static double phoneLoudness(const std::vector<double>& samples, int channels, int rate);
     static double shareAbove(const std::vector<double>& samples, int channels, int rate, double hz);
+
+    // The discrete Fourier transform in place; the size is a power of two.
+    static void fft(std::vector<std::complex<double>>& a);
 };
 
 } // namespace soundsynth

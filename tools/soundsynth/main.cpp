@@ -2,6 +2,7 @@
 //
 //   soundsynth --out DIR [--jobs N] [--force] [--stats] RECIPE...
 //   soundsynth --mix-check DIR
+//   soundsynth --spectrogram WAV PNG
 //
 // Writes DIR/<Name>.wav for every sound the recipes name and the manifest DIR/Sounds.json
 // (name, file, byte size, length, loop flag, sample rate, channels, recipe hash). A sound whose
@@ -11,12 +12,14 @@
 // --stats renders every sound and prints its length, peak, loudness, phone-speaker loudness and
 // share of energy above 300 Hz, then the same figures by group (see MixGroups). --mix-check
 // measures a built library the same way, prints the group table and fails, naming each sound,
-// when the mix misses the group targets.
+// when the mix misses the group targets. --spectrogram draws one sound's spectrum over time
+// (see Spectrogram).
 #include "platform/sound/WavFile.hpp"
 #include "soundsynth/MixGroups.hpp"
 #include "soundsynth/Recipe.hpp"
 #include "soundsynth/Render.hpp"
 #include "soundsynth/SoundMeter.hpp"
+#include "soundsynth/Spectrogram.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -75,7 +78,8 @@ struct Job {
 
 int usage() {
     std::fprintf(stderr, "usage: soundsynth --out DIR [--jobs N] [--force] [--stats] RECIPE...\n"
-                         "       soundsynth --mix-check DIR\n");
+                         "       soundsynth --mix-check DIR\n"
+                         "       soundsynth --spectrogram WAV PNG\n");
     return 2;
 }
 
@@ -112,6 +116,26 @@ int mixCheck(const std::string& dir) {
     return problems.empty() ? 0 : 1;
 }
 
+// Draws the spectrogram of one WAV file.
+int spectrogram(const std::string& wavPath, const std::string& pngPath) {
+    try {
+        const auto wav = platform::WavFile::read(wavPath);
+        std::vector<double> x(wav.samples.size());
+        for (std::size_t i = 0; i < x.size(); ++i) x[i] = wav.samples[i] / 32768.0;
+        const auto s = Spectrogram::compute(x, wav.channels, wav.sampleRate, 900, 300);
+        const auto m = SoundMeter::measure(wav.samples, wav.channels, wav.sampleRate);
+        char title[256];
+        std::snprintf(title, sizeof title, "%s  %d Hz %s  %.0f ms  loudness %.1f dB  phone %.1f dB  >300 Hz %.0f %%",
+                      fs::path(wavPath).stem().string().c_str(), wav.sampleRate, wav.channels == 2 ? "stereo" : "mono",
+                      m.lengthMs, m.loudnessDb, m.phoneDb, 100 * m.shareAbove300);
+        s.writePng(pngPath, title);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "soundsynth: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -126,6 +150,7 @@ int main(int argc, char** argv) {
         else if (a == "--force") force = true;
         else if (a == "--stats") stats = true;
         else if (a == "--mix-check" && i + 1 < argc) return mixCheck(argv[i + 1]);
+        else if (a == "--spectrogram" && i + 2 < argc) return spectrogram(argv[i + 1], argv[i + 2]);
         else if (!a.empty() && a[0] == '-') return usage();
         else files.push_back(a);
     }

@@ -1,5 +1,6 @@
 #include "soundsynth/MixGroups.hpp"
 #include "soundsynth/SoundMeter.hpp"
+#include "soundsynth/Spectrogram.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 using soundsynth::MixGroups;
 using soundsynth::SoundMeter;
+using soundsynth::Spectrogram;
 
 namespace {
 
@@ -84,6 +86,33 @@ TEST(SoundMeter, MeasureFindsPeakAndSilenceAtTheEnds) {
     EXPECT_NEAR(m.leadSilenceMs, 10, 0.1);
     EXPECT_NEAR(m.tailSilenceMs, 100, 0.1);
     EXPECT_NEAR(m.lengthMs, 1000, 0.01);
+}
+
+TEST(Spectrogram, ShowsATonesFrequencyLevelAndTime) {
+    // One second of silence, then one second of a 1 kHz tone at half scale (-6 dB), in stereo.
+    auto x = std::vector<double>(std::size_t(RATE) * 2, 0.0);
+    const auto t = tone(1000, 0.5, 1, 2);
+    x.insert(x.end(), t.begin(), t.end());
+    const auto s = Spectrogram::compute(x, 2, RATE, 40, 120);
+    ASSERT_EQ(s.db.size(), 40u * 120u);
+    EXPECT_NEAR(s.seconds, 2.0, 1e-9);
+    EXPECT_NEAR(s.hzOfRow(0), Spectrogram::LOW_HZ, 1e-9);
+    EXPECT_NEAR(s.hzOfRow(119), Spectrogram::HIGH_HZ, 1e-6);
+    EXPECT_NEAR(s.hzOfRow(s.rowOfHz(1000)), 1000, 1e-6);
+    for (int col : {30, 35}) {
+        int loudest = 0;
+        for (int row = 0; row < s.rows; ++row)
+            if (s.at(col, row) > s.at(col, loudest)) loudest = row;
+        SCOPED_TRACE(col);
+        EXPECT_NEAR(loudest, s.rowOfHz(1000), 1.0);
+        // Both channels carry it: half scale in each, 3 dB over one channel of -6 dB.
+        EXPECT_NEAR(s.at(col, loudest), -3.0, 1.5);
+        EXPECT_LT(s.at(col, int(s.rowOfHz(100))), -60);
+        EXPECT_LT(s.at(col, int(s.rowOfHz(10000))), -60);
+    }
+    for (int row = 0; row < s.rows; ++row) EXPECT_EQ(s.at(5, row), Spectrogram::FLOOR_DB) << row;
+    // At 22,050 Hz the picture stops at the Nyquist frequency.
+    EXPECT_NEAR(Spectrogram::compute(t, 2, 22050, 4, 10).topHz, 11025, 1e-9);
 }
 
 TEST(MixGroups, NamesFallIntoTheirGroups) {

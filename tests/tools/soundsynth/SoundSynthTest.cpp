@@ -22,9 +22,9 @@ struct Run {
     std::string output;
 };
 
-Run synth(const fs::path& out, const fs::path& recipe, const std::string& extra = "") {
-    const std::string cmd = std::string(BRUM_BUILD_DIR) + "/tools/soundsynth --jobs 2 " + extra + " --out '" +
-                            out.string() + "' '" + recipe.string() + "' 2>&1";
+// Runs the synthesiser with `args`, its output and errors together.
+Run runTool(const std::string& args) {
+    const std::string cmd = std::string(BRUM_BUILD_DIR) + "/tools/soundsynth " + args + " 2>&1";
     Run run{-1, ""};
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return run;
@@ -33,6 +33,10 @@ Run synth(const fs::path& out, const fs::path& recipe, const std::string& extra 
     const int rc = pclose(pipe);
     run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     return run;
+}
+
+Run synth(const fs::path& out, const fs::path& recipe, const std::string& extra = "") {
+    return runTool("--jobs 2 " + extra + " --out '" + out.string() + "' '" + recipe.string() + "'");
 }
 
 fs::path tempDir() {
@@ -187,5 +191,45 @@ end
         EXPECT_EQ(e["channels"].get<int>(), music ? 2 : 1) << e["name"];
         EXPECT_EQ(e["rate"].get<int>(), 44100) << e["name"];
     }
+    fs::remove_all(dir);
+}
+
+TEST(SoundSynth, SpectrogramDrawsASoundAndRefusesWhatItCannotReadOrWrite) {
+    const auto dir = tempDir();
+    const auto recipe = dir / "r.txt";
+    const auto out = dir / "out";
+    write(recipe, TWO_SOUNDS);
+    ASSERT_EQ(synth(out, recipe).status, 0);
+    const auto png = dir / "tick.png";
+    auto drawn = runTool("--spectrogram '" + (out / "Sfx_Tick_01.wav").string() + "' '" + png.string() + "'");
+    ASSERT_EQ(drawn.status, 0) << drawn.output;
+    const std::string bytes = readAll(png);
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    auto be32 = [&](std::size_t at) {
+        return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+               (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+    };
+    // The picture plus its scales and title.
+    EXPECT_GT(be32(16), 900u);
+    EXPECT_GT(be32(20), 300u);
+
+    const struct {
+        std::string args;
+        std::string says;
+    } bad[] = {
+        {"'" + (dir / "missing.wav").string() + "' '" + (dir / "m.png").string() + "'", "missing.wav"},
+        {"'" + recipe.string() + "' '" + (dir / "r.png").string() + "'", "r.txt"},
+        {"'" + (out / "Sfx_Tick_01.wav").string() + "' '" + (dir / "no" / "such" / "x.png").string() + "'", "x.png"},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.args);
+        const auto r = runTool("--spectrogram " + b.args);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find(b.says), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(fs::exists(dir / "m.png"));
+    EXPECT_FALSE(fs::exists(dir / "r.png"));
+    EXPECT_EQ(runTool("--spectrogram '" + png.string() + "'").status, 2) << "one path is not enough";
     fs::remove_all(dir);
 }
