@@ -17,7 +17,6 @@
 #include "game/mvc/sounds/Sounds.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
-#include "game/mvc/utils/UIMaker.hpp"
 #include "keyboard/VirtualKeyBoard.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/clips/ClipLibrary.hpp"
@@ -82,7 +81,6 @@ void resetGameProcess() {
     game::SoundsPlayer::reset();
     game::MusicPlayer::reset();
     game::FacebookPost::reset();
-    game::UIMaker::reset();
     game::FlagsHolder::reset();
 }
 
