@@ -29,6 +29,9 @@ std::string describe(const InputScript& script) {
         case Kind::Deactivate: out << "deactivate"; break;
         case Kind::Quit: out << "quit"; break;
         case Kind::PointerLeave: out << "leave"; break;
+        case Kind::TapNameDown: out << "tapname " << e.event.path << " #" << e.event.tapId << " " << e.event.origin; break;
+        case Kind::TapNameUp: out << "tapname-up #" << e.event.tapId; break;
+        case Kind::Texts: out << "texts " << e.event.path << " " << e.event.origin; break;
         }
         out << '\n';
     }
@@ -68,6 +71,25 @@ TEST(InputScript, CommandsBecomeEventsOrderedByFrameKeepingFileOrderWithinAFrame
               "11 up 100 200\n"
               "11 move 1.5 2.25\n"
               "12 quit\n");
+}
+
+// Named commands keep their path and script line for the App, which finds the object at their frame.
+TEST(InputScript, NamedTapsAndTextsKeepTheirPathAndLine) {
+    const InputScript s = InputScript::parse(
+        "3 tapname menu/play   # the play button\n"
+        "3 texts menu\n"
+        "4 tapname list/item#2\n"
+        "4 tap 1 2\n",
+        "s.txt", 1280, 720);
+    ASSERT_TRUE(s.ok()) << s.error();
+    EXPECT_EQ(describe(s),
+              "3 tapname menu/play #1 s.txt:1\n"
+              "3 texts menu s.txt:2\n"
+              "4 tapname-up #1\n"
+              "4 tapname list/item#2 #2 s.txt:3\n"
+              "4 down 1 2\n"
+              "5 tapname-up #2\n"
+              "5 up 1 2\n");
 }
 
 TEST(InputScript, DesignUnitsScaleToTheDeviceLikeTheMenus) {
@@ -124,6 +146,13 @@ TEST(InputScript, BadLinesAreNamedAndNothingIsKept) {
         {"3 key Hyper\n", "s.txt:1: unknown key 'Hyper'"},
         {"3 quit now\n", "s.txt:1: expected '<frame> quit'"},
         {"units metres\n", "s.txt:1: expected 'units window' or 'units design'"},
+        {"3 tapname\n", "s.txt:1: expected '<frame> tapname PATH'"},
+        {"3 texts a b\n", "s.txt:1: expected '<frame> texts PATH'"},
+        {"3 tapname a//b\n",
+         "s.txt:1: expected PATH as names joined by '/', each NAME or NAME#N with N from 1, got 'a//b'"},
+        {"3 texts item#0\n",
+         "s.txt:1: expected PATH as names joined by '/', each NAME or NAME#N with N from 1, got 'item#0'"},
+        {"3 tap 1 1#2\n", "s.txt:1: expected numbers for X Y, got '1 1#2'"},
     };
     for (const auto& c : cases) {
         const InputScript s = InputScript::parse(c.text, "s.txt", 1280, 720);

@@ -20,7 +20,7 @@ void ScreenSystem::gotoCoverAtPost() {
         if (_current) {
             _current->setScaleX(float(GameplayVals::DEVICE_SCALE_X));
             _current->setScaleY(float(GameplayVals::DEVICE_SCALE_Y));
-            if (auto version = std::dynamic_pointer_cast<platform::TextField>(_current->getChildByName("version")))
+            if (auto version = _current->getDescendant<platform::TextField>("version"))
                 version->setText("v" + GameVals::GAME_VERSION);
             _fullScreens->addChild(_current);
         }
