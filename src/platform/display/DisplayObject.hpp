@@ -73,21 +73,6 @@ public:
     void setUseHandCursor(bool v) { _useHandCursor = v; }
     const std::string& name() const { return _name; }
     void setName(std::string n) { _name = std::move(n); }
-
-    // Values other code keeps with this object for as long as it lives, one per key (UIMaker keeps
-    // a button's listeners here, so that making the object a button again replaces them). Setting
-    // a key again replaces its value, nullptr removes it; attachment<T> answers nullptr for a key
-    // that holds no T. dispose() drops them all. Keep the object itself out of them (a value
-    // holding its own object strongly keeps it alive for ever).
-    template <class T>
-    void setAttachment(std::string_view key, std::shared_ptr<T> value) {
-        setAttachmentOf(key, std::move(value), typeid(T));
-    }
-    template <class T>
-    std::shared_ptr<T> attachment(std::string_view key) const {
-        const Attachment* a = findAttachment(key);
-        return a && *a->type == typeid(T) ? std::static_pointer_cast<T>(a->value) : nullptr;
-    }
     BlendMode blendMode() const { return _blendMode; }
     void setBlendMode(BlendMode m);
 
@@ -114,6 +99,22 @@ public:
     void removeFromParent();
     // Removes every listener (and, for containers, disposes the children). The object stays usable.
     virtual void dispose();
+
+    // -- attachments
+    // Values other code keeps with this object for as long as it lives, one per key (UIMaker keeps
+    // a button's listeners here, so that making the object a button again replaces them). Setting
+    // a key again replaces its value, nullptr removes it; attachment<T> answers nullptr for a key
+    // that holds no T. dispose() drops them all. Keep the object itself out of them (a value
+    // holding its own object strongly keeps it alive for ever).
+    template <class T>
+    void setAttachment(std::string_view key, std::shared_ptr<T> value) {
+        setAttachmentOf(key, std::move(value), typeid(T));
+    }
+    template <class T>
+    std::shared_ptr<T> attachment(std::string_view key) const {
+        const Attachment* a = findAttachment(key);
+        return a && *a->type == typeid(T) ? std::static_pointer_cast<T>(a->value) : nullptr;
+    }
 
     // -- geometry
     // The transform from this object's space to its parent's.
