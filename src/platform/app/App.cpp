@@ -296,7 +296,8 @@ void App::handleNamed(const InputEvent& event) {
     if (const auto steps = ScriptTarget::parsePath(event.path); steps && _stage)
         target = ScriptTarget::find(*_stage, *steps);
     if (!target) {
-        Log::info("brumvale: --script: " + event.origin + ": nothing visible at '" + event.path + "'");
+        Log::info("brumvale: --script: " + Log::escape(event.origin) + ": nothing visible at '" + Log::escape(event.path) +
+                  "'");
         _scriptFailed = true;
         quit(1);
         return;

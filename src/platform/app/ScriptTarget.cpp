@@ -1,5 +1,6 @@
 #include "platform/app/ScriptTarget.hpp"
 
+#include "platform/core/Log.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -25,6 +26,19 @@ void walkBelow(DisplayObject& from, const std::function<void(const std::shared_p
         visit(child);
         walkBelow(*child, visit);
     }
+}
+
+// A text as a JSON string fit for a log line as it stands: JSON escapes the control characters but
+// DEL, which is written \u007f here, and bytes that are not UTF-8 become U+FFFD.
+std::string jsonString(const std::string& text) {
+    const std::string json = nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string out;
+    out.reserve(json.size());
+    for (char c : json) {
+        if (c == '\x7f') out += "\\u007f";
+        else out += c;
+    }
+    return out;
 }
 
 bool matches(const DisplayObject& object, const std::string& name) {
@@ -86,12 +100,11 @@ Point ScriptTarget::tapPoint(const DisplayObject& object, const DisplayObject& r
 }
 
 std::string ScriptTarget::textsLine(const std::string& path, DisplayObject& object) {
-    std::string line = "script texts " + path + ":";
+    std::string line = "script texts " + Log::escape(path) + ":";
     auto add = [&line](const DisplayObject& o) {
         const auto* field = dynamic_cast<const TextField*>(&o);
         if (!field) return;
-        line += " " + o.name() + "=" +
-                nlohmann::json(field->text()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        line += " " + Log::escape(o.name()) + "=" + jsonString(field->text());
     };
     if (drawn(object)) add(object);
     walkBelow(object, [&](const std::shared_ptr<DisplayObject>& o) { add(*o); });

@@ -40,7 +40,9 @@ public:
     static Point tapPoint(const DisplayObject& object, const DisplayObject& root);
 
     // The log line of `texts PATH` for the object: `script texts PATH: NAME="TEXT" ...`, one entry
-    // for every visible text field at or below it, in drawing order, each text a JSON string.
+    // for every visible text field at or below it, in drawing order, each text a JSON string. PATH
+    // and the names come from outside (the script, the clip files) and are written escaped (see
+    // Log::escape), so the line is never escaped as a whole and its JSON stays as it is.
     static std::string textsLine(const std::string& path, DisplayObject& object);
 };
 

@@ -136,4 +136,10 @@ TEST(ScriptTarget, TextsLineListsVisibleTextFieldsAsJsonStrings) {
     s.message->setText("caf\xc3\xa9 \xff");
     EXPECT_EQ(ScriptTarget::textsLine("all", *s.stage),
               "script texts all: title=\"Hello \\\"you\\\"\\n\" msg=\"caf\xc3\xa9 \xef\xbf\xbd\"");
+    // Names and the path come from outside: a control character in them is escaped in its place, so
+    // the JSON of the texts is never escaped a second time; so is a DEL, which JSON leaves alone.
+    s.message->setName("m\x1b[2J");
+    s.message->setText("tab\t del\x7f");
+    EXPECT_EQ(ScriptTarget::textsLine("Pop\x01up", *s.popup),
+              "script texts Pop\\x01up: m\\x1b[2J=\"tab\\t del\\u007f\"");
 }
