@@ -1,6 +1,8 @@
 #include "StartupRig.hpp"
 
 #include "game/mvc/data/GameVals.hpp"
+#include "platform/app/ScriptTarget.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 #include <gtest/gtest.h>
@@ -14,9 +16,9 @@ TEST(StartScreenScript, TheStartCardIsReadAndTappedByName) {
                      "630 tapname StartScreenPlaceholder/playBtn\n";
     StartupRig rig("start-card-script", options);
     ASSERT_TRUE(rig.runUntil([&] { return rig.inMenu(); }, 619)) << "no \"Menu\" before the script's first line";
-    auto screens = game::ScreensManager::instance().fullScreens();
-    ASSERT_TRUE(screens && screens->numChildren() == 1);
-    auto card = screens->getChildAt(0);
+    // The card as the script finds it.
+    auto card = platform::ScriptTarget::find(*rig.app->stage(), *platform::ScriptTarget::parsePath("StartScreenPlaceholder"));
+    ASSERT_TRUE(card);
     std::vector<std::string> seen;
     rig.app->setPointerHandler([&](const platform::InputEvent& e) {
         const bool down = e.kind == platform::InputEvent::Kind::PointerDown;
