@@ -6,6 +6,14 @@ set(BRUM_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND BRUM_WARNINGS -Wno-restrict)
 endif()
+# The sanitizers' instrumentation makes GCC report uninitialised reads that cannot happen (inside
+# libstdc++'s std::regex, for one); the Release build keeps the warning.
+if(BRUM_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND BRUM_WARNINGS -Wno-maybe-uninitialized)
+endif()
+if(BRUM_WERROR)
+  list(APPEND BRUM_WARNINGS -Werror)
+endif()
 
 # brum_platform_sources(file...): files of the static library `platform`.
 function(brum_platform_sources)

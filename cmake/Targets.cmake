@@ -9,8 +9,15 @@ get_property(test_sources GLOBAL PROPERTY BRUM_TEST_SOURCES)
 # Packaged assets go beside the executable so that the program runs from any working directory.
 set(BRUM_ASSETS_OUT ${CMAKE_BINARY_DIR}/assets)
 
+# The platform layer sees only itself: its include root holds nothing but a link named `platform` to
+# src/platform, so its files keep writing "platform/..." while a game include fails to compile.
+# The game and everything above it include from src/.
+set(BRUM_PLATFORM_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include-roots/platform)
+file(MAKE_DIRECTORY ${BRUM_PLATFORM_INCLUDE_ROOT})
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/platform ${BRUM_PLATFORM_INCLUDE_ROOT}/platform SYMBOLIC)
+
 add_library(platform STATIC ${platform_sources})
-target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(platform PUBLIC ${BRUM_PLATFORM_INCLUDE_ROOT})
 target_compile_options(platform PRIVATE ${BRUM_WARNINGS})
 target_link_libraries(platform PUBLIC
   SDL2::SDL2 SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf
@@ -18,6 +25,7 @@ target_link_libraries(platform PUBLIC
   PkgConfig::CAIRO PkgConfig::FREETYPE)
 
 add_library(game STATIC ${game_sources})
+target_include_directories(game PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(game PRIVATE ${BRUM_WARNINGS})
 target_link_libraries(game PUBLIC platform box2d::box2d)
 

@@ -5,10 +5,12 @@
 #include "platform/app/InputScript.hpp"
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/core/FramePacer.hpp"
+#include "platform/display/Point.hpp"
 #include "platform/settings/Settings.hpp"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +47,13 @@ class Stage;
 // Pointer input (mouse and touch) arrives in window units and goes through the one window-to-stage
 // mapping to the stage; one pointer at a time (a second finger is ignored while one is held). Real
 // input and the --script file take the same path, in the input phase of each frame.
+//
+// Script commands that name an object (tapname, texts; see ScriptTarget) are resolved on the stage
+// when their event is delivered: a tap presses at the centre of the object's stage bounds, mapped
+// back to window units, and its release a frame later comes at the same point, both through the
+// ordinary pointer path; texts logs one line. When nothing visible matches, the log gets
+// "brumvale: --script: FILE:LINE: nothing visible at 'PATH'", no further script event is
+// delivered, and the run ends after this frame with exit status 1.
 class App : public EventDispatcher {
 public:
     static constexpr const char* ACTIVATE = "activate";
@@ -123,6 +132,9 @@ private:
     void setActive(bool active);
     void inputPhase();
     void routePointer(const InputEvent& event);
+    void handleNamed(const InputEvent& event);
+    // Window units to stage units and back go through these sizes.
+    void viewportSizes(int& windowW, int& windowH, int& drawableW, int& drawableH) const;
     bool writeScreenshot(const std::string& path);
 
     CommandLine _options;
@@ -132,6 +144,8 @@ private:
     std::string _assetsDir;
     Settings _settings;
     std::optional<InputScript> _script;
+    bool _scriptFailed = false;
+    std::map<int, Point> _namedTaps;  // window point of each scripted tap by name until its release
     std::string _startError;
     int _startStatus = 0;
 

@@ -5,6 +5,7 @@
 #include "platform/display/GlowFilter.hpp"
 #include "platform/display/Stage.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -107,7 +108,32 @@ void DisplayObject::removeFromParent() {
 
 void DisplayObject::dispose() {
     removeEventListeners();
+    // Moved out first: a value's destructor may touch this object's attachments.
+    const auto attachments = std::move(_attachments);
+    _attachments.clear();
     _offscreen.reset();
+}
+
+void DisplayObject::setAttachmentOf(std::string_view key, std::shared_ptr<void> value, const std::type_info& type) {
+    auto it = std::find_if(_attachments.begin(), _attachments.end(), [&](const Attachment& a) { return a.key == key; });
+    std::shared_ptr<void> old;  // released after the list is consistent again
+    if (it != _attachments.end()) {
+        old = std::move(it->value);
+        if (value) {
+            it->type = &type;
+            it->value = std::move(value);
+        } else {
+            _attachments.erase(it);
+        }
+    } else if (value) {
+        _attachments.push_back({std::string(key), &type, std::move(value)});
+    }
+}
+
+const DisplayObject::Attachment* DisplayObject::findAttachment(std::string_view key) const {
+    for (const Attachment& a : _attachments)
+        if (a.key == key) return &a;
+    return nullptr;
 }
 
 EventDispatcher* DisplayObject::eventParent() const { return _parent; }

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
 
 namespace platform {
 
@@ -97,6 +100,22 @@ public:
     // Removes every listener (and, for containers, disposes the children). The object stays usable.
     virtual void dispose();
 
+    // -- attachments
+    // Values other code keeps with this object for as long as it lives, one per key (UIMaker keeps
+    // a button's listeners here, so that making the object a button again replaces them). Setting
+    // a key again replaces its value, nullptr removes it; attachment<T> answers nullptr for a key
+    // that holds no T. dispose() drops them all. Keep the object itself out of them (a value
+    // holding its own object strongly keeps it alive for ever).
+    template <class T>
+    void setAttachment(std::string_view key, std::shared_ptr<T> value) {
+        setAttachmentOf(key, std::move(value), typeid(T));
+    }
+    template <class T>
+    std::shared_ptr<T> attachment(std::string_view key) const {
+        const Attachment* a = findAttachment(key);
+        return a && *a->type == typeid(T) ? std::static_pointer_cast<T>(a->value) : nullptr;
+    }
+
     // -- geometry
     // The transform from this object's space to its parent's.
     const Matrix& transformationMatrix() const;
@@ -154,6 +173,14 @@ protected:
 private:
     friend class RenderSupport;
 
+    struct Attachment {
+        std::string key;
+        const std::type_info* type;
+        std::shared_ptr<void> value;
+    };
+    void setAttachmentOf(std::string_view key, std::shared_ptr<void> value, const std::type_info& type);
+    const Attachment* findAttachment(std::string_view key) const;
+
     float _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _pivotX = 0, _pivotY = 0;
     float _alpha = 1;
     bool _visible = true;
@@ -162,6 +189,7 @@ private:
     bool _cacheAsBitmap = false;
     BlendMode _blendMode = BlendMode::Auto;
     std::string _name;
+    std::vector<Attachment> _attachments;
     DisplayObjectContainer* _parent = nullptr;
     std::shared_ptr<DisplayObject> _mask;
     std::shared_ptr<GlowFilter> _filter;

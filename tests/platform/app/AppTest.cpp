@@ -11,11 +11,13 @@
 #include "platform/display/Quad.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/display/TouchEvent.hpp"
 #include "platform/sound/Mixer.hpp"
 #include "platform/sound/RecordingMixer.hpp"
 #include "platform/sound/Sound.hpp"
 #include "platform/sound/SoundChannel.hpp"
+#include "platform/text/TextField.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -486,4 +488,43 @@ TEST_F(HeadlessApp, SoundTimePassesWithTheFramesAndEndsArriveInTheInputPhase) {
     // The App lets go of its mixer when it ends; the next user of the shared mixer gets a new one.
     app.reset();
     EXPECT_NE(platform::Mixer::shared(), recording);
+}
+
+// A tap by name presses at the centre of the object through the ordinary pointer path and releases
+// there a frame later; texts logs the visible texts; a path that matches nothing visible ends the
+// run after that frame with status 1 and the line named, delivering nothing more.
+TEST_F(HeadlessApp, ScriptedTapsAndTextsByNameFindTheirObjectsOnTheStage) {
+    auto app = make(options("2 tapname box/target\n4 texts box\n6 tapname box/nothing\n6 key E\n8 tap 1 1\n", 12));
+    ASSERT_TRUE(app->start());
+    auto box = platform::Sprite::make();
+    box->setName("box");
+    auto target = platform::Quad::make(200, 100);
+    target->setName("target");
+    target->setPosition(100, 100);
+    auto label = platform::TextField::make(100, 20, "Go");
+    label->setName("label");
+    box->addChild(target);
+    box->addChild(label);
+    app->stage()->menuLayer()->addChild(box);
+    std::vector<std::string> seen;
+    app->setPointerHandler([&](const InputEvent& e) {
+        seen.push_back("pointer " + std::to_string(static_cast<int>(e.kind)) + " " +
+                       std::to_string(static_cast<int>(e.x)) + "," + std::to_string(static_cast<int>(e.y)) +
+                       " @" + std::to_string(app->frameCount()));
+    });
+    auto clicks = target->addEventListener(platform::TouchEvent::CLICK, [&](platform::Event&) {
+        seen.push_back("click @" + std::to_string(app->frameCount()));
+    });
+    auto keys = app->addEventListener(KeyboardEvent::KEY_DOWN, [&](platform::Event&) { seen.push_back("key"); });
+    Log::Capture log;
+    EXPECT_EQ(app->run(), 1);
+    EXPECT_EQ(app->frameCount(), 6);
+    const int down = static_cast<int>(InputEvent::Kind::PointerDown);
+    const int up = static_cast<int>(InputEvent::Kind::PointerUp);
+    EXPECT_EQ(seen, (std::vector<std::string>{"pointer " + std::to_string(down) + " 200,150 @2",
+                                              "pointer " + std::to_string(up) + " 200,150 @3", "click @3"}));
+    EXPECT_FALSE(log.contains("events were due")) << "a failed script is not reported as undelivered events";
+    EXPECT_TRUE(log.contains("script texts box: label=\"Go\""));
+    EXPECT_TRUE(log.contains("brumvale: --script: " + (_dir / "input.script").string() +
+                             ":3: nothing visible at 'box/nothing'"));
 }

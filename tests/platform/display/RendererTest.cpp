@@ -314,7 +314,9 @@ TEST(Renderer, SmoothingSoftensEdgesWhenDrawingIntoABitmap) {
     EXPECT_GT(partial(*soft), 20);
     // Edge pixels keep the colour: no dark fringe from the transparent side.
     for (uint32_t c : soft->data())
-        if (c >> 24) EXPECT_EQ(c & 0xFFFFFFu, 0xFF0000u);
+        if (c >> 24) {
+            EXPECT_EQ(c & 0xFFFFFFu, 0xFF0000u);
+        }
 }
 
 TEST(Renderer, BadNumbersAndOversizedBitmapsAreHandled) {

@@ -77,7 +77,9 @@ TEST(LevelsModel, TheLastLevelOfAMissionOpensTheNextOnTheMissionMap) {
         std::filesystem::remove_all(profile);
         std::filesystem::copy(rig.dir / "profile", profile);
     }
-    StartupRig again("levels-next-mission-again", {.profileFrom = profile});
+    StartupRig::Options fromProfile;
+    fromProfile.profileFrom = profile;
+    StartupRig again("levels-next-mission-again", fromProfile);
     ASSERT_TRUE(again.runUntil([&] { return again.inMenu(); }, 600));
     EXPECT_TRUE(unlocked(1, 2, 1)) << "the unlock was stored";
     std::filesystem::remove_all(profile);
@@ -119,7 +121,9 @@ TEST(LevelsModel, ALevelFromTheCommandLine) {
         const auto line = platform::CommandLine::parse(std::vector<std::string>{"--level", bad});
         EXPECT_EQ(line.error(), std::string("brumvale: --level: expected a level name like F1M1L1, got '") + bad + "'");
     }
-    StartupRig rig("levels-command-line", {.level = "F1M1L2"});
+    StartupRig::Options withLevel;
+    withLevel.level = "F1M1L2";
+    StartupRig rig("levels-command-line", withLevel);
     ASSERT_TRUE(rig.runUntil([&] { return rig.log.contains("[mission] levelCreated"); }, 600));
     const int menu = rig.lineIndex("[Game] state \"Menu\" at 3.400 s");
     const int play = rig.lineIndex("[Game] state \"GamePlay\" at 3.400 s");

@@ -117,7 +117,9 @@ TEST_F(OfflineStorageContract, OperationsTable) {
         c.op();
         EXPECT_EQ(OfflineStorage::recordObject(), StoreValue::parse(c.expected));
         EXPECT_EQ(recordWrites() - before > 0, c.written);
-        if (c.written) EXPECT_EQ(storedRecord(), StoreValue::parse(c.expected));
+        if (c.written) {
+            EXPECT_EQ(storedRecord(), StoreValue::parse(c.expected));
+        }
     }
 }
 
