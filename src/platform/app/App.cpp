@@ -12,6 +12,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/display/StageViewport.hpp"
 #include "platform/sound/Mixer.hpp"
+#include "platform/store/LocalStore.hpp"
 
 #include <SDL.h>
 
@@ -55,6 +56,8 @@ App::~App() {
         _loop->setEnterFrameHook({});
         _loop->setRenderHook({});
     }
+    // Nothing saved may wait for a writer once the app is gone.
+    if (_started) LocalStore::drainAll();
     _stage.reset();
     _renderer.reset();
     // The SDL mixer closes its audio device when released, which must happen before SDL_Quit.
@@ -239,6 +242,8 @@ int App::run() {
         runFrame();
         if (!_quit) _pacer.frameDone(_loop->timeSource().frameSeconds());
     }
+    // Every store saved during the run is on the device before the run ends.
+    LocalStore::drainAll();
     if (_script && _script->remaining() > 0) {
         Log::info("script: " + std::to_string(_script->remaining()) +
                   " events were due after the last frame and were not delivered");
@@ -325,6 +330,9 @@ void App::setActive(bool active) {
     if (active == _active) return;
     _active = active;
     dispatchEventWith(active ? ACTIVATE : DEACTIVATE);
+    // An app in the background may be ended without notice: what it saved, listeners of
+    // "deactivate" included, goes to the device now.
+    if (!active) LocalStore::drainAll();
 }
 
 bool App::isOpenableURL(const std::string& url) {

@@ -42,6 +42,10 @@ class Stage;
 // thread at the start of a frame. The App releases the mixer (and resets the shared one) before it
 // closes SDL.
 //
+// Saved stores (LocalStore) are written by writer threads; the App drains them all (every pending
+// write on the device) after dispatching "deactivate", when run() ends (quit or the --frames
+// limit, headless or not) and when it is destroyed.
+//
 // Pointer input (mouse and touch) arrives in window units and goes through the one window-to-stage
 // mapping to the stage; one pointer at a time (a second finger is ignored while one is held). Real
 // input and the --script file take the same path, in the input phase of each frame.

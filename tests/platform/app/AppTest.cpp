@@ -16,6 +16,7 @@
 #include "platform/sound/RecordingMixer.hpp"
 #include "platform/sound/Sound.hpp"
 #include "platform/sound/SoundChannel.hpp"
+#include "platform/store/LocalStore.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 using platform::App;
 using platform::CommandLine;
@@ -481,4 +483,42 @@ TEST_F(HeadlessApp, SoundTimePassesWithTheFramesAndEndsArriveInTheInputPhase) {
     // The App lets go of its mixer when it ends; the next user of the shared mixer gets a new one.
     app.reset();
     EXPECT_NE(platform::Mixer::shared(), recording);
+}
+
+// What was saved before the game went to the background, and what its "deactivate" listeners save,
+// is on the device once the event is through; the same holds when a run ends.
+TEST_F(HeadlessApp, DeactivateAndTheEndOfARunPutEverySaveOnTheDevice) {
+    auto app = make(options("2 deactivate\n3 activate\n", 4));
+    ASSERT_TRUE(app->start()) << app->startError();
+    platform::LocalStore store(_dir / "profile");
+    // Large stores, so that the writer is still busy with them when the event comes.
+    auto fill = [&](const std::string& name, int version) {
+        platform::StoreValue& data = store.open(name);
+        for (int i = 0; i < 5000; ++i) data["k" + std::to_string(i)] = version * 100000 + i;
+        ASSERT_TRUE(store.flush(name));
+    };
+    auto onDisk = [&](const std::string& name) {
+        return platform::StoreValue::parse(read(_dir / "profile" / (name + ".json")), nullptr, false);
+    };
+    std::vector<std::string> checks;
+    auto listener = app->addEventListener(App::DEACTIVATE, [&](platform::Event&) { fill("late", 1); });
+    _loop.setEnterFrameHook([&] {
+        if (app->frameCount() == 1) {
+            for (const char* name : {"a", "b", "c"}) fill(name, 1);
+        }
+        if (app->frameCount() == 2) {
+            // The deactivate of this frame's input phase has been through: first the counts, quickly,
+            // then the contents.
+            for (const char* name : {"late", "c", "b", "a"}) {
+                if (store.fileWrites(name) != 1) checks.push_back(name);
+            }
+            for (const char* name : {"late", "c", "b", "a"}) {
+                if (onDisk(name) != store.open(name)) checks.push_back(name);
+            }
+        }
+        if (app->frameCount() == 4) fill("a", 2);
+    });
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_TRUE(checks.empty()) << "not on the device at the deactivate: " << checks.front();
+    EXPECT_EQ(onDisk("a"), store.open("a")) << "the save of the last frame is on the device when the run ends";
 }

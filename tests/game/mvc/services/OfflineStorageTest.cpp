@@ -109,6 +109,7 @@ TEST_F(OfflineStorageContract, OperationsTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        platform::LocalStore::drainAll();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         writeFile("playerObject.json", R"({"playerObject":)" + c.stored + "}");
@@ -146,6 +147,7 @@ TEST_F(OfflineStorageContract, WithoutABackendTheLocalRecordIsStillReady) {
     OfflineStorage keepStore(store);  // sets the local store the loading screen hands over
     SP::init();
     EXPECT_NE(std::dynamic_pointer_cast<OfflineStorage>(SP::backend()), nullptr);
+    ASSERT_TRUE(store->drain());
     EXPECT_TRUE(std::filesystem::exists(dir / "playerObject.json"));
     EXPECT_TRUE(SP::seenPretutorial());
 }
