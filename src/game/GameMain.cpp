@@ -23,6 +23,7 @@
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/core/CoreReset.hpp"
 #include "platform/core/FrameLoop.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/sound/Mixer.hpp"
 #include "platform/text/TextField.hpp"
 #include "sound/SoundManager.hpp"
@@ -70,6 +71,7 @@ void resetGameProcess() {
     platform::ClipLibrary::resetShared();
     platform::TextField::resetRegisteredFonts();
     platform::Mixer::resetShared();
+    platform::HttpClient::resetShared();
     game::Game::resetInstance();
     game::ScreensManager::resetInstance();
     game::VirtualKeyBoard::resetInstance();

@@ -11,6 +11,7 @@
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/StageViewport.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/sound/Mixer.hpp"
 #include "platform/store/LocalStore.hpp"
 
@@ -58,6 +59,11 @@ App::~App() {
     }
     // Nothing saved may wait for a writer once the app is gone.
     if (_started) LocalStore::drainAll();
+    if (_http) {
+        _http->cancelAll();
+        _http.reset();
+        HttpClient::resetShared();
+    }
     _stage.reset();
     _renderer.reset();
     // The SDL mixer closes its audio device when released, which must happen before SDL_Quit.
@@ -166,6 +172,8 @@ bool App::start() {
     _stage = Stage::make(static_cast<float>(_width), static_cast<float>(_height));
     _mixer = Mixer::open(_options.headless);
     Mixer::setShared(_mixer);
+    _http = std::make_shared<HttpClient>();
+    HttpClient::setShared(_http);
     if (!_screenshotWriter) {
         _screenshotWriter = [this](const std::string& path) { return _renderer->writePng(path); };
     }
@@ -209,6 +217,8 @@ void App::inputPhase() {
     const auto& mixer = Mixer::shared();
     mixer->advance(_loop->timeSource().frameSeconds() * 1000.0);
     mixer->pump();
+    // Finished web requests are delivered here too, in the order they finished.
+    HttpClient::shared()->poll();
     if (_script) {
         for (const InputEvent& e : _script->takeFrame(_frame)) handleInput(e);
     }

@@ -12,6 +12,8 @@
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "platform/net/LoopbackHttpServer.hpp"
 #include "platform/sound/Mixer.hpp"
 #include "platform/sound/RecordingMixer.hpp"
 #include "platform/sound/Sound.hpp"
@@ -521,4 +523,46 @@ TEST_F(HeadlessApp, DeactivateAndTheEndOfARunPutEverySaveOnTheDevice) {
     EXPECT_EQ(app->run(), 0);
     EXPECT_TRUE(checks.empty()) << "not on the device at the deactivate: " << checks.front();
     EXPECT_EQ(onDisk("a"), store.open("a")) << "the save of the last frame is on the device when the run ends";
+}
+
+// Web requests complete on the main thread in the input phase of a frame, before its frame work;
+// an App that goes cancels what it still has in flight, without completions.
+TEST_F(HeadlessApp, WebRequestsCompleteInTheInputPhase) {
+    brumtest::LoopbackHttpServer server;
+    ASSERT_TRUE(server.ok());
+    auto app = make(options("", 0));
+    ASSERT_TRUE(app->start()) << app->startError();
+    ASSERT_NE(app->http(), nullptr);
+    EXPECT_EQ(platform::HttpClient::shared(), app->http());
+
+    std::vector<std::string> seen;
+    bool inFrame = false;
+    platform::HttpRequest ok;
+    ok.url = server.url("/ok");
+    platform::HttpClient::shared()->send(ok, [&](const platform::HttpResponse& r) {
+        EXPECT_TRUE(inFrame);
+        EXPECT_EQ(r.body, "hello from the loopback");
+        seen.push_back("answer @" + std::to_string(app->frameCount()));
+    });
+    platform::HttpRequest silent;
+    silent.url = server.url("/silent");
+    bool silentCompleted = false;
+    app->http()->send(silent, [&](const platform::HttpResponse&) { silentCompleted = true; });
+    _loop.setEnterFrameHook([&] {
+        if (!seen.empty() && seen.size() == 1) seen.push_back("work @" + std::to_string(app->frameCount()));
+    });
+    for (int i = 0; i < 3000 && seen.size() < 2; ++i) {
+        inFrame = true;
+        app->runFrame();
+        inFrame = false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].substr(seen[0].find('@')), seen[1].substr(seen[1].find('@'))) << "the same frame";
+
+    app.reset();
+    EXPECT_FALSE(silentCompleted);
+    EXPECT_NE(platform::HttpClient::shared(), nullptr);
+    for (int i = 0; i < 1000 && server.abandoned() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(server.abandoned(), 1) << "the unanswered request's connection was closed";
 }
