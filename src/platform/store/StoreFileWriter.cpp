@@ -3,6 +3,7 @@
 #include "platform/core/Log.hpp"
 
 #include <exception>
+#include <system_error>
 
 namespace platform {
 
@@ -19,7 +20,37 @@ StoreFileWriter::~StoreFileWriter() {
 }
 
 void StoreFileWriter::startLocked() {
-    if (!_thread.joinable()) _thread = std::thread([this] { run(); });
+    if (_thread.joinable()) return;
+    try {
+        _thread = std::thread([this] { run(); });
+    } catch (const std::system_error& e) {
+        // Without a thread the writes wait for the next drain, which makes them on its own thread.
+        Log::error(std::string("[LocalStore] cannot start the store writer thread: ") + e.what());
+    }
+}
+
+void StoreFileWriter::writeNext(std::unique_lock<std::mutex>& lock) {
+    std::string name = std::move(_order.front());
+    _order.pop_front();
+    auto it = _waiting.find(name);
+    std::string bytes = std::move(it->second);
+    _waiting.erase(it);
+    _writing = name;
+    lock.unlock();
+    bool ok = false;
+    try {
+        ok = _write(name, bytes);
+    } catch (const std::exception& e) {
+        Log::error("[LocalStore] writing the store \"" + name + "\" failed: " + e.what());
+    }
+    lock.lock();
+    _writing.clear();
+    if (ok) {
+        ++_writes[name];
+    } else if (!_waiting.count(name)) {
+        _failed[name] = std::move(bytes);
+    }
+    _done.notify_all();
 }
 
 void StoreFileWriter::submit(const std::string& name, std::string bytes) {
@@ -57,6 +88,9 @@ void StoreFileWriter::requeueFailed(const std::string* name) {
 bool StoreFileWriter::drain() {
     std::unique_lock lock(_mutex);
     requeueFailed(nullptr);
+    if (!_thread.joinable()) {
+        while (!_order.empty()) writeNext(lock);
+    }
     _work.notify_one();
     _done.wait(lock, [&] { return _order.empty() && _writing.empty(); });
     return _failed.empty();
@@ -65,6 +99,9 @@ bool StoreFileWriter::drain() {
 bool StoreFileWriter::drain(const std::string& name) {
     std::unique_lock lock(_mutex);
     requeueFailed(&name);
+    if (!_thread.joinable()) {
+        while (!_order.empty()) writeNext(lock);
+    }
     _work.notify_one();
     _done.wait(lock, [&] { return !_waiting.count(name) && _writing != name; });
     return !_failed.count(name);
@@ -86,27 +123,7 @@ void StoreFileWriter::run() {
     for (;;) {
         _work.wait(lock, [&] { return _stop || !_order.empty(); });
         if (_order.empty()) return;  // stopping, with nothing left to write
-        std::string name = std::move(_order.front());
-        _order.pop_front();
-        auto it = _waiting.find(name);
-        std::string bytes = std::move(it->second);
-        _waiting.erase(it);
-        _writing = name;
-        lock.unlock();
-        bool ok = false;
-        try {
-            ok = _write(name, bytes);
-        } catch (const std::exception& e) {
-            Log::error("[LocalStore] writing the store \"" + name + "\" failed: " + e.what());
-        }
-        lock.lock();
-        _writing.clear();
-        if (ok) {
-            ++_writes[name];
-        } else if (!_waiting.count(name)) {
-            _failed[name] = std::move(bytes);
-        }
-        _done.notify_all();
+        writeNext(lock);
     }
 }
 

@@ -24,7 +24,8 @@ namespace platform {
 //   submit() of the store supersedes them, a drain() tries them once more.
 // - drain() (every store) and drain(name) (one store) return once each pending write has been
 //   tried, and answer whether the newest bytes of those stores are all on the device.
-// - The writer thread starts on the first write; the destructor drains and then ends it.
+// - The writer thread starts on the first write; the destructor drains and then ends it. Should
+//   the thread not start, the writes wait for the next drain, which makes them itself.
 class StoreFileWriter {
 public:
     // Writes one store's bytes to the device; answers false, having logged why, on failure.
@@ -46,6 +47,8 @@ public:
 
 private:
     void run();
+    // Takes the first waiting store and writes it, unlocking around the write.
+    void writeNext(std::unique_lock<std::mutex>& lock);
     void requeueFailed(const std::string* name);
     void startLocked();
 
