@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <mutex>
 
 namespace platform {
@@ -223,7 +224,9 @@ CallHandle HttpClient::send(HttpRequest request, Completion done, CallOptions op
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    const long timeoutMs = static_cast<long>(std::clamp(request.timeoutSeconds, 0.001, 3600.0) * 1000.0);
+    // A timeout that is no number gets the default; any other is kept between 1 ms and an hour.
+    const double timeout = std::isnan(request.timeoutSeconds) ? HttpRequest{}.timeoutSeconds : request.timeoutSeconds;
+    const long timeoutMs = static_cast<long>(std::clamp(timeout, 0.001, 3600.0) * 1000.0);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);

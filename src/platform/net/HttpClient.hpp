@@ -24,7 +24,7 @@ struct HttpRequest {
     // Request headers as name and value; neither may hold a line break.
     HttpFields headers;
     std::string body;
-    // The whole exchange, connection and redirects included.
+    // The whole exchange, connection and redirects included; kept between 1 ms and an hour.
     double timeoutSeconds = 30;
     // A longer response body fails the request.
     std::size_t maxResponseBytes = 16 * 1024 * 1024;
