@@ -1,7 +1,7 @@
 // Saving the player record: what a save costs the main thread now that a writer thread puts the
 // bytes on the device, what it cost when the main thread waited for the device, the saves of a
 // workshop that writes the record once a frame for 100 frames at 60 fps, and the writer's throughput.
-// The record is a played one of about 34 KB (the game's measured record was 27 KB): every level
+// The record is a played one of about 19 KB (a long-played record measured 27 KB): every level
 // scored, parts unlocked, stats kept.
 #include "game/mvc/data/persistence/PersistentLevels.hpp"
 #include "game/mvc/services/OfflineStorage.hpp"
