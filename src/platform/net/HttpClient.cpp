@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 
 #include <curl/curl.h>
 
@@ -13,9 +14,10 @@ namespace platform {
 
 namespace {
 
+// Never destroyed: a CallScope that goes at exit may still ask for it.
 std::shared_ptr<HttpClient>& sharedClient() {
-    static std::shared_ptr<HttpClient> client;
-    return client;
+    static auto* client = new std::shared_ptr<HttpClient>;
+    return *client;
 }
 
 void initCurlOnce() {
@@ -154,6 +156,12 @@ const std::shared_ptr<HttpClient>& HttpClient::shared() {
 void HttpClient::setShared(std::shared_ptr<HttpClient> client) { sharedClient() = std::move(client); }
 
 void HttpClient::resetShared() { sharedClient().reset(); }
+
+HttpClient* HttpClient::existing() { return sharedClient().get(); }
+
+namespace {
+const ResetRegistry::Entry registered("HttpClient", ResetRegistry::PLATFORM, [] { HttpClient::resetShared(); });
+} // namespace
 
 bool HttpClient::isAcceptedURL(const std::string& url) {
     ParsedURL parsed;

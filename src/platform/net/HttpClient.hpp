@@ -55,9 +55,10 @@ struct HttpResponse {
 //   A completion may send or cancel requests: a request it cancels that finished in the same poll
 //   is not delivered; one it sends starts at the next poll. poll() called from a completion does
 //   nothing.
-// - send() answers a handle; cancel() on it, cancelGroup() of its options' group, or the options'
-//   target going away drops the request: its completion never runs and the transfer is aborted at
-//   once (cancelGroup, cancelAll) or at the next poll (handle, target). A refused request (below)
+// - send() answers a handle; cancel() on it, cancelGroup() of its options' group (a CallScope's
+//   cancel() does that on the shared client), or the options' target going away drops the request:
+//   its completion never runs and the transfer is aborted at once (cancelGroup, cancelAll) or at the
+//   next poll (handle, target). A refused request (below)
 //   answers an empty handle, logs why, and never completes.
 // - Only http and https addresses are accepted, also as redirect targets; at most 3 redirects are
 //   followed. TLS certificates and host names are always verified. Loopback addresses never go
@@ -80,6 +81,8 @@ public:
     static const std::shared_ptr<HttpClient>& shared();
     static void setShared(std::shared_ptr<HttpClient> client);
     static void resetShared();
+    // The shared client when there is one, without making one; nullptr otherwise.
+    static HttpClient* existing();
 
     CallHandle send(HttpRequest request, Completion done, CallOptions options = {});
     void cancelGroup(CallGroup group);

@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.hpp"
 
+#include "platform/core/CallScope.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/net/LoopbackHttpServer.hpp"
 
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -217,4 +219,32 @@ TEST(HttpClient, CompletionsMayCancelAndSend) {
     pollUntil(client, [&] { return std::chrono::steady_clock::now() > until; });
     EXPECT_EQ(seen, (std::vector<std::string>{"ok", "404"}));
     EXPECT_EQ(client.activeCount(), 0u);
+}
+
+// An owner's CallScope takes its web requests with it, on the shared client as the game sends them;
+// requests of other owners go on. Without a shared client a scope makes none.
+TEST(HttpClient, ACallScopeCancelsItsRequests) {
+    HttpClient::resetShared();
+    { platform::CallScope idle; }
+    EXPECT_EQ(HttpClient::existing(), nullptr);
+
+    brumtest::LoopbackHttpServer server;
+    ASSERT_TRUE(server.ok());
+    const auto client = HttpClient::shared();
+    EXPECT_EQ(HttpClient::existing(), client.get());
+    std::vector<std::string> seen;
+    auto first = std::make_unique<platform::CallScope>();
+    platform::CallScope second;
+    auto a = client->send(get(server.url("/ok")), [&](const HttpResponse&) { seen.push_back("first"); },
+                          platform::CallOptions::inGroup(first->group()));
+    auto b = client->send(get(server.url("/ok")), [&](const HttpResponse&) { seen.push_back("second"); },
+                          platform::CallOptions::inGroup(second.group()));
+    client->poll();
+    first.reset();
+    EXPECT_FALSE(a.pending());
+    EXPECT_TRUE(b.pending());
+    ASSERT_TRUE(pollUntil(*client, [&] { return !seen.empty(); }));
+    EXPECT_EQ(seen, std::vector<std::string>{"second"});
+    EXPECT_EQ(client->activeCount(), 0u);
+    HttpClient::resetShared();
 }
