@@ -13,7 +13,9 @@
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/StageViewport.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/sound/Mixer.hpp"
+#include "platform/store/LocalStore.hpp"
 
 #include <SDL.h>
 
@@ -56,6 +58,13 @@ App::~App() {
         _loop->setInputHook({});
         _loop->setEnterFrameHook({});
         _loop->setRenderHook({});
+    }
+    // Nothing saved may wait for a writer once the app is gone.
+    if (_started) LocalStore::drainAll();
+    if (_http) {
+        _http->cancelAll();
+        _http.reset();
+        HttpClient::resetShared();
     }
     _stage.reset();
     _renderer.reset();
@@ -165,6 +174,8 @@ bool App::start() {
     _stage = Stage::make(static_cast<float>(_width), static_cast<float>(_height));
     _mixer = Mixer::open(_options.headless);
     Mixer::setShared(_mixer);
+    _http = std::make_shared<HttpClient>();
+    HttpClient::setShared(_http);
     if (!_screenshotWriter) {
         _screenshotWriter = [this](const std::string& path) { return _renderer->writePng(path); };
     }
@@ -208,6 +219,8 @@ void App::inputPhase() {
     const auto& mixer = Mixer::shared();
     mixer->advance(_loop->timeSource().frameSeconds() * 1000.0);
     mixer->pump();
+    // Finished web requests are delivered here too, in the order they finished.
+    HttpClient::shared()->poll();
     if (_script && !_scriptFailed) {
         for (const InputEvent& e : _script->takeFrame(_frame)) {
             handleInput(e);
@@ -244,6 +257,8 @@ int App::run() {
         runFrame();
         if (!_quit) _pacer.frameDone(_loop->timeSource().frameSeconds());
     }
+    // Every store saved during the run is on the device before the run ends.
+    LocalStore::drainAll();
     if (_script && !_scriptFailed && _script->remaining() > 0) {
         Log::info("script: " + std::to_string(_script->remaining()) +
                   " events were due after the last frame and were not delivered");
@@ -373,6 +388,9 @@ void App::setActive(bool active) {
     if (active == _active) return;
     _active = active;
     dispatchEventWith(active ? ACTIVATE : DEACTIVATE);
+    // An app in the background may be ended without notice: what it saved, listeners of
+    // "deactivate" included, goes to the device now.
+    if (!active) LocalStore::drainAll();
 }
 
 bool App::isOpenableURL(const std::string& url) {

@@ -20,6 +20,7 @@ struct SDL_Window;
 namespace platform {
 
 class FrameLoop;
+class HttpClient;
 class Mixer;
 class Renderer;
 class Stage;
@@ -43,6 +44,14 @@ class Stage;
 // mixer gets advance(frame period) and then pump(), so channel ends are delivered on the main
 // thread at the start of a frame. The App releases the mixer (and resets the shared one) before it
 // closes SDL.
+//
+// Likewise it makes an HttpClient shared() and polls it right after the mixer's pump, so finished
+// web requests are delivered on the main thread at the start of a frame; when the App goes, its
+// requests are cancelled without completions.
+//
+// Saved stores (LocalStore) are written by writer threads; the App drains them all (every pending
+// write on the device) after dispatching "deactivate", when run() ends (quit or the --frames
+// limit, headless or not) and when it is destroyed.
 //
 // Pointer input (mouse and touch) arrives in window units and goes through the one window-to-stage
 // mapping to the stage; one pointer at a time (a second finger is ignored while one is held). Real
@@ -125,6 +134,8 @@ public:
     Renderer* renderer() const { return _renderer.get(); }
     // The mixer opened by start() (also Mixer::shared() while the App runs).
     const std::shared_ptr<Mixer>& mixer() const { return _mixer; }
+    // The web client opened by start() (also HttpClient::shared() while the App runs).
+    const std::shared_ptr<HttpClient>& http() const { return _http; }
 
 private:
     void pumpWindowEvents();
@@ -161,6 +172,7 @@ private:
     std::shared_ptr<Stage> _stage;
     std::unique_ptr<Renderer> _renderer;
     std::shared_ptr<Mixer> _mixer;
+    std::shared_ptr<HttpClient> _http;
     int _heldPointer = -1;  // the pointer whose press the stage is following, -1 for none
 
     std::function<void(const InputEvent&)> _pointerHandler;

@@ -11,6 +11,7 @@
 #include "game/mvc/services/firebase/LocalFirebase.hpp"
 #include "platform/app/CommandLine.hpp"
 #include "platform/settings/Settings.hpp"
+#include "platform/store/LocalStore.hpp"
 
 #include <stdexcept>
 
@@ -75,6 +76,8 @@ TEST(LevelsModel, TheLastLevelOfAMissionOpensTheNextOnTheMissionMap) {
         EXPECT_EQ(rig.states.back(), std::optional<std::string>("Menu"));
         profile = std::filesystem::temp_directory_path() / ("brum-levels-saved-" + std::to_string(getpid()));
         std::filesystem::remove_all(profile);
+        // The player's profile as a quit would leave it: every save on the device.
+        platform::LocalStore::drainAll();
         std::filesystem::copy(rig.dir / "profile", profile);
     }
     StartupRig::Options fromProfile;

@@ -181,6 +181,7 @@ TEST_F(RecordDamage, DamagedRecordsAreReportedKeptAndTheBootGoesOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        platform::LocalStore::drainAll();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         c.make(dir / "playerObject.json");
