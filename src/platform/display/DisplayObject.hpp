@@ -150,9 +150,12 @@ public:
 protected:
     // Called by setters that change placement: parent-side caches become stale.
     void transformChanged();
+    // Keeps the stage's register of enter-frame listeners up to date.
+    void listenersChanged(const std::string& type) override;
 
 private:
     friend class RenderSupport;
+    friend class Stage;
 
     float _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _pivotX = 0, _pivotY = 0;
     float _alpha = 1;
@@ -170,6 +173,7 @@ private:
     mutable bool _matrixDirty = true;
     uint64_t _treeRevision = 0;
     std::shared_ptr<OffscreenCache> _offscreen;
+    int _enterFrameSlot = -1;  // place in Stage's register of enter-frame listeners; -1: not in it
 };
 
 } // namespace platform
