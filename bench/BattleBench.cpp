@@ -5,6 +5,7 @@
 // compares the same steps of the same world. world_us and worst_us are the world's advance alone.
 // A preview is one ghost shell made and measured: first_us, at10k_us and at100k_us are the mean of
 // the 100 previews ending at the 100th, the 10,000th and the 100,000th of one long aim.
+// A level start and a restart are timed to the end of the frame that builds the level.
 #include "../tools/battle_sim/BattleSim.hpp"
 
 #include "game/gamePlay/GpuGamePlay.hpp"
@@ -145,6 +146,26 @@ void BM_AimingPreview(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AimingPreview)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A level start ("gameStart" with the level, built on the next frame) and a restart ("gameReset"
+// of the running level, rebuilt on the next frame) of the densest shipped level.
+void BM_LevelStart(benchmark::State& state, bool restart) {
+    platform::Log::Capture quiet;
+    auto sim = densestBattle();
+    if (!sim) {
+        state.SkipWithError("cannot build the battle");
+        return;
+    }
+    const std::string name = sim->battle().gamePlayModel->currentLevelVO()->levelName;
+    std::string error;
+    for (auto _ : state) {
+        if (restart) sim->restart();
+        else sim->start(name, &error);
+        sim->runFrames(1);
+    }
+}
+BENCHMARK_CAPTURE(BM_LevelStart, start, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelStart, restart, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 BENCHMARK_MAIN();
