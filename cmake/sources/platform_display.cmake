@@ -15,6 +15,7 @@ brum_platform_sources(
   src/platform/display/TouchEvent.cpp
 )
 brum_test_sources(
+  tests/platform/display/BitmapDataTest.cpp
   tests/platform/display/DisplayObjectContainerTest.cpp
   tests/platform/display/EffectsTest.cpp
   tests/platform/display/GeometryTest.cpp

@@ -63,7 +63,17 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::string& path, std::str
         *error = "cannot read image '" + path + "': " + IMG_GetError();
         return nullptr;
     }
-    auto bmp = copySurface(s, error);
+    std::shared_ptr<BitmapData> bmp;
+    if (!SDL_ISPIXELFORMAT_INDEXED(s->format->format) && !SDL_HasColorKey(s)) {
+        // A plain pixel format converts straight into the bitmap: one copy fewer in memory.
+        bmp = BitmapData::make(s->w, s->h);
+        SDL_LockSurface(s);
+        const int rc = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
+                                         SDL_PIXELFORMAT_ARGB8888, bmp->pixels(), s->w * 4);
+        SDL_UnlockSurface(s);
+        if (rc != 0) bmp.reset();
+    }
+    if (!bmp) bmp = copySurface(s, error);
     SDL_FreeSurface(s);
     return bmp;
 }
