@@ -14,6 +14,10 @@
 
 #include <pugixml.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -448,6 +452,10 @@ void AssetManager::finish() {
     auto onProgress = std::move(load.onProgress);
     auto onComplete = std::move(load.onComplete);
     _loading.reset();
+#ifdef __GLIBC__
+    // The workers' malloc arenas keep the decoding buffers they freed; give them back.
+    malloc_trim(0);
+#endif
     if (onProgress) onProgress(1.0f);
     if (onComplete) onComplete();
 }
