@@ -116,7 +116,10 @@ private:
     void work() {
         for (;;) {
             const std::size_t i = _next.fetch_add(1);
-            if (i >= _paths.size() || _stop) return;
+            if (i >= _paths.size() || _stop) {
+                BitmapData::endDecoderThread();
+                return;
+            }
             std::string error;
             auto bitmap = BitmapData::decode(_paths[i], &error);
             {

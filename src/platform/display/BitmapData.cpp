@@ -80,6 +80,8 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::string& path, std::str
 
 void BitmapData::prepareDecoders() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
+void BitmapData::endDecoderThread() { SDL_TLSCleanup(); }
+
 uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
     return _pixels[size_t(y) * _width + x];

@@ -27,6 +27,9 @@ public:
     static std::shared_ptr<BitmapData> decode(const std::string& path, std::string* error);
     // Starts SDL_image's decoders; call on the main thread before decoding on worker threads.
     static void prepareDecoders();
+    // A worker thread that decoded calls this last: SDL keeps per-thread state (its error text)
+    // that it frees by itself only for threads it made.
+    static void endDecoderThread();
 
     int width() const { return _width; }
     int height() const { return _height; }
