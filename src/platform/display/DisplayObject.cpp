@@ -1,5 +1,6 @@
 #include "platform/display/DisplayObject.hpp"
 
+#include "platform/core/Census.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/GlowFilter.hpp"
@@ -10,9 +11,10 @@
 
 namespace platform {
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject() { Census::displayObjectMade(); }
 
 DisplayObject::~DisplayObject() {
+    Census::displayObjectGone();
     if (_mask) --_mask->_maskedBy;
     if (_enterFrameSlot >= 0) Stage::trackEnterFrame(*this, false);
 }

@@ -1,6 +1,7 @@
 #include "platform/text/TextField.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/display/RenderSupport.hpp"
 #include "platform/display/Texture.hpp"
 
@@ -44,6 +45,12 @@ std::shared_ptr<BitmapFont> TextField::getBitmapFont(const std::string& name) {
 }
 
 void TextField::resetRegisteredFonts() { registry().clear(); }
+
+namespace {
+const platform::ResetRegistry::Entry registered("TextField fonts", platform::ResetRegistry::PLATFORM, [] {
+    TextField::resetRegisteredFonts();
+});
+} // namespace
 
 void TextField::changed() {
     _dirty = true;
