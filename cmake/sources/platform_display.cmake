@@ -16,6 +16,7 @@ brum_platform_sources(
 )
 brum_test_sources(
   tests/platform/display/AttachmentTest.cpp
+  tests/platform/display/BitmapDataTest.cpp
   tests/platform/display/DisplayObjectContainerTest.cpp
   tests/platform/display/EffectsTest.cpp
   tests/platform/display/GeometryTest.cpp

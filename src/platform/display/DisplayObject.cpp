@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObject.hpp"
 
 #include "platform/core/Census.hpp"
+#include "platform/display/DisplayEvents.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/GlowFilter.hpp"
 #include "platform/display/Stage.hpp"
@@ -16,6 +17,11 @@ DisplayObject::DisplayObject() { Census::displayObjectMade(); }
 DisplayObject::~DisplayObject() {
     Census::displayObjectGone();
     if (_mask) --_mask->_maskedBy;
+    if (_enterFrameSlot >= 0) Stage::trackEnterFrame(*this, false);
+}
+
+void DisplayObject::listenersChanged(const std::string& type) {
+    if (type == DisplayEvents::ENTER_FRAME) Stage::trackEnterFrame(*this, hasEventListener(type));
 }
 
 void DisplayObject::transformChanged() {

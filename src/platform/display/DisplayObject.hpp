@@ -169,9 +169,12 @@ public:
 protected:
     // Called by setters that change placement: parent-side caches become stale.
     void transformChanged();
+    // Keeps the stage's register of enter-frame listeners up to date.
+    void listenersChanged(const std::string& type) override;
 
 private:
     friend class RenderSupport;
+    friend class Stage;
 
     struct Attachment {
         std::string key;
@@ -198,6 +201,7 @@ private:
     mutable bool _matrixDirty = true;
     uint64_t _treeRevision = 0;
     std::shared_ptr<OffscreenCache> _offscreen;
+    int _enterFrameSlot = -1;  // place in Stage's register of enter-frame listeners; -1: not in it
 };
 
 } // namespace platform

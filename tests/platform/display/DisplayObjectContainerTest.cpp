@@ -100,6 +100,41 @@ TEST(DisplayObjectContainer, AddedAndRemovedEventsReachTheSubtree) {
     EXPECT_EQ(log, (std::vector<std::string>{"branch:added(off)"}));
 }
 
+TEST(DisplayObjectContainer, EnterFrameReachesListenersInTreeOrderWhateverTheOrderTheyListened) {
+    auto stage = Stage::make();
+    auto outer = Sprite::make(), inner = Sprite::make();
+    outer->setName("outer");
+    inner->setName("inner");
+    auto a = named("a"), b = named("b"), c = named("c"), m = named("m"), off = named("off");
+    stage->battleLayer()->addChild(outer);
+    outer->addChild(a);
+    outer->addChild(inner);
+    inner->addChild(b);
+    outer->addChild(c);
+    stage->menuLayer()->addChild(m);
+    std::vector<std::string> log;
+    std::vector<Subscription> subs;
+    // Listeners registered out of tree order, one of them on an object off the stage.
+    for (DisplayObject* o : std::initializer_list<DisplayObject*>{m.get(), c.get(), off.get(), b.get(), outer.get(),
+                                                                   a.get(), inner.get(), stage.get()}) {
+        const std::string name = o == stage.get() ? "stage" : o->name();
+        subs.push_back(o->addEventListener(DisplayEvents::ENTER_FRAME, [&log, name](Event&) { log.push_back(name); }));
+    }
+    stage->advanceFrame(0.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"stage", "outer", "a", "inner", "b", "c", "m"}));
+
+    // Moving, leaving the stage, dropping a subscription and dying all change who hears next.
+    log.clear();
+    outer->setChildIndex(c, 0);
+    inner->removeFromParent();
+    subs[0].reset();  // m
+    stage->menuLayer()->addChild(off);
+    a.reset();
+    outer->removeChildAt(1);  // a, now the last reference
+    stage->advanceFrame(0.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"stage", "outer", "c", "off"}));
+}
+
 TEST(DisplayObjectContainer, EnterFrameWalksASnapshotSoRemovalDuringItIsSafe) {
     auto stage = Stage::make();
     std::vector<std::shared_ptr<Quad>> quads;

@@ -102,3 +102,40 @@ TEST(ShapeRasterizer, ZeroThicknessStrokeIsAOnePixelHairlineAtAnyScale) {
         EXPECT_EQ(img.pixelArgb(10, 11), 0u);
     }
 }
+
+TEST(ShapeRasterizer, DrawingStraightIntoArgbPixelsGivesTheSamePicture) {
+    // Curved edges, half-transparent fills, a stroke over a fill and a matrix that moves and scales:
+    // every pixel, the partly covered ones included, must match the picture rasterize() makes.
+    Graphics mixed = lens(0xFF0000);
+    mixed.beginFill(0x20C040, 0.4);
+    mixed.drawCircle(60, 30, 25);
+    mixed.endFill();
+    mixed.lineStyle(3, 0x102030, 0.7);
+    mixed.moveTo(5, 5);
+    mixed.curveTo(50, 70, 110, 10);
+    const struct {
+        const char* name;
+        Graphics shape;
+        ShapeRasterizer::Matrix m;
+    } cases[] = {
+        {"opaque lens", lens(0xFF0000), {}},
+        {"faint lens", lens(0x3366CC, 0.3), {}},
+        {"mixed, moved and scaled", mixed, {1.7, 0, 0, 1.3, 3.25, -2.5}},
+    };
+    const int w = 130, h = 90;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto image = ShapeRasterizer::rasterize(c.shape.items(), w, h, c.m);
+        std::vector<uint32_t> argb(size_t(w) * h, 0);
+        ShapeRasterizer::rasterizeArgb(c.shape.items(), argb.data(), w, h, c.m);
+        int partial = 0, differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t want = image.pixelArgb(x, y);
+                if ((want >> 24) != 0 && (want >> 24) != 0xFF) ++partial;
+                if (argb[size_t(y) * w + x] != want) ++differing;
+            }
+        EXPECT_GT(partial, 20) << "the case should have anti-aliased edges";
+        EXPECT_EQ(differing, 0);
+    }
+}
