@@ -107,4 +107,14 @@ TEST(MissionEvents, ARestartInsideAWaitAnnouncesNothingIntoTheNewAttempt) {
     }
 }
 
+TEST(MissionEvents, ALevelWithoutSoldiersIsWonOnItsFirstCount) {
+    Battle battle;
+    ASSERT_TRUE(battle.startLevel(flatLevel({record(101, 0, 900, 1180)})));
+    battle.sim.runFrames(40);
+    EXPECT_TRUE(battle.model().allZombiesKilled);
+    const auto victories = battle.linesOf("victoryScreen");
+    ASSERT_EQ(victories.size(), 1u);
+    EXPECT_NE(victories[0].find("\"frame\":31"), std::string::npos) << victories[0] << ": 1 s after the build";
+}
+
 } // namespace

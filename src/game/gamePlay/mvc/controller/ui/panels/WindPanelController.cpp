@@ -10,6 +10,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/text/TextField.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <numbers>
 
 namespace game {
@@ -19,10 +21,11 @@ void WindPanelController::onUpdate(MVCEvent& e) {
     if (!level || !*level) return;
     platform::Log::info("WindPanelController onUpdate");
     _levelVO = *level;
-    const int wind = _levelVO->wind;
+    // Wide enough for any wind a level document can hold.
+    const std::int64_t wind = _levelVO->wind;
     const bool shown = wind != 0;
     const int scaleX = _levelVO->windDirection != 0 ? -1 : 1;
-    if (power) power->gotoAndStop(wind + 1);
+    if (power) power->gotoAndStop(int(std::clamp<std::int64_t>(wind + 1, 1, power->totalFrames())));
     if (body) body->setVisible(shown);
     _spinFactor = -6 * wind;
     if (panel) panel->setScaleX(float(scaleX));
