@@ -152,7 +152,9 @@ TEST(Zoomer, CameraTable) {
         cam.zoomer->spyPlane(box);
         cam.frames(1);
         EXPECT_FALSE(cam.zoomer->spyStart());
-        if (top > row.y) EXPECT_GT(cam.layer->y(), restY);
+        if (top > row.y) {
+            EXPECT_GT(cam.layer->y(), restY);
+        }
         cam.zoomer->stopSpyAmmo();
 
         // Outside play the zoom button changes nothing.
