@@ -160,14 +160,20 @@ SDL_BlendMode RenderSupport::sdlBlend() const {
     }
 }
 
-void RenderSupport::setState(const BatchState& s) {
-    if (!(s == _state)) {
-        flush();
-        _state = s;
-    }
+void RenderSupport::beginDraw(const BatchState& s) {
+    if (s == _state && _batchOpen) return;
+    sendTriangles();
+    _state = s;
+    _batchOpen = true;
+    ++_drawCalls;
 }
 
 void RenderSupport::flush() {
+    sendTriangles();
+    _batchOpen = false;
+}
+
+void RenderSupport::sendTriangles() {
     if (_indices.empty()) return;
     SDL_Renderer* r = _renderer.sdlRenderer();
     if (_state.texture) {
@@ -179,10 +185,20 @@ void RenderSupport::flush() {
     } else {
         SDL_SetRenderDrawBlendMode(r, _state.blend);
     }
-    if (SDL_RenderGeometry(r, _state.texture, _vertices.data(), int(_vertices.size()), _indices.data(),
-                           int(_indices.size())) != 0)
+    // Every triangle gets corners of its own. SDL's software renderer takes two triangles that
+    // share two corners and cover an upright rectangle for a plain copy of the texture between
+    // two of those corners, whatever way the texture lies on them: a picture turned by a right
+    // angle would come out unturned and squashed. Unshared corners are drawn as the triangles
+    // they are, by every renderer.
+    _sent.clear();
+    _sentIndices.clear();
+    for (const int i : _indices) {
+        _sentIndices.push_back(int(_sent.size()));
+        _sent.push_back(_vertices[std::size_t(i)]);
+    }
+    if (SDL_RenderGeometry(r, _state.texture, _sent.data(), int(_sent.size()), _sentIndices.data(),
+                           int(_sentIndices.size())) != 0)
         Log::warn(std::string("RenderSupport: draw failed: ") + SDL_GetError());
-    ++_drawCalls;
     _vertices.clear();
     _indices.clear();
 }
@@ -197,11 +213,11 @@ void RenderSupport::drawTriangles(const Texture* texture, const Vertex* vertices
     }
     s.blend = sdlBlend();
     s.scale = (_forceSmoothing || smoothing != TextureSmoothing::None) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    setState(s);
     for (int i = 0; i < numVertices; ++i) {
         const Point p = _matrix.transformPoint(vertices[i].position);
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // nothing sensible to draw
     }
+    beginDraw(s);
     const int base = int(_vertices.size());
     for (int i = 0; i < numVertices; ++i) {
         const Vertex& v = vertices[i];

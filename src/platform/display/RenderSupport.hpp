@@ -63,7 +63,8 @@ public:
     void drawTriangles(const Texture* texture, const Vertex* vertices, int numVertices, const int* indices,
                        int numIndices, TextureSmoothing smoothing);
 
-    // Sends the pending batch.
+    // Sends the pending batch. Consecutive draws in one state (texture, blend mode, filtering)
+    // count as one draw call, whether they went out as triangles, copies or fills.
     void flush();
     int drawCalls() const { return _drawCalls; }
 
@@ -82,7 +83,10 @@ private:
         }
     };
 
-    void setState(const BatchState& s);
+    // Starts a batch in the state unless one in that state is open (a new batch counts a call).
+    void beginDraw(const BatchState& s);
+    // Sends the collected triangles, leaving the batch open.
+    void sendTriangles();
     void renderComposite(DisplayObject& child, float parentAlpha);
     SDL_BlendMode sdlBlend() const;
 
@@ -93,6 +97,9 @@ private:
     BatchState _state;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<SDL_Vertex> _sent;
+    std::vector<int> _sentIndices;
+    bool _batchOpen = false;
     int _drawCalls = 0;
     SDL_Rect _targetRect{0, 0, 0, 0};
 };

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <numbers>
@@ -346,4 +347,57 @@ TEST(Renderer, BadNumbersAndOversizedBitmapsAreHandled) {
     EXPECT_EQ(capped->width(), RenderSupport::MAX_BITMAP_SIDE);
     EXPECT_TRUE(capture.contains("20000x4"));
     EXPECT_EQ(capped->getPixel32(2, 2), RED);
+}
+
+// SDL's software renderer takes two triangles that share an edge and cover an upright rectangle
+// for a plain copy of the texture, ignoring how the texture lies on them: a picture turned by a
+// right angle came out unturned and squashed. Both ends of a two-colour picture must land where
+// its transform puts them, on the screen and in a bitmap.
+TEST(Renderer, PicturesTurnedByRightAnglesKeepTheirEnds) {
+    constexpr float PI = std::numbers::pi_v<float>;
+    auto bmp = BitmapData::make(30, 150);
+    bmp->fillRect(Rectangle(0, 0, 30, 75), RED);
+    bmp->fillRect(Rectangle(0, 75, 30, 75), BLUE);
+    bmp->markChanged();
+    auto texture = Texture::fromBitmapData(bmp);
+    struct Case {
+        const char* what;
+        float rotation;
+        float scaleX;
+    };
+    const Case cases[] = {
+        {"upright", 0, 1},           {"quarter turn", PI / 2, 1}, {"half turn", PI, 1},
+        {"three quarters", -PI / 2, 1}, {"mirrored, quarter turn", PI / 2, -1},
+    };
+    // Placed where the turned corners land on exactly the same rows and columns, as they do for
+    // the beams of a bunker.
+    auto renderer = Renderer::createHeadless(300, 300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stage = Stage::make(300, 300);
+        auto picture = Image::make(texture);
+        picture->setPivot(15, 75);
+        picture->setPosition(150, 150);
+        picture->setRotation(c.rotation);
+        picture->setScaleX(c.scaleX);
+        stage->battleLayer()->addChild(picture);
+        renderer->renderFrame(*stage);
+        auto drawn = renderer->drawToBitmap(*stage, Matrix(), false, 300, 300);
+        struct Probe {
+            Point local;
+            uint32_t colour;
+        };
+        // Near both ends and just inside both long sides.
+        const Probe probes[] = {{{15, 8}, RED}, {{15, 142}, BLUE}, {{3, 20}, RED}, {{27, 20}, RED},
+                                {{3, 130}, BLUE}, {{27, 130}, BLUE}};
+        for (const Probe& p : probes) {
+            const Point at = picture->localToGlobal(p.local);
+            const int x = int(std::floor(at.x)), y = int(std::floor(at.y));
+            EXPECT_EQ(renderer->readPixel(x, y), p.colour) << "screen at " << x << "," << y;
+            EXPECT_EQ(drawn->getPixel32(x, y), p.colour) << "bitmap at " << x << "," << y;
+        }
+        // Nothing is drawn across the picture's short side, where a squashed copy would lie.
+        const Point across = picture->localToGlobal(Point(15 + 40, 75));
+        EXPECT_EQ(renderer->readPixel(int(across.x), int(across.y)), BLACK);
+    }
 }
