@@ -233,7 +233,79 @@ void RenderSupport::drawTriangles(const Texture* texture, const Vertex* vertices
     for (int i = 0; i < numIndices; ++i) _indices.push_back(base + indices[i]);
 }
 
+bool RenderSupport::drawUprightQuad(const Texture* texture, const Vertex corners[4], TextureSmoothing smoothing) {
+    const Vertex& c0 = corners[0];
+    for (int i = 1; i < 4; ++i)
+        if (corners[i].color != c0.color || toByte(corners[i].alpha) != toByte(c0.alpha)) return false;
+    Point p[4];
+    for (int i = 0; i < 4; ++i) {
+        p[i] = _matrix.transformPoint(corners[i].position);
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return false;
+    }
+    if (p[0].y != p[1].y || p[2].y != p[3].y || p[0].x != p[2].x || p[1].x != p[3].x) return false;
+    // The pixels whose centres lie inside, as the triangle filler would cover them.
+    const float left = std::min(p[0].x, p[1].x), right = std::max(p[0].x, p[1].x);
+    const float top = std::min(p[0].y, p[2].y), bottom = std::max(p[0].y, p[2].y);
+    const float x0 = std::ceil(left - 0.5f), x1 = std::ceil(right - 0.5f);
+    const float y0 = std::ceil(top - 0.5f), y1 = std::ceil(bottom - 0.5f);
+    BatchState s;
+    s.blend = sdlBlend();
+    s.scale = (_forceSmoothing || smoothing != TextureSmoothing::None) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    const uint8_t red = uint8_t((c0.color >> 16) & 255), green = uint8_t((c0.color >> 8) & 255),
+                  blue = uint8_t(c0.color & 255), alpha = toByte(c0.alpha);
+    SDL_Renderer* r = _renderer.sdlRenderer();
+    if (!texture) {
+        if (x1 <= x0 || y1 <= y0) return true;
+        beginDraw(s);
+        sendTriangles();
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawBlendMode(r, s.blend);
+        SDL_SetRenderDrawColor(r, red, green, blue, alpha);
+        SDL_RenderFillRectF(r, &dst);
+        return true;
+    }
+    Point uv[4];
+    for (int i = 0; i < 4; ++i) uv[i] = texture->rootUv(corners[i].uv.x, corners[i].uv.y);
+    // The texture must lie straight on the rectangle, its edges on whole texels.
+    if (uv[0].y != uv[1].y || uv[2].y != uv[3].y || uv[0].x != uv[2].x || uv[1].x != uv[3].x) return false;
+    const auto& source = texture->root().source();
+    if (!source) return false;
+    const float tw = float(source->width()), th = float(source->height());
+    float u0 = uv[0].x * tw, u1 = uv[1].x * tw, v0 = uv[0].y * th, v1 = uv[2].y * th;
+    auto whole = [](float& v) {
+        const float n = std::round(v);
+        if (std::fabs(v - n) > 1e-3f) return false;
+        v = n;
+        return true;
+    };
+    if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1) || u0 == u1 || v0 == v1) return false;
+    if (x1 <= x0 || y1 <= y0) return true;
+    s.texture = _renderer.sdlTexture(texture->root());
+    if (!s.texture) return true;
+    beginDraw(s);
+    sendTriangles();
+    const SDL_Rect src{int(std::min(u0, u1)), int(std::min(v0, v1)), int(std::fabs(u1 - u0)), int(std::fabs(v1 - v0))};
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    int flip = SDL_FLIP_NONE;
+    if ((p[1].x < p[0].x) != (u1 < u0)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((p[2].y < p[0].y) != (v1 < v0)) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureBlendMode(s.texture, s.blend);
+    // Software triangles always sample the nearest texel; copies do the same, so that a picture
+    // looks alike whichever way it is drawn.
+    SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(s.texture, red, green, blue);
+    SDL_SetTextureAlphaMod(s.texture, alpha);
+    const int failed = flip == SDL_FLIP_NONE
+                           ? SDL_RenderCopyF(r, s.texture, &src, &dst)
+                           : SDL_RenderCopyExF(r, s.texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    if (failed != 0) Log::warn(std::string("RenderSupport: copy failed: ") + SDL_GetError());
+    return true;
+}
+
 void RenderSupport::drawQuad(const Texture* texture, const Vertex corners[4], TextureSmoothing smoothing) {
+    // On the software renderer an upright rectangle in one colour is a copy or a fill, many times
+    // cheaper than two triangles; turned, skewed and shaded quads stay triangles.
+    if (_renderer.software() && drawUprightQuad(texture, corners, smoothing)) return;
     static const int QUAD[6] = {0, 1, 2, 1, 3, 2};
     drawTriangles(texture, corners, 4, QUAD, 6, smoothing);
 }
@@ -329,6 +401,8 @@ void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha) {
     if (x1 <= x0 || y1 <= y0) return;
     const int w = x1 - x0, h = y1 - y0;
 
+    if (filter) _renderer.noteFilter(filter);
+    if (mask && !mask->parent()) _renderer.noteLooseMask(mask);
     Matrix maskMatrix;
     if (mask) maskMatrix = mask->parent() ? mask->getTransformationMatrix(&child) : mask->transformationMatrix();
 

@@ -87,6 +87,9 @@ private:
     void beginDraw(const BatchState& s);
     // Sends the collected triangles, leaving the batch open.
     void sendTriangles();
+    // An upright one-colour quad on the software renderer as a copy or a fill; false when the
+    // quad is not one (turned, skewed, shaded, or its texture not on whole texels).
+    bool drawUprightQuad(const Texture* texture, const Vertex corners[4], TextureSmoothing smoothing);
     void renderComposite(DisplayObject& child, float parentAlpha);
     SDL_BlendMode sdlBlend() const;
 

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <unistd.h>
@@ -262,6 +263,12 @@ TEST(Renderer, WindowedRendererKeepsScreenshotsOfItsFrames) {
         auto kept = renderer->lastFrame();
         EXPECT_EQ(kept->getPixel32(8, 8) | 0xFF000000u, RED);
         EXPECT_EQ(renderer->readPixel(40, 40) | 0xFF000000u, BLUE);
+        // A frame in which nothing changed shows the kept picture without drawing it.
+        const uint64_t drawn = renderer->framesDrawn();
+        renderer->captureNextFrame();
+        renderer->renderFrame(*stage);
+        EXPECT_EQ(renderer->framesDrawn(), drawn);
+        EXPECT_EQ(renderer->lastFrame()->getPixel32(8, 8) | 0xFF000000u, RED);
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -400,4 +407,70 @@ TEST(Renderer, PicturesTurnedByRightAnglesKeepTheirEnds) {
         const Point across = picture->localToGlobal(Point(15 + 40, 75));
         EXPECT_EQ(renderer->readPixel(int(across.x), int(across.y)), BLACK);
     }
+}
+
+// A frame is drawn again only when something it shows changed; otherwise the last one is shown.
+TEST(Renderer, FramesAreDrawnOnlyWhenSomethingOnScreenChanged) {
+    auto renderer = Renderer::createHeadless(80, 60);
+    auto stage = Stage::make(80, 60);
+    auto bmp = BitmapData::make(10, 10, RED);
+    auto picture = Image::make(Texture::fromBitmapData(bmp));
+    picture->setPosition(5, 5);
+    auto glowing = Quad::make(10, 10, 0xFFFFFF);
+    glowing->setPosition(40, 20);
+    auto glow = std::make_shared<GlowFilter>(0x00FF00, 1.0f, 4.0f, 4.0f);
+    glowing->setFilter(glow);
+    auto loose = Quad::make(10, 10);
+    auto masked = Sprite::make();
+    masked->addChild(Quad::make(20, 20, 0x0000FF));
+    masked->setMask(loose);
+    masked->setPosition(60, 5);
+    auto inner = Sprite::make();
+    auto deep = Quad::make(4, 4, 0xFFFF00);
+    inner->addChild(deep);
+    stage->battleLayer()->addChild(picture);
+    stage->battleLayer()->addChild(glowing);
+    stage->menuLayer()->addChild(masked);
+    stage->menuLayer()->addChild(inner);
+    renderer->renderFrame(*stage);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool redrawn;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a position deep in the tree", [&] { deep->setX(30); }, true},
+        {"the same position again", [&] { deep->setX(30); }, false},
+        {"a colour", [&] { deep->setColor(0x00FFFF); }, true},
+        {"visibility", [&] { inner->setVisible(false); }, true},
+        {"a child added", [&] { inner->addChild(Quad::make(2, 2)); }, true},
+        {"the pixels of a texture", [&] { bmp->fillRect(Rectangle(0, 0, 10, 10), BLUE); }, true},
+        {"a glow filter", [&] { glow->setStrength(2); }, true},
+        {"a mask without a parent", [&] { loose->setX(5); }, true},
+        {"the stage colour", [&] { stage->setColor(0x202020); }, true},
+        {"invalidated", [&] { renderer->invalidate(); }, true},
+        {"nothing, at the end", [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t drawn = renderer->framesDrawn(), presented = renderer->framesRendered();
+        c.change();
+        renderer->renderFrame(*stage);
+        EXPECT_EQ(renderer->framesRendered(), presented + 1);
+        EXPECT_EQ(renderer->framesDrawn(), drawn + (c.redrawn ? 1 : 0));
+    }
+    // The frame shown is the last one drawn, with every change in it.
+    EXPECT_EQ(renderer->readPixel(8, 8), BLUE);
+    EXPECT_EQ(renderer->readPixel(67, 7), BLUE);  // the mask moved right by 5
+    EXPECT_EQ(renderer->readPixel(62, 7), 0xFF202020u);
+    EXPECT_EQ(renderer->readPixel(75, 40), 0xFF202020u);
+    // A new stage in the place of an old one is drawn.
+    stage.reset();
+    auto other = Stage::make(80, 60);
+    const uint64_t drawn = renderer->framesDrawn();
+    renderer->renderFrame(*other);
+    EXPECT_EQ(renderer->framesDrawn(), drawn + 1);
+    EXPECT_EQ(renderer->readPixel(8, 8), BLACK);
 }
