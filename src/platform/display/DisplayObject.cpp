@@ -85,6 +85,21 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     contentChanged();
 }
 
+void DisplayObject::setClipRect(const Rectangle& r) {
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) return;
+    if (_clipRect && _clipRect->x == r.x && _clipRect->y == r.y && _clipRect->width == r.width &&
+        _clipRect->height == r.height)
+        return;
+    _clipRect = r;
+    contentChanged();
+}
+
+void DisplayObject::clearClipRect() {
+    if (!_clipRect) return;
+    _clipRect.reset();
+    contentChanged();
+}
+
 void DisplayObject::setFilter(std::shared_ptr<GlowFilter> f) { _filter = std::move(f); contentChanged(); }
 void DisplayObject::setCacheAsBitmap(bool v) { if (v != _cacheAsBitmap) { _cacheAsBitmap = v; contentChanged(); } }
 
@@ -165,6 +180,7 @@ Point DisplayObject::globalToLocal(const Point& global) const {
 }
 
 bool DisplayObject::hitTestMask(const Point& local) const {
+    if (_clipRect && !_clipRect->contains(local)) return false;
     if (!_mask) return true;
     // A mask with a parent sits in its own place; one without lies in this object's space.
     Point inMask;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -84,6 +85,12 @@ public:
     // Drawn once into a bitmap and reused until something inside changes.
     bool cacheAsBitmap() const { return _cacheAsBitmap; }
     void setCacheAsBitmap(bool v);
+    // A rectangle in this object's coordinates outside which nothing of it shows (nor is hit).
+    // Where the object lies upright on the target it is the renderer's clip rectangle; turned or
+    // skewed, it is drawn as a mask; the pixels are the same either way.
+    const std::optional<Rectangle>& clipRect() const { return _clipRect; }
+    void setClipRect(const Rectangle& r);
+    void clearClipRect();
     // True while this object serves as another object's mask.
     bool isMask() const { return _maskedBy > 0; }
 
@@ -165,6 +172,7 @@ private:
     DisplayObjectContainer* _parent = nullptr;
     std::shared_ptr<DisplayObject> _mask;
     std::shared_ptr<GlowFilter> _filter;
+    std::optional<Rectangle> _clipRect;
     int _maskedBy = 0;
     mutable Matrix _matrix;
     mutable bool _matrixDirty = true;

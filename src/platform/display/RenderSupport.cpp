@@ -3,6 +3,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/GlowFilter.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/display/Renderer.hpp"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ struct DisplayObject::OffscreenCache {
     Matrix maskMatrix;
     const GlowFilter* filter = nullptr;
     uint64_t filterRevision = 0;
+    bool clipped = false;
 };
 
 namespace {
@@ -325,10 +327,61 @@ void RenderSupport::renderChild(DisplayObject& child, float parentAlpha) {
     const BlendMode savedBlend = _blendMode;
     _matrix = child.transformationMatrix().then(saved);
     if (child.blendMode() != BlendMode::Auto) _blendMode = child.blendMode();
-    if (child.mask() || child.filter() || child.cacheAsBitmap()) renderComposite(child, parentAlpha);
-    else child.render(*this, parentAlpha);
+    renderWithEffects(child, parentAlpha);
     _matrix = saved;
     _blendMode = savedBlend;
+}
+
+SDL_Rect RenderSupport::visibleRect() const { return _clip ? *_clip : _targetRect; }
+
+void RenderSupport::setClip(const std::optional<SDL_Rect>& clip) {
+    flush();
+    _clip = clip;
+    SDL_RenderSetClipRect(_renderer.sdlRenderer(), _clip ? &*_clip : nullptr);
+}
+
+void RenderSupport::renderWithEffects(DisplayObject& child, float parentAlpha) {
+    const bool composite = child.mask() || child.filter() || child.cacheAsBitmap();
+    const auto& clip = child.clipRect();
+    const bool upright = _matrix.b == 0 && _matrix.c == 0;
+    if (clip && upright) {
+        // The pixels whose centres lie inside, as a mask of the same rectangle covers them.
+        const Rectangle d = _matrix.transformRect(*clip);
+        if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.width) || !std::isfinite(d.height)) return;
+        const SDL_Rect outer = visibleRect();
+        const double x0 = std::max<double>(std::ceil(d.x - 0.5f), outer.x);
+        const double y0 = std::max<double>(std::ceil(d.y - 0.5f), outer.y);
+        const double x1 = std::min<double>(std::ceil(d.right() - 0.5f), double(outer.x) + outer.w);
+        const double y1 = std::min<double>(std::ceil(d.bottom() - 0.5f), double(outer.y) + outer.h);
+        if (x1 <= x0 || y1 <= y0) {
+            ++_culled;
+            return;
+        }
+        const std::optional<SDL_Rect> saved = _clip;
+        setClip(SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)});
+        if (composite) renderComposite(child, parentAlpha, false);
+        else child.render(*this, parentAlpha);
+        setClip(saved);
+        return;
+    }
+    if (composite || clip) {
+        renderComposite(child, parentAlpha, clip.has_value());
+        return;
+    }
+    if (!child.isContainer()) {
+        // Leaves whose bounds miss what is visible of the target are not drawn. A node without
+        // bounds of its own (an empty rectangle at its origin) is always drawn.
+        const Rectangle local = child.getBounds(&child);
+        if (local.width > 0 || local.height > 0) {
+            const Rectangle d = _matrix.transformRect(local);
+            const SDL_Rect v = visibleRect();
+            if (d.right() < float(v.x) || d.bottom() < float(v.y) || d.x > float(v.x + v.w) || d.y > float(v.y + v.h)) {
+                ++_culled;
+                return;
+            }
+        }
+    }
+    child.render(*this, parentAlpha);
 }
 
 std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object, const Matrix& matrix, int width,
@@ -352,6 +405,9 @@ std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object,
         if (target) SDL_DestroyTexture(target);
         return bmp;
     }
+    const std::optional<SDL_Rect> savedClip = _clip;
+    _clip.reset();
+    SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
     SDL_RenderClear(r);
 
@@ -363,7 +419,7 @@ std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object,
     _blendMode = BlendMode::Normal;
     _targetRect = SDL_Rect{0, 0, width, height};
     object._alpha = 1.0f;
-    if (ownEffects && (object.mask() || object.filter() || object.cacheAsBitmap())) renderComposite(object, 1.0f);
+    if (ownEffects) renderWithEffects(object, 1.0f);
     else object.render(*this, 1.0f);
     object._alpha = savedAlpha;
     flush();
@@ -374,15 +430,26 @@ std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object,
     _targetRect = savedRect;
     SDL_SetRenderTarget(r, previous);
     SDL_DestroyTexture(target);
+    // Switching targets forgets the clip rectangle.
+    _clip = savedClip;
+    SDL_RenderSetClipRect(r, _clip ? &*_clip : nullptr);
     unpremultiply(*bmp);
     return bmp;
 }
 
-void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha) {
+void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha, bool clipAsMask) {
     const Matrix m = _matrix;
     const auto& mask = child.mask();
     const auto& filter = child.filter();
-    Rectangle device = m.transformRect(child.getBounds(&child));
+    if (!std::isfinite(m.tx) || !std::isfinite(m.ty) || std::fabs(m.tx) > 1e8f || std::fabs(m.ty) > 1e8f) return;
+    // The picture is made through the matrix without its whole-pixel translation and placed by
+    // it, so that an object that only moves keeps its picture.
+    const float ix = std::floor(m.tx), iy = std::floor(m.ty);
+    Matrix fractional = m;
+    fractional.tx -= ix;
+    fractional.ty -= iy;
+    const Rectangle local = child.getBounds(&child);
+    Rectangle device = fractional.transformRect(local);
     if (!std::isfinite(device.x) || !std::isfinite(device.y) || !std::isfinite(device.width) ||
         !std::isfinite(device.height))
         return;
@@ -392,29 +459,48 @@ void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha) {
         device.width += 2.0f * float(filter->marginX());
         device.height += 2.0f * float(filter->marginY());
     }
-    int x0 = int(std::floor(device.x)), y0 = int(std::floor(device.y));
-    int x1 = int(std::ceil(device.right())), y1 = int(std::ceil(device.bottom()));
-    x0 = std::max(x0, _targetRect.x);
-    y0 = std::max(y0, _targetRect.y);
-    x1 = std::min(x1, _targetRect.x + _targetRect.w);
-    y1 = std::min(y1, _targetRect.y + _targetRect.h);
-    if (x1 <= x0 || y1 <= y0) return;
-    const int w = x1 - x0, h = y1 - y0;
-
     if (filter) _renderer.noteFilter(filter);
     if (mask && !mask->parent()) _renderer.noteLooseMask(mask);
+    int fx0 = int(std::floor(device.x)), fy0 = int(std::floor(device.y));
+    int w = int(std::ceil(device.right())) - fx0, h = int(std::ceil(device.bottom())) - fy0;
+    int x0 = fx0 + int(ix), y0 = fy0 + int(iy);
+    // A picture far larger than the target is made of its visible part only (and made again
+    // as it moves).
+    const double targetArea = double(_targetRect.w) * double(_targetRect.h);
+    const bool clipped = w > MAX_BITMAP_SIDE || h > MAX_BITMAP_SIDE || double(w) * double(h) > 4.0 * targetArea;
+    Matrix key = fractional;
+    if (clipped) {
+        const int cx0 = std::max(x0, _targetRect.x), cy0 = std::max(y0, _targetRect.y);
+        const int cx1 = std::min(x0 + w, _targetRect.x + _targetRect.w);
+        const int cy1 = std::min(y0 + h, _targetRect.y + _targetRect.h);
+        x0 = cx0;
+        y0 = cy0;
+        w = cx1 - cx0;
+        h = cy1 - cy0;
+        fx0 = x0;
+        fy0 = y0;
+        key = m;
+    }
+    if (w <= 0 || h <= 0) return;
+    const SDL_Rect v = visibleRect();
+    if (x0 >= v.x + v.w || y0 >= v.y + v.h || x0 + w <= v.x || y0 + h <= v.y) {
+        ++_culled;
+        return;
+    }
+
     Matrix maskMatrix;
     if (mask) maskMatrix = mask->parent() ? mask->getTransformationMatrix(&child) : mask->transformationMatrix();
 
     auto& cache = child.offscreenCache();
     if (!cache) cache = std::make_shared<DisplayObject::OffscreenCache>();
-    const bool valid = cache->texture && cache->matrix == m && cache->x == x0 && cache->y == y0 && cache->w == w &&
-                       cache->h == h && cache->revision == child.treeRevision() && cache->mask == mask.get() &&
+    const bool valid = cache->texture && cache->matrix == key && cache->clipped == clipped && cache->x == fx0 &&
+                       cache->y == fy0 && cache->w == w && cache->h == h && cache->revision == child.treeRevision() &&
+                       cache->mask == mask.get() &&
                        (!mask || (cache->maskRevision == mask->treeRevision() && cache->maskMatrix == maskMatrix)) &&
                        cache->filter == filter.get() && (!filter || cache->filterRevision == filter->revision());
     if (!valid) {
-        Matrix offset = m;
-        offset.translate(-float(x0), -float(y0));
+        Matrix offset = key;
+        offset.translate(-float(fx0), -float(fy0));
         auto content = renderToBitmap(child, offset, w, h, false);
         if (mask) {
             const float maskAlpha = mask->alpha();
@@ -425,16 +511,25 @@ void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha) {
             }
             multiplyAlpha(*content, *coverage);
         }
+        if (clipAsMask) {
+            const Rectangle& c = *child.clipRect();
+            auto window = Quad::make(c.width, c.height, 0xFFFFFF);
+            window->setPosition(c.x, c.y);
+            auto coverage = renderToBitmap(*window, window->transformationMatrix().then(offset), w, h, false);
+            multiplyAlpha(*content, *coverage);
+        }
         if (filter) applyGlow(*content, *filter);
         cache->texture = Texture::fromBitmapData(content);
-        cache->matrix = m;
-        cache->x = x0; cache->y = y0; cache->w = w; cache->h = h;
+        cache->matrix = key;
+        cache->clipped = clipped;
+        cache->x = fx0; cache->y = fy0; cache->w = w; cache->h = h;
         cache->revision = child.treeRevision();
         cache->mask = mask.get();
         cache->maskRevision = mask ? mask->treeRevision() : 0;
         cache->maskMatrix = maskMatrix;
         cache->filter = filter.get();
         cache->filterRevision = filter ? filter->revision() : 0;
+        _renderer.noteOffscreenDraw();
     }
     _matrix = Matrix();
     drawTexture(*cache->texture, Rectangle(float(x0), float(y0), float(w), float(h)), 0xFFFFFF,

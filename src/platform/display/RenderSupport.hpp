@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -50,8 +51,9 @@ public:
     bool forceSmoothing() const { return _forceSmoothing; }
     void setForceSmoothing(bool v) { _forceSmoothing = v; }
 
-    // Draws a child: skips it when invisible, transparent or serving as a mask; applies its
-    // transform, blend mode, mask, filter and bitmap cache.
+    // Draws a child: skips it when invisible, transparent, serving as a mask or (a leaf) outside
+    // the visible target; applies its transform, blend mode, clip rectangle, mask, filter and
+    // bitmap cache.
     void renderChild(DisplayObject& child, float parentAlpha);
 
     // The texture (or, when null, plain colour) on the rectangle, in local coordinates.
@@ -67,6 +69,8 @@ public:
     // count as one draw call, whether they went out as triangles, copies or fills.
     void flush();
     int drawCalls() const { return _drawCalls; }
+    // Objects skipped because they lay outside what is visible of the target.
+    int culled() const { return _culled; }
 
     // Draws an object (ignoring its own transform, alpha and visibility; with its own mask, filter
     // and cache when ownEffects is set) through the matrix into a new transparent bitmap.
@@ -90,7 +94,15 @@ private:
     // An upright one-colour quad on the software renderer as a copy or a fill; false when the
     // quad is not one (turned, skewed, shaded, or its texture not on whole texels).
     bool drawUprightQuad(const Texture* texture, const Vertex corners[4], TextureSmoothing smoothing);
-    void renderComposite(DisplayObject& child, float parentAlpha);
+    // The child under the current matrix with its clip rectangle, mask, filter and cache; leaves
+    // outside what is visible are skipped.
+    void renderWithEffects(DisplayObject& child, float parentAlpha);
+    // Masked, filtered, cached or clipped through a mask (clipAsMask): drawn offscreen, combined
+    // on the CPU and kept until something it shows changes other than its whole-pixel place.
+    void renderComposite(DisplayObject& child, float parentAlpha, bool clipAsMask);
+    // The part of the target that can be drawn on now (the target clipped by clip rectangles).
+    SDL_Rect visibleRect() const;
+    void setClip(const std::optional<SDL_Rect>& clip);
     SDL_BlendMode sdlBlend() const;
 
     Renderer& _renderer;
@@ -104,7 +116,9 @@ private:
     std::vector<int> _sentIndices;
     bool _batchOpen = false;
     int _drawCalls = 0;
+    int _culled = 0;
     SDL_Rect _targetRect{0, 0, 0, 0};
+    std::optional<SDL_Rect> _clip;
 };
 
 } // namespace platform

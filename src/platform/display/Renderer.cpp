@@ -281,6 +281,7 @@ void Renderer::renderFrame(Stage& stage) {
     _drawingFrame = false;
     SDL_RenderFlush(_renderer);
     _lastDrawCalls = support.drawCalls();
+    _lastCulled = support.culled();
     ++_framesDrawn;
     if (kept) {
         SDL_SetRenderTarget(_renderer, nullptr);

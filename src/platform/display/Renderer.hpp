@@ -63,6 +63,12 @@ public:
     // Frames presented, and of those the frames actually drawn.
     uint64_t framesRendered() const { return _frames; }
     uint64_t framesDrawn() const { return _framesDrawn; }
+    // Offscreen pictures (masks, glow, cached bitmaps) made since the renderer started; a subtree
+    // that only moves by whole pixels reuses its picture.
+    uint64_t offscreenDraws() const { return _offscreenDraws; }
+    void noteOffscreenDraw() { ++_offscreenDraws; }
+    // Objects skipped in the last drawn frame because they lay outside the target.
+    int culledLastFrame() const { return _lastCulled; }
     // The next frame is drawn whatever changed.
     void invalidate() { _frameKey.valid = false; }
 
@@ -145,6 +151,8 @@ private:
     int _frameTargetW = 0, _frameTargetH = 0;
     bool _frameTargetTried = false;
     uint64_t _framesDrawn = 0;
+    uint64_t _offscreenDraws = 0;
+    int _lastCulled = 0;
     bool _drawingFrame = false;
 
     SDL_Renderer* _renderer = nullptr;

@@ -163,3 +163,164 @@ TEST(Effects, SiblingMasksWorkWhenACompositionIsDrawnIntoABitmap) {
         EXPECT_EQ(bmp->getPixel32(p.x, p.y), p.expected);
     }
 }
+
+namespace {
+
+// A strip of coloured cells, some of them pictures, wider than any window onto it.
+std::shared_ptr<Sprite> makeStrip() {
+    auto strip = Sprite::make();
+    const uint32_t colours[] = {0xFF2020, 0x20FF20, 0x2020FF, 0xFFFF20, 0x20FFFF};
+    for (int i = 0; i < 10; ++i) {
+        if (i % 3 == 0) {
+            auto img = Image::make(Texture::fromColor(17, 23, 0xFF000000u | colours[i % 5]));
+            img->setPosition(float(i) * 19.0f, 3);
+            strip->addChild(img);
+        } else {
+            auto q = Quad::make(17, 29, colours[i % 5]);
+            q->setPosition(float(i) * 19.0f, 0);
+            strip->addChild(q);
+        }
+    }
+    return strip;
+}
+
+} // namespace
+
+// A clip rectangle is the renderer's clip where the object lies upright and a mask elsewhere; a
+// mask of the same rectangle shows exactly the same pixels.
+TEST(Effects, ClipRectangleShowsThePixelsOfAMaskOfTheSameRectangle) {
+    struct Case {
+        const char* what;
+        float x, y, scaleX, scaleY, rotation;
+        bool upright;
+    };
+    const Case cases[] = {
+        {"in place", 20, 30, 1, 1, 0, true},
+        {"between pixels, scaled", 20.4f, 30.7f, 1.5f, 1.25f, 0, true},
+        {"mirrored", 180.3f, 30, -1, 1, 0, true},
+        {"turned", 60, 10, 1, 1, 0.5f, false},
+        {"turned a quarter", 120, 20, 1, 1, 1.5707964f, false},
+    };
+    const Rectangle window(11.5f, 4, 70, 18);
+    auto renderer = Renderer::createHeadless(200, 120);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto shown = [&](bool clipped) {
+            auto stage = Stage::make(200, 120);
+            auto strip = makeStrip();
+            strip->setPosition(c.x, c.y);
+            strip->setScaleX(c.scaleX);
+            strip->setScaleY(c.scaleY);
+            strip->setRotation(c.rotation);
+            if (clipped) {
+                strip->setClipRect(window);
+            } else {
+                auto mask = Quad::make(window.width, window.height);
+                mask->setPosition(window.x, window.y);
+                strip->setMask(mask);
+            }
+            stage->battleLayer()->addChild(strip);
+            const uint64_t pictures = renderer->offscreenDraws();
+            renderer->renderFrame(*stage);
+            if (clipped) EXPECT_EQ(renderer->offscreenDraws() == pictures, c.upright);
+            return renderer->lastFrame();
+        };
+        auto clipped = shown(true), masked = shown(false);
+        int differ = 0, coloured = 0;
+        for (size_t i = 0; i < clipped->data().size(); ++i) {
+            differ += clipped->data()[i] != masked->data()[i];
+            coloured += (clipped->data()[i] & 0xFFFFFFu) != 0;
+        }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(coloured, 400);
+    }
+}
+
+TEST(Effects, ClipRectanglesNestAndLimitHits) {
+    auto renderer = Renderer::createHeadless(100, 100);
+    auto stage = Stage::make(100, 100);
+    auto outer = Sprite::make();
+    outer->setClipRect(Rectangle(10, 10, 50, 50));
+    auto inner = Sprite::make();
+    inner->setClipRect(Rectangle(30, 0, 100, 100));
+    auto fill = Quad::make(100, 100, 0xFFFFFF);
+    inner->addChild(fill);
+    outer->addChild(inner);
+    stage->battleLayer()->addChild(outer);
+    auto after = Quad::make(5, 5, 0xFF0000);  // drawn after both, unclipped
+    after->setPosition(90, 90);
+    stage->battleLayer()->addChild(after);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(35, 35), 0xFFFFFFFFu);
+    EXPECT_EQ(renderer->readPixel(20, 35), 0xFF000000u);  // outside the inner rectangle
+    EXPECT_EQ(renderer->readPixel(65, 35), 0xFF000000u);  // outside the outer one
+    EXPECT_EQ(renderer->readPixel(92, 92), 0xFFFF0000u);
+    EXPECT_EQ(stage->hitTest(Point(35, 35)), fill);
+    EXPECT_EQ(stage->hitTest(Point(20, 35)), nullptr);
+}
+
+// A masked, glowing or cached subtree that only moves by whole pixels keeps its picture; the
+// picture is made again when it moves by part of a pixel or changes inside.
+TEST(Effects, PicturesOfSubtreesSurviveWholePixelMoves) {
+    auto renderer = Renderer::createHeadless(160, 160);
+    auto stage = Stage::make(160, 160);
+    auto overlay = Sprite::make();
+    overlay->addChild(Quad::make(40, 30, 0x3366CC));
+    auto badge = Quad::make(10, 10, 0xFFCC00);
+    badge->setPosition(5, 5);
+    overlay->addChild(badge);
+    overlay->setCacheAsBitmap(true);
+    auto glowing = Quad::make(20, 20, 0xFFFFFF);
+    glowing->setFilter(std::make_shared<GlowFilter>(0xFF0000, 1.0f, 4.0f, 4.0f));
+    glowing->setPosition(100, 100);
+    stage->battleLayer()->addChild(overlay);
+    stage->battleLayer()->addChild(glowing);
+    renderer->renderFrame(*stage);
+    const uint64_t made = renderer->offscreenDraws();
+    for (int frame = 1; frame <= 30; ++frame) {
+        overlay->setY(float(frame * 2));
+        glowing->setX(100.0f - float(frame));
+        renderer->renderFrame(*stage);
+    }
+    EXPECT_EQ(renderer->offscreenDraws(), made);
+    EXPECT_EQ(renderer->readPixel(20, 60 + 25), 0xFF3366CCu);
+    EXPECT_EQ(renderer->readPixel(8, 60 + 8), 0xFFFFCC00u);
+    EXPECT_EQ(renderer->readPixel(20, 59), 0xFF000000u);
+    EXPECT_EQ(renderer->readPixel(80, 110), 0xFFFFFFFFu);
+    // Half a pixel, or a change inside, makes the picture again.
+    overlay->setY(60.5f);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->offscreenDraws(), made + 1);
+    badge->setColor(0x00FF00);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->offscreenDraws(), made + 2);
+    EXPECT_EQ(renderer->readPixel(8, 61 + 8), 0xFF00FF00u);
+}
+
+TEST(Effects, ObjectsOutsideTheTargetAreNotDrawn) {
+    auto renderer = Renderer::createHeadless(100, 100);
+    auto stage = Stage::make(100, 100);
+    const struct {
+        float x, y;
+        bool culled;
+    } places[] = {{10, 10, false}, {95, 95, false}, {-15, 40, false}, {-30, 40, true}, {140, 10, true}, {40, -500, true}};
+    int expected = 0;
+    for (const auto& p : places) {
+        auto q = Quad::make(20, 20, 0xFFFFFF);
+        q->setPosition(p.x, p.y);
+        stage->battleLayer()->addChild(q);
+        expected += p.culled;
+    }
+    auto clipped = Sprite::make();
+    clipped->setClipRect(Rectangle(0, 0, 10, 10));
+    auto hidden = Quad::make(5, 5, 0xFF0000);
+    hidden->setPosition(50, 50);  // inside the target, outside the clip
+    clipped->addChild(hidden);
+    stage->battleLayer()->addChild(clipped);
+    ++expected;
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->culledLastFrame(), expected);
+    EXPECT_EQ(renderer->readPixel(15, 15), 0xFFFFFFFFu);
+    EXPECT_EQ(renderer->readPixel(2, 45), 0xFFFFFFFFu);
+    EXPECT_EQ(renderer->readPixel(52, 52), 0xFF000000u);
+}
