@@ -4,6 +4,7 @@
 #include "platform/display/GlowFilter.hpp"
 #include "platform/display/Stage.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -83,6 +84,23 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     _mask = std::move(m);
     if (_mask) ++_mask->_maskedBy;
     contentChanged();
+}
+
+void DisplayObject::setBrightness(float v) {
+    if (!std::isfinite(v)) return;
+    v = std::max(0.0f, v);
+    if (v != _brightness) { _brightness = v; contentChanged(); }
+}
+
+void DisplayObject::setContrast(float v) {
+    if (!std::isfinite(v)) return;
+    v = std::max(0.0f, v);
+    if (v != _contrast) { _contrast = v; contentChanged(); }
+}
+
+void DisplayObject::setColorMultiplier(uint32_t rgb) {
+    rgb &= 0xFFFFFF;
+    if (rgb != _colorMultiplier) { _colorMultiplier = rgb; contentChanged(); }
 }
 
 void DisplayObject::setClipRect(const Rectangle& r) {
@@ -221,6 +239,8 @@ std::optional<double> DisplayObject::getTweenProperty(std::string_view p) const 
     if (p == "pivotY") return _pivotY;
     if (p == "width") return width();
     if (p == "height") return height();
+    if (p == "brightness") return _brightness;
+    if (p == "contrast") return _contrast;
     return std::nullopt;
 }
 
@@ -237,6 +257,8 @@ bool DisplayObject::setTweenProperty(std::string_view p, double v) {
     else if (p == "pivotY") setPivotY(f);
     else if (p == "width") setWidth(f);
     else if (p == "height") setHeight(f);
+    else if (p == "brightness") setBrightness(f);
+    else if (p == "contrast") setContrast(f);
     else return false;
     return true;
 }

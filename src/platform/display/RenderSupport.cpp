@@ -105,6 +105,26 @@ void applyGlow(BitmapData& bmp, const GlowFilter& f) {
     bmp.markChanged();
 }
 
+void applyColorAdjustment(BitmapData& bmp, const DisplayObject& object) {
+    const uint32_t m = object.colorMultiplier();
+    const float gain[3] = {float((m >> 16) & 255) / 255.0f * object.brightness(),
+                           float((m >> 8) & 255) / 255.0f * object.brightness(), float(m & 255) / 255.0f * object.brightness()};
+    const float contrast = object.contrast();
+    // One table per channel: 256 entries instead of arithmetic per pixel.
+    uint8_t table[3][256];
+    for (int ch = 0; ch < 3; ++ch)
+        for (int v = 0; v < 256; ++v) table[ch][v] = toByte((float(v) / 255.0f * gain[ch] - 0.5f) * contrast + 0.5f);
+    uint32_t* p = bmp.pixels();
+    const size_t n = size_t(bmp.width()) * size_t(bmp.height());
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t c = p[i];
+        if ((c >> 24) == 0) continue;
+        p[i] = (c & 0xFF000000u) | (uint32_t(table[0][(c >> 16) & 255]) << 16) |
+               (uint32_t(table[1][(c >> 8) & 255]) << 8) | table[2][c & 255];
+    }
+    bmp.markChanged();
+}
+
 // SDL's software triangle filler overflows its fixed-point sums when a textured triangle is large
 // on screen for the size of its texture (a 760 x 590 picture stretched over 1280 x 720 crashes it).
 // Such triangles are cut into four at their edge midpoints until they are small enough; the cut is
@@ -341,7 +361,7 @@ void RenderSupport::setClip(const std::optional<SDL_Rect>& clip) {
 }
 
 void RenderSupport::renderWithEffects(DisplayObject& child, float parentAlpha) {
-    const bool composite = child.mask() || child.filter() || child.cacheAsBitmap();
+    const bool composite = child.mask() || child.filter() || child.cacheAsBitmap() || child.hasColorAdjustment();
     const auto& clip = child.clipRect();
     const bool upright = _matrix.b == 0 && _matrix.c == 0;
     if (clip && upright) {
@@ -519,6 +539,7 @@ void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha, boo
             multiplyAlpha(*content, *coverage);
         }
         if (filter) applyGlow(*content, *filter);
+        if (child.hasColorAdjustment()) applyColorAdjustment(*content, child);
         cache->texture = Texture::fromBitmapData(content);
         cache->matrix = key;
         cache->clipped = clipped;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace platform;
 
 namespace {
@@ -323,4 +325,56 @@ TEST(Effects, ObjectsOutsideTheTargetAreNotDrawn) {
     EXPECT_EQ(renderer->readPixel(15, 15), 0xFFFFFFFFu);
     EXPECT_EQ(renderer->readPixel(2, 45), 0xFFFFFFFFu);
     EXPECT_EQ(renderer->readPixel(52, 52), 0xFF000000u);
+}
+
+TEST(Effects, ColourAdjustmentsChangeEveryPixelOfTheSubtree) {
+    struct Case {
+        const char* what;
+        uint32_t colour;
+        float brightness, contrast;
+        uint32_t multiplier;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"normal", 0x806040, 1, 1, 0xFFFFFF, 0xFF806040},
+        {"brighter", 0x806040, 1.5f, 1, 0xFFFFFF, 0xFFC09060},
+        {"darker", 0x806040, 0.5f, 1, 0xFFFFFF, 0xFF403020},
+        {"brighter than white stays white", 0xF0F0F0, 2, 1, 0xFFFFFF, 0xFFFFFFFF},
+        {"more contrast", 0xC04080, 1, 2, 0xFFFFFF, 0xFFFF0080},
+        {"no contrast is grey", 0xC04080, 1, 0, 0xFFFFFF, 0xFF808080},
+        {"a colour multiplier", 0xFFFFFF, 1, 1, 0xFF8000, 0xFFFF8000},
+    };
+    auto renderer = Renderer::createHeadless(40, 40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stage = Stage::make(40, 40);
+        auto group = Sprite::make();
+        auto a = Quad::make(10, 10, c.colour);
+        auto b = Image::make(Texture::fromColor(10, 10, 0xFF000000u | c.colour));
+        b->setPosition(20, 0);
+        group->addChild(a);
+        group->addChild(b);
+        group->setPosition(5, 5);
+        group->setBrightness(c.brightness);
+        group->setContrast(c.contrast);
+        group->setColorMultiplier(c.multiplier);
+        stage->battleLayer()->addChild(group);
+        renderer->renderFrame(*stage);
+        for (int x : {8, 28}) {
+            const uint32_t got = renderer->readPixel(x, 8);
+            for (int shift : {16, 8, 0})
+                EXPECT_NEAR(int((got >> shift) & 255), int((c.expected >> shift) & 255), 1) << "at x " << x;
+        }
+        EXPECT_EQ(renderer->readPixel(2, 2), 0xFF000000u);
+    }
+    // Tweened by name; 1 is normal.
+    auto q = Quad::make(4, 4);
+    EXPECT_EQ(q->getTweenProperty("brightness"), 1.0);
+    EXPECT_EQ(q->getTweenProperty("contrast"), 1.0);
+    EXPECT_TRUE(q->setTweenProperty("brightness", 0.25));
+    EXPECT_TRUE(q->setTweenProperty("contrast", 3));
+    EXPECT_FLOAT_EQ(q->brightness(), 0.25f);
+    EXPECT_FLOAT_EQ(q->contrast(), 3.0f);
+    q->setBrightness(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(q->brightness(), 0.25f);
 }
