@@ -72,7 +72,6 @@ bool Renderer::init(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* wi
 
 Renderer::~Renderer() {
     releaseTextures();
-    if (_frameTarget) SDL_DestroyTexture(_frameTarget);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
     auto& all = allRenderers();
@@ -171,6 +170,9 @@ void Renderer::releaseTextures() {
     for (auto& [key, e] : _textures)
         if (e.texture) SDL_DestroyTexture(e.texture);
     _textures.clear();
+    if (_frameTarget) SDL_DestroyTexture(_frameTarget);
+    _frameTarget = nullptr;
+    invalidate();
 }
 
 void Renderer::handleEvent(const SDL_Event& event) {
@@ -265,10 +267,13 @@ void Renderer::renderFrame(Stage& stage) {
     _masks.clear();
     SDL_SetRenderTarget(_renderer, kept);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
     const StageViewport vp = StageViewport::fit(stage.stageWidth(), stage.stageHeight(), w, h);
     const SDL_FRect area{vp.offsetX, vp.offsetY, stage.stageWidth() * vp.scale, stage.stageHeight() * vp.scale};
+    // Black bars where the stage does not reach the edges.
+    if (area.x > 0 || area.y > 0 || area.x + area.w < float(w) || area.y + area.h < float(h)) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
     const uint32_t c = stage.color();
     SDL_SetRenderDrawColor(_renderer, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255);
     SDL_RenderFillRectF(_renderer, &area);
