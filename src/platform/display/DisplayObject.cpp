@@ -5,6 +5,7 @@
 #include "platform/display/Stage.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -25,6 +26,13 @@ void DisplayObject::contentChanged() {
     ++_treeRevision;
     for (DisplayObject* p = _parent; p; p = p->_parent) ++p->_treeRevision;
 }
+
+namespace {
+std::atomic<uint64_t> g_globalRevision{0};
+} // namespace
+
+void DisplayObject::everythingChanged() { g_globalRevision.fetch_add(1, std::memory_order_relaxed); }
+uint64_t DisplayObject::globalRevision() { return g_globalRevision.load(std::memory_order_relaxed); }
 
 void DisplayObject::setX(float v) { if (std::isfinite(v) && v != _x) { _x = v; transformChanged(); } }
 void DisplayObject::setY(float v) { if (std::isfinite(v) && v != _y) { _y = v; transformChanged(); } }

@@ -148,6 +148,10 @@ public:
     // compare it). Subclasses with their own content call contentChanged() when it changes.
     uint64_t treeRevision() const { return _treeRevision; }
     void contentChanged();
+    // For changes that may alter how any object looks without touching one (a font registered
+    // under a name texts already use): bumps a process-wide count the renderer compares.
+    static void everythingChanged();
+    static uint64_t globalRevision();
 
     EventDispatcher* eventParent() const override;
 

@@ -198,6 +198,7 @@ Renderer::FrameKey Renderer::keyOf(Stage& stage) const {
     FrameKey k;
     k.valid = true;
     k.revision = stage.treeRevision();
+    k.globalRevision = DisplayObject::globalRevision();
     k.color = stage.color();
     k.stageWidth = stage.stageWidth();
     k.stageHeight = stage.stageHeight();

@@ -122,6 +122,7 @@ private:
     struct FrameKey {
         bool valid = false;
         uint64_t revision = 0;
+        uint64_t globalRevision = 0;
         uint32_t color = 0;
         float stageWidth = 0, stageHeight = 0;
         Matrix matrix;

@@ -450,6 +450,7 @@ TEST(Renderer, FramesAreDrawnOnlyWhenSomethingOnScreenChanged) {
         {"a glow filter", [&] { glow->setStrength(2); }, true},
         {"a mask without a parent", [&] { loose->setX(5); }, true},
         {"the stage colour", [&] { stage->setColor(0x202020); }, true},
+        {"something everywhere (a font registered)", [] { DisplayObject::everythingChanged(); }, true},
         {"invalidated", [&] { renderer->invalidate(); }, true},
         {"nothing, at the end", [] {}, false},
     };
