@@ -473,14 +473,27 @@ void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha, boo
     if (!std::isfinite(device.x) || !std::isfinite(device.y) || !std::isfinite(device.width) ||
         !std::isfinite(device.height))
         return;
+    Matrix maskMatrix;
+    if (mask) maskMatrix = mask->parent() ? mask->getTransformationMatrix(&child) : mask->transformationMatrix();
+    if (filter) _renderer.noteFilter(filter);
+    if (mask && !mask->parent()) _renderer.noteLooseMask(mask);
+    // Nothing outside the mask, or the clip rectangle drawn as one, shows: the picture covers only
+    // the part of the object inside it (with two pixels to spare for a soft edge). Both lie in the
+    // object's space, so the picture still survives whole-pixel moves.
+    auto limitTo = [&](const Rectangle& inObject) {
+        const Rectangle d = fractional.transformRect(inObject);
+        if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.width) || !std::isfinite(d.height)) return;
+        device = device.intersection(Rectangle(d.x - 2.0f, d.y - 2.0f, d.width + 4.0f, d.height + 4.0f));
+    };
+    if (mask) limitTo(maskMatrix.transformRect(mask->getBounds(mask.get())));
+    if (clipAsMask) limitTo(*child.clipRect());
+    if ((mask || clipAsMask) && device.isEmpty()) return;
     if (filter) {
         device.x -= float(filter->marginX());
         device.y -= float(filter->marginY());
         device.width += 2.0f * float(filter->marginX());
         device.height += 2.0f * float(filter->marginY());
     }
-    if (filter) _renderer.noteFilter(filter);
-    if (mask && !mask->parent()) _renderer.noteLooseMask(mask);
     int fx0 = int(std::floor(device.x)), fy0 = int(std::floor(device.y));
     int w = int(std::ceil(device.right())) - fx0, h = int(std::ceil(device.bottom())) - fy0;
     int x0 = fx0 + int(ix), y0 = fy0 + int(iy);
@@ -507,9 +520,6 @@ void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha, boo
         ++_culled;
         return;
     }
-
-    Matrix maskMatrix;
-    if (mask) maskMatrix = mask->parent() ? mask->getTransformationMatrix(&child) : mask->transformationMatrix();
 
     auto& cache = child.offscreenCache();
     if (!cache) cache = std::make_shared<DisplayObject::OffscreenCache>();

@@ -6,6 +6,7 @@
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/vector/Shape.hpp"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,52 @@ TEST(Effects, ClipRectangleShowsThePixelsOfAMaskOfTheSameRectangle) {
         EXPECT_EQ(differ, 0);
         EXPECT_GT(coloured, 400);
     }
+}
+
+// A soft mask over a strip running past both edges of the target shows the strip times the
+// mask's coverage, soft edge included; a mask lying off the strip shows nothing, and moving it
+// over the strip shows it in the next frame.
+TEST(Effects, SoftMaskShowsTheStripTimesItsCoverage) {
+    const int w = 120, h = 80;
+    auto renderer = Renderer::createHeadless(w, h);
+    auto stage = Stage::make(float(w), float(h));
+    auto strip = makeStrip();
+    strip->setPosition(-40.3f, 20.6f);
+    auto mask = Shape::make();
+    mask->graphics().beginFill(0xFFFFFF);
+    mask->graphics().drawCircle(0, 0, 11.5);
+    mask->graphics().endFill();
+    mask->setPosition(500, 14);
+    strip->setMask(mask);
+    stage->battleLayer()->addChild(strip);
+    renderer->renderFrame(*stage);
+    for (int x = 0; x < w; x += 7)
+        for (int y = 0; y < h; y += 3) ASSERT_EQ(renderer->readPixel(x, y), 0xFF000000u) << x << "," << y;
+
+    mask->setPosition(60.25f, 14);
+    const uint64_t drawn = renderer->framesDrawn();
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->framesDrawn(), drawn + 1);
+    auto plain = makeStrip();
+    plain->setPosition(strip->x(), strip->y());
+    auto content = renderer->drawToBitmap(*plain, plain->transformationMatrix(), false, w, h);
+    auto coverage = renderer->drawToBitmap(*mask, mask->transformationMatrix().then(plain->transformationMatrix()),
+                                           false, w, h);
+    int soft = 0, shown = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const uint32_t c = content->getPixel32(x, y), m = coverage->getPixel32(x, y);
+            const uint32_t a = (c >> 24) * (m >> 24);
+            soft += (m >> 24) > 0 && (m >> 24) < 255 && (c >> 24) == 255;
+            shown += a > 0;
+            const uint32_t got = renderer->readPixel(x, y);
+            for (int shift : {16, 8, 0})
+                ASSERT_NEAR(int((got >> shift) & 255), int(((c >> shift) & 255) * a / (255 * 255)), 2)
+                    << "at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(soft, 20);
+    EXPECT_GT(shown, 300);
 }
 
 TEST(Effects, ClipRectanglesNestAndLimitHits) {
