@@ -475,3 +475,39 @@ TEST(Renderer, FramesAreDrawnOnlyWhenSomethingOnScreenChanged) {
     EXPECT_EQ(renderer->framesDrawn(), drawn + 1);
     EXPECT_EQ(renderer->readPixel(8, 8), BLACK);
 }
+
+// One texture drawn tinted and untinted, upright (a copy on the software renderer) and turned
+// (triangles), in either order within a frame: each picture shows its own tint only.
+TEST(Renderer, TintsStayWithTheirPicturesWhicheverWayTheyAreDrawn) {
+    auto texture = Texture::fromColor(20, 20, 0xFFFFFFFFu);
+    struct Case {
+        const char* what;
+        uint32_t first, second;  // tints, first drawn upright, second turned
+        bool turnedFirst;
+    };
+    const Case cases[] = {
+        {"tinted copy, then plain triangles", 0xFF0000, 0xFFFFFF, false},
+        {"plain copy, then tinted triangles", 0xFFFFFF, 0x00FF00, false},
+        {"tinted triangles, then plain copy", 0xFFFFFF, 0x0000FF, true},
+        {"plain triangles, then tinted copy", 0xFF0000, 0xFFFFFF, true},
+    };
+    auto renderer = Renderer::createHeadless(100, 60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stage = Stage::make(100, 60);
+        auto upright = Image::make(texture);
+        upright->setPosition(10, 10);
+        upright->setColor(c.first);
+        auto turned = Image::make(texture);
+        turned->setPivot(10, 10);
+        turned->setPosition(70, 30);
+        turned->setRotation(0.3f);
+        turned->setColor(c.second);
+        if (c.turnedFirst) stage->battleLayer()->addChild(turned);
+        stage->battleLayer()->addChild(upright);
+        if (!c.turnedFirst) stage->battleLayer()->addChild(turned);
+        renderer->renderFrame(*stage);
+        EXPECT_EQ(renderer->readPixel(20, 20), 0xFF000000u | c.first);
+        EXPECT_EQ(renderer->readPixel(70, 30), 0xFF000000u | c.second);
+    }
+}
