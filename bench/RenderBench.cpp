@@ -5,6 +5,8 @@
 //    changed (BM_StartScreenUnchanged);
 //  - a battle of the densest shipped level with the whole field in view at 1280x720 (sky, ground
 //    picture and the battle's own tree), its world advancing every frame.
+// Goals: a start screen frame drawn in at most 5 ms at 1280x720 and 20 ms at 2560x1440 (the
+// latter is also the full menu frame), a battle frame in at most 12 ms.
 #include "../tools/battle_sim/BattleSim.hpp"
 
 #include "game/Game.hpp"
