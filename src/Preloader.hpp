@@ -66,6 +66,7 @@ public:
     const std::string& failure() const { return _failure; }
 
     FirebaseService& firebase() const { return *_firebase; }
+    const std::shared_ptr<FirebaseService>& firebaseService() const { return _firebase; }
 
     // What the log names as the moment of a start-up step: seconds on the runtime clock.
     static std::string clockText();

@@ -5,9 +5,12 @@
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/mvc/ui/WarningInfoPanel.hpp"
 
+#include "game/mvc/ui/screens/major/menu/Menu.hpp"
+#include "game/mvc/ui/screens/major/menu/StartScreen.hpp"
+#include "platform/clips/EditorClip.hpp"
+
 #include <algorithm>
 #include <set>
-#include "platform/clips/EditorClip.hpp"
 #include "platform/display/Stage.hpp"
 
 #include <gtest/gtest.h>
@@ -50,9 +53,13 @@ TEST(Startup, ArrivesInMenuWithItsLinesInOrder) {
     auto& screens = game::ScreensManager::instance();
     ASSERT_TRUE(screens.container());
     EXPECT_EQ(screens.container()->parent(), rig.screen.get());
-    ASSERT_EQ(screens.fullScreens()->numChildren(), 1);
-    EXPECT_EQ(std::dynamic_pointer_cast<platform::EditorClip>(screens.fullScreens()->getChildAt(0))->className(),
-              "StartScreenPlaceholder");
+    // The menu is the one full screen; its start screen shows the start card.
+    ASSERT_EQ(screens.underlayContainer()->numChildren(), 1);
+    auto menu = std::dynamic_pointer_cast<game::Menu>(screens.underlayContainer()->getChildAt(0));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->_post && menu->_post->card());
+    EXPECT_EQ(menu->_post->parent(), menu.get());
+    EXPECT_EQ(menu->_post->card()->className(), "StartScreenPlaceholder");
     // The battle root is the battle layer's first child.
     ASSERT_TRUE(game::Game::instance().gpuGamePlay);
     EXPECT_EQ(rig.app->stage()->battleLayer()->getChildAt(0), std::static_pointer_cast<platform::DisplayObject>(game::Game::instance().gpuGamePlay));

@@ -52,6 +52,7 @@ struct StartupRig {
         std::filesystem::path profileFrom;    // a saved profile to start from, when given
         std::shared_ptr<game::FirebaseService> firebase;  // in place of the local one from the settings
         std::shared_ptr<game::ImmersiveMode> immersive;   // in place of this machine's (none)
+        std::string level;                    // --level, when given
     };
 
     std::filesystem::path dir;
@@ -72,6 +73,10 @@ struct StartupRig {
         if (!options.settingsJson.empty()) std::ofstream(dir / "profile" / "settings.json") << options.settingsJson;
         std::vector<std::string> args = {"--headless", "--size", options.size, "--profile", (dir / "profile").string(),
                                          "--assets", options.assetsDir};
+        if (!options.level.empty()) {
+            args.push_back("--level");
+            args.push_back(options.level);
+        }
         if (!options.script.empty()) {
             std::ofstream(dir / "input.txt") << options.script;
             args.push_back("--script");
@@ -82,8 +87,7 @@ struct StartupRig {
         app = platform::App::make(line);
         EXPECT_TRUE(app->start()) << app->startError();
         stateListener = game::Game::instance().addEventListener(game::GameEvent::GAME_STATE_CHANGED, [this](platform::Event& e) {
-            auto& event = static_cast<game::GameEvent&>(e);
-            const auto* text = std::any_cast<std::string>(&event.value);
+            const auto* text = e.dataAs<std::string>();
             states.push_back(text ? std::optional<std::string>(*text) : std::nullopt);
         });
         screen = game::startBrumvale(app, options.firebase, options.immersive);

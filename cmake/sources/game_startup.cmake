@@ -12,7 +12,7 @@ brum_game_sources(
   src/game/gamePlay/mvc/model/levels/LevelsModel.cpp
   src/game/gamePlay/mvc/ui/WarningInfoPanel.cpp
   src/game/mvc/ui/screens/manager/ScreensManager.cpp
-  src/game/mvc/ui/screens/manager/ScreenSystem.cpp
+  src/game/mvc/ui/screens/manager/systems/ScreenSystem.cpp
   src/game/mvc/utils/UIMaker.cpp
   src/game/mvc/services/facebook/FacebookPost.cpp
   src/game/mvc/services/firebase/LocalFirebase.cpp
@@ -24,6 +24,7 @@ brum_test_sources(
   tests/game/mvc/utils/UIMakerTest.cpp
 )
 brum_test_sources(
+  tests/game/GameMainTest.cpp
   tests/game/GameTest.cpp
   tests/game/GpuRendererTest.cpp
   tests/cfg/boot/BootManagerTest.cpp

@@ -1,5 +1,7 @@
 brum_platform_sources(
   src/platform/core/CallHandle.cpp
+  src/platform/core/CallScope.cpp
+  src/platform/core/Census.cpp
   src/platform/core/CoreReset.cpp
   src/platform/core/Easing.cpp
   src/platform/core/EventDispatcher.cpp
@@ -7,8 +9,10 @@ brum_platform_sources(
   src/platform/core/FramePacer.cpp
   src/platform/core/JsonDepth.cpp
   src/platform/core/Juggler.cpp
+  src/platform/core/Listen.cpp
   src/platform/core/Log.cpp
   src/platform/core/Random.cpp
+  src/platform/core/ResetRegistry.cpp
   src/platform/core/RuntimeClock.cpp
   src/platform/core/RuntimeTimer.cpp
   src/platform/core/TextFile.cpp
@@ -16,12 +20,17 @@ brum_platform_sources(
   src/platform/core/Tweener.cpp
 )
 brum_test_sources(
+  tests/platform/core/CallScopeTest.cpp
+  tests/platform/core/CensusTest.cpp
   tests/platform/core/CoreResetTest.cpp
   tests/platform/core/EventDispatcherTest.cpp
   tests/platform/core/JsonDepthTest.cpp
   tests/platform/core/JugglerTest.cpp
+  tests/platform/core/ListenTest.cpp
   tests/platform/core/LogTest.cpp
+  tests/platform/core/ObjectPoolTest.cpp
   tests/platform/core/RandomTest.cpp
+  tests/platform/core/ResetRegistryTest.cpp
   tests/platform/core/RuntimeTimerTest.cpp
   tests/platform/core/SignalTest.cpp
   tests/platform/core/TextFileTest.cpp

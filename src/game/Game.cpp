@@ -1,4 +1,5 @@
 #include "game/Game.hpp"
+#include "game/mvc/data/levels/LevelsDataProvider.hpp"
 
 #include "Preloader.hpp"
 #include "cfg/boot/BootManager.hpp"
@@ -14,12 +15,13 @@
 #include "game/mvc/services/StorageServiceProvider.hpp"
 #include "game/mvc/services/facebook/FacebookPost.hpp"
 #include "game/mvc/sounds/Sounds.hpp"
-#include "game/mvc/ui/screens/manager/MenuNavigationSystem.hpp"
-#include "game/mvc/ui/screens/manager/ScreenSystem.hpp"
+#include "game/mvc/ui/screens/manager/systems/MenuNavigationSystem.hpp"
+#include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/core/RuntimeClock.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/sound/Mixer.hpp"
@@ -62,6 +64,12 @@ void Game::resetInstance() {
     }
     slot().reset();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("Game", platform::ResetRegistry::GAME, [] {
+    Game::resetInstance();
+});
+} // namespace
 
 void Game::init(std::shared_ptr<platform::Stage> hostStage) {
     if (_initCalled) return;
@@ -145,6 +153,7 @@ void Game::dataLoadedInit() {
         gpuGamePlay->init();
         Sounds::getInstance().startup(*gpuGamePlay->gamePlayModel);
         gpuGamePlay->levelsModel->levelsData(_levels);
+        if (auto screen = _loadingScreen.lock()) gpuGamePlay->levelsModel->analytics = screen->firebaseService();
     }
     setState(std::nullopt);
     const std::string driver = gpuInstance ? gpuInstance->driverInfo() : std::string();
@@ -174,7 +183,18 @@ void Game::dataLoadedInit() {
 }
 
 void Game::showStartScreen() {
-    if (ScreenSystem* screen = ScreensManager::instance().screen()) screen->gotoCoverAtPost();
+    ScreenSystem* screen = ScreensManager::instance().screen();
+    if (screen) screen->gotoCoverAtPost();
+    if (startLevel.empty() || !screen) return;
+    const int f = startLevel[1] - '0', m = startLevel[3] - '0', l = std::stoi(startLevel.substr(5));
+    if (!LevelsDataProvider::retrieveIndexOfLevel(f, m, l, _levels)) {
+        fatal("The level " + startLevel + " asked for with --level is not in the level document");
+        return;
+    }
+    LevelsDataProvider::setCurFactionNum(f);
+    LevelsDataProvider::setCurMissionNum(m);
+    LevelsDataProvider::setCurLevelNum(l);
+    screen->gotoGameplay();
 }
 
 void Game::setState(std::optional<std::string> value) {

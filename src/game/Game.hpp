@@ -65,6 +65,10 @@ public:
 
     void mute(bool muted) override;
 
+    // A level to play as soon as the start screen shows (the command line's --level); its numbers
+    // go into the level progress as the level map would put them. A locked level plays too.
+    std::string startLevel;
+
     void displayLoader();
     void hideLoader(double wait = 2);
 

@@ -7,25 +7,8 @@
 #include "game/mvc/services/immersive/ImmersiveMode.hpp"
 #include "game/mvc/services/admob/AdmobConfig.hpp"
 #include "platform/app/App.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/display/Stage.hpp"
-#include "cfg/loaders/ConfigLoader.hpp"
-#include "game/mvc/data/GameplayVals.hpp"
-#include "game/mvc/data/flags/FlagsHolder.hpp"
-#include "game/mvc/data/persistence/PersistenceManager.hpp"
-#include "game/mvc/services/facebook/FacebookPost.hpp"
-#include "game/mvc/sounds/MusicPlayer.hpp"
-#include "game/mvc/sounds/Sounds.hpp"
-#include "game/mvc/sounds/SoundsPlayer.hpp"
-#include "game/mvc/ui/screens/manager/ScreensManager.hpp"
-#include "game/mvc/utils/UIMaker.hpp"
-#include "keyboard/VirtualKeyBoard.hpp"
-#include "platform/assets/AssetManager.hpp"
-#include "platform/clips/ClipLibrary.hpp"
-#include "platform/core/CoreReset.hpp"
-#include "platform/core/FrameLoop.hpp"
-#include "platform/sound/Mixer.hpp"
-#include "platform/text/TextField.hpp"
-#include "sound/SoundManager.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -45,6 +28,7 @@ std::shared_ptr<Preloader> startBrumvale(const std::shared_ptr<platform::App>& a
     AdmobConfig::applySettings(app->settings());
     app->stage()->setColor(STAGE_COLOR);
     Game::instance().setApplication(app);
+    Game::instance().startLevel = app->options().level;
     // The runtime makes the loading screen the stage's first child; everything starts from it.
     auto screen = Preloader::make(app, std::move(firebase), std::move(immersive));
     app->stage()->menuLayer()->addChildAt(screen, 0);
@@ -64,26 +48,8 @@ int runBrumvale(const platform::CommandLine& options) {
 }
 
 void resetGameProcess() {
-    platform::CoreReset::all();
-    platform::FrameLoop::resetInstance();
-    platform::AssetManager::resetInstance();
-    platform::ClipLibrary::resetShared();
-    platform::TextField::resetRegisteredFonts();
-    platform::Mixer::resetShared();
-    game::Game::resetInstance();
-    game::ScreensManager::resetInstance();
-    game::VirtualKeyBoard::resetInstance();
-    game::PersistenceManager::reset();
-    game::GameVals::reset();
-    game::GameplayVals::reset();
-    cfg::ConfigLoader::reset();
-    game::Sounds::resetInstance();
-    sound::resetSound();
-    game::SoundsPlayer::reset();
-    game::MusicPlayer::reset();
-    game::FacebookPost::reset();
-    game::UIMaker::reset();
-    game::FlagsHolder::reset();
+    // Every process-wide holder of the platform and the game registers its own reset.
+    platform::ResetRegistry::resetAll();
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "keyboard/VirtualKeyBoard.hpp"
 
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -20,6 +21,12 @@ VirtualKeyBoard& VirtualKeyBoard::getInstance() {
 }
 
 void VirtualKeyBoard::resetInstance() { slot().reset(); }
+
+namespace {
+const platform::ResetRegistry::Entry registered("VirtualKeyBoard", platform::ResetRegistry::GAME, [] {
+    VirtualKeyBoard::resetInstance();
+});
+} // namespace
 
 void VirtualKeyBoard::init(platform::DisplayObject& onStage) {
     platform::Stage* stage = onStage.stage();

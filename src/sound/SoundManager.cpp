@@ -1,6 +1,7 @@
 #include "sound/SoundManager.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 
 #include <algorithm>
 
@@ -26,6 +27,12 @@ void resetSound() {
     if (instance) instance->dispose();
     instance.reset();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("SoundManager", platform::ResetRegistry::GAME, [] {
+    resetSound();
+});
+} // namespace
 
 void SoundManager::setMixer(std::shared_ptr<platform::Mixer> mixer) {
     _mixer = std::move(mixer);

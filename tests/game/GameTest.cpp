@@ -27,7 +27,7 @@ TEST(Game, MuteStoresSetsVolumeAndAnnounces) {
     ASSERT_TRUE(rig.runUntil([&] { return rig.inMenu(); }, 600));
     std::vector<bool> announced;
     auto sub = Game::instance().addEventListener(game::GameEvent::MUTE, [&](platform::Event& e) {
-        announced.push_back(std::any_cast<bool>(static_cast<game::GameEvent&>(e).value));
+        announced.push_back(std::any_cast<bool>(e.data()));
     });
     for (bool muted : {true, false, true}) {
         Game::instance().mute(muted);
@@ -94,7 +94,7 @@ TEST(Game, StartGamePlayTakesOnlyLevelsOfTheList) {
     }
     EXPECT_EQ(rig.states.back(), std::optional<std::string>("GamePlay"));
     // Going to "GamePlay" drops the start screen.
-    EXPECT_EQ(game::ScreensManager::instance().fullScreens()->numChildren(), 0);
+    EXPECT_EQ(game::ScreensManager::instance().underlayContainer()->numChildren(), 0);
     Game::instance().startGamePlay();  // no argument: level 0
     EXPECT_EQ(levels.currentLevel(), 0);
     Game::instance().setState(std::string("Menu"));

@@ -30,11 +30,14 @@
 #include "platform/display/Stage.hpp"
 #include "platform/display/Texture.hpp"
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
+#include "game/gamePlay/mvc/view/GamePlayView.hpp"
 
 #include <pugixml.hpp>
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -148,12 +151,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 
 struct BattleSim::Listeners {
     std::vector<platform::Subscription> subscriptions;
+    std::map<std::string, std::function<void(const platform::Event&)>> handlers;
 };
 
 BattleSim::BattleSim() : _listeners(std::make_unique<Listeners>()) {}
 
 BattleSim::~BattleSim() {
     game::Bullet::observer = nullptr;
+    game::GamePlayModel::observer = nullptr;
     _listeners.reset();
     _battle.reset();
 }
@@ -201,49 +206,61 @@ bool BattleSim::setUp(const std::string& assetsDir, std::uint64_t seed, std::str
     });
 
     using game::GamePlayEvent;
-    auto& model = *_battle->gamePlayModel;
-    auto& subs = _listeners->subscriptions;
-    auto levelName = [](platform::Event& e) {
-        const auto* level = static_cast<GamePlayEvent&>(e).valueAs<std::shared_ptr<const vo::LevelVO>>();
+    // The mission's events are written in the order the mission model announces them (its own
+    // first listener hands each one over), so an event announced inside another's dispatch ("noAmmo"
+    // inside "fire") comes after it, as in the game's log.
+    auto& handlers = _listeners->handlers;
+    auto levelName = [](const platform::Event& e) {
+        const auto* level = e.dataAs<std::shared_ptr<const vo::LevelVO>>();
         return level && *level ? (*level)->levelName : std::string();
     };
-    subs.push_back(model.addEventListener(GamePlayEvent::GAME_PLAY_START, [this, levelName](platform::Event& e) {
+    handlers[GamePlayEvent::GAME_PLAY_START] = [this, levelName](const platform::Event& e) {
         _tally = Tally{};
         log("gameStart", "\"level\":" + quote(levelName(e)));
-    }));
-    subs.push_back(model.addEventListener(GamePlayEvent::GAME_PLAY_RESET, [this, levelName](platform::Event& e) {
+    };
+    handlers[GamePlayEvent::GAME_PLAY_RESET] = [this, levelName](const platform::Event& e) {
         _tally = Tally{};
         log("gameReset", "\"level\":" + quote(levelName(e)));
-    }));
-    subs.push_back(model.addEventListener(GamePlayEvent::GAME_PLAY_END, [this](platform::Event&) { log("gameEnd"); }));
-    subs.push_back(model.addEventListener(GamePlayEvent::LEVEL_CREATED, [this](platform::Event&) { onLevelCreated(); }));
-    subs.push_back(model.addEventListener(GamePlayEvent::FIRE, [this](platform::Event& e) {
-        const auto* kind = static_cast<GamePlayEvent&>(e).valueAs<std::int32_t>();
+    };
+    handlers[GamePlayEvent::GAME_PLAY_END] = [this](const platform::Event&) { log("gameEnd"); };
+    handlers[GamePlayEvent::LEVEL_CREATED] = [this](const platform::Event&) { onLevelCreated(); };
+    handlers[GamePlayEvent::FIRE] = [this](const platform::Event& e) {
+        const auto* kind = e.dataAs<std::int32_t>();
         log("fire", "\"kind\":" + std::to_string(kind ? *kind : -1));
-    }));
-    subs.push_back(model.addEventListener(GamePlayEvent::BULLET_DESTROYED, [this](platform::Event& e) {
-        const auto* group = static_cast<GamePlayEvent&>(e).valueAs<double>();
+    };
+    handlers[GamePlayEvent::BULLET_DESTROYED] = [this](const platform::Event& e) {
+        const auto* group = e.dataAs<double>();
         log("bulletDestroyed", "\"group\":" + num(group ? *group : 0));
-    }));
+    };
     game::Bullet::observer = [this](const std::string& what, const game::Bullet& shell) {
         if (what == "explosion" || what == "bounce") _tally.impacts.emplace_back(shell.x(), shell.y());
         log(what, "\"kind\":" + std::to_string(shell.ammoType) + ",\"x\":" + num(shell.x()) + ",\"y\":" + num(shell.y()) +
                       (what == "bounce" ? ",\"bounces\":" + std::to_string(shell.bounces()) : std::string()));
     };
-    subs.push_back(model.addEventListener(GamePlayEvent::NO_MOVEMENT, [this](platform::Event&) {
+    handlers[GamePlayEvent::NO_MOVEMENT] = [this](const platform::Event&) {
         ++_tally.noMovements;
         _tally.lastNoMovementFrame = _frame;
         log("noMovement");
-    }));
-    subs.push_back(model.addEventListener(GamePlayEvent::SCORE_CHANGE, [this](platform::Event& e) {
-        const auto* pair = static_cast<GamePlayEvent&>(e).valueAs<std::vector<double>>();
+    };
+    handlers[GamePlayEvent::SCORE_CHANGE] = [this](const platform::Event& e) {
+        const auto* pair = e.dataAs<std::vector<double>>();
         if (pair && pair->size() == 2) log("scoreChange", "\"points\":" + num((*pair)[0]) + ",\"xp\":" + num((*pair)[1]));
-    }));
-    subs.push_back(model.addEventListener(GamePlayEvent::ZOMBIE_KILLED, [this](platform::Event& e) {
-        const auto* rank = static_cast<GamePlayEvent&>(e).valueAs<std::int32_t>();
+    };
+    for (const std::string* plain : {&GamePlayEvent::GAME_PLAY_PAUSE, &GamePlayEvent::GAME_PLAY_RESUME, &GamePlayEvent::NO_AMMO,
+                                     &GamePlayEvent::NO_AMMO_SCREEN, &GamePlayEvent::VICTORY_SCREEN,
+                                     &GamePlayEvent::LEVEL_COMPLETED}) {
+        const std::string type = *plain;
+        handlers[type] = [this, type](const platform::Event&) { log(type); };
+    }
+    handlers[GamePlayEvent::ZOMBIE_KILLED] = [this](const platform::Event& e) {
+        const auto* rank = e.dataAs<std::int32_t>();
         ++_tally.killed;
         log("zombieKilled", "\"rank\":" + std::to_string(rank ? *rank : -1));
-    }));
+    };
+    game::GamePlayModel::observer = [this](const platform::Event& e) {
+        auto it = _listeners->handlers.find(e.type());
+        if (it != _listeners->handlers.end()) it->second(e);
+    };
     return true;
 }
 
@@ -455,7 +472,12 @@ bool BattleSim::writeScreenshot(const std::string& path, std::string* error) {
     platform::Matrix m;
     m.translate(float(-left), float(-top));
     auto bitmap = renderer->drawToBitmap(*scene, m, true, w, h);
+    // The mission view's own sky would cover the earth drawn here: it stays out of the picture.
+    const auto& sky = _battle->gamePlayView ? _battle->gamePlayView->skyContainer : nullptr;
+    const bool skyShown = sky && sky->visible();
+    if (sky) sky->setVisible(false);
     renderer->draw(*bitmap, *_battle, m, true);
+    if (sky) sky->setVisible(skyShown);
     if (!bitmap->writePng(path)) {
         if (error) *error = "cannot write " + path;
         return false;

@@ -1,6 +1,7 @@
 #include "cfg/loaders/ConfigLoader.hpp"
 
 #include "data/xml/XmlNumber.hpp"
+#include "platform/core/ResetRegistry.hpp"
 
 namespace cfg {
 
@@ -66,5 +67,11 @@ void ConfigLoader::reset() {
                                &unlocks, &sounds, &facebookTexts})
         field->reset();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("ConfigLoader", platform::ResetRegistry::GAME, [] {
+    ConfigLoader::reset();
+});
+} // namespace
 
 } // namespace cfg

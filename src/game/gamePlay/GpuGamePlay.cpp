@@ -1,11 +1,16 @@
 #include "game/gamePlay/GpuGamePlay.hpp"
 
+#include "game/gamePlay/CustomFonts.hpp"
+#include "game/gamePlay/GpuPool.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/ShotControl.hpp"
+#include "game/gamePlay/mvc/controller/GamePlayController.hpp"
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
+#include "game/gamePlay/mvc/model/GameplayCollectionsModel.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
+#include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "platform/core/Log.hpp"
 
 namespace game {
@@ -18,17 +23,9 @@ GpuGamePlay::GpuGamePlay()
     : gamePlayModel(std::make_shared<GamePlayModel>(*this)),
       levelsModel(std::make_shared<LevelsModel>()),
       gamePlayElementsModel(std::make_shared<GamePlayElementsModel>()),
-      foregroundController(std::make_shared<ForegroundController>(*gamePlayModel)),
-      gameElementsContainer(platform::Sprite::make()),
-      trajectoryContainer(platform::Sprite::make()),
-      collectionsContainer(platform::Sprite::make()) {
+      foregroundController(std::make_shared<ForegroundController>()),
+      fonts(std::make_shared<CustomFonts>()) {
     setName("GpuGamePlay");
-    // Listener order on the mission model: levels model, element registry, ground, then the world.
-    levelsModel->listenTo(*gamePlayModel);
-    gamePlayElementsModel->listenTo(*gamePlayModel);
-    addChild(trajectoryContainer);
-    addChild(gameElementsContainer);
-    addChild(collectionsContainer);
 }
 
 GpuGamePlay::~GpuGamePlay() {
@@ -37,13 +34,38 @@ GpuGamePlay::~GpuGamePlay() {
 
 GpuGamePlay* GpuGamePlay::current() { return g_current; }
 
+// The order of these steps is the order of every listener on the mission model.
 void GpuGamePlay::init() {
     if (_initialized) return;
     _initialized = true;
     g_current = this;
     platform::Log::info("[GpuGamePlay] init");
+    fonts->registerFonts();
+    // 1. The free sprites.
+    GpuPool::initialize(MAX_SPRITES, GROWTH_VALUE);
+    // 2. The mission model exists since the root was made.
+    // 3. The mission controller (the camera comes with it once it is built).
+    gamePlayController = GamePlayController::make(gamePlayModel);
+    // 4. The mission view, which makes the HUD and its panels, then its layers.
+    gamePlayView = GamePlayView::make(gamePlayModel, gamePlayController, *gamePlayElementsModel, *this);
+    gameElementsContainer = gamePlayView->gameElementsContainer;
+    trajectoryContainer = gamePlayView->trajectoryContainer;
+    collectionsContainer = gamePlayView->collectionsContainer;
+    // 5. to 7. The levels model, the element registry, the collections model.
+    levelsModel->listenTo(*gamePlayModel);
+    gamePlayElementsModel->listenTo(*gamePlayModel);
+    gameplayCollectionsModel = std::make_shared<GameplayCollectionsModel>();
+    // 8. and 9. The backdrop and the clouds come here.
+    // 10. The ground.
+    foregroundController->listenTo(*gamePlayModel);
+    // 11. to 13. The bushes, the villain and the supply plane come here.
+    // 14. The named pools.
+    initGpuPool();
+    // 15. The scenery views go into their layers here.
+    // 16. The mission model's own set-up: hook-up, the world, the state listener.
     gamePlayModel->init();
     shotControl = ShotControl::make(*this);
+    // 17. The coin jumps come here.
 }
 
 } // namespace game

@@ -4,11 +4,16 @@
 #include "platform/display/Sprite.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace game {
 
+class CustomFonts;
 class ForegroundController;
+class GamePlayController;
 class GamePlayElementsModel;
+class GamePlayView;
+class GameplayCollectionsModel;
 class LevelsModel;
 class ShotControl;
 
@@ -25,12 +30,24 @@ public:
 
     // The mission model: every battle component hears the mission's events on it.
     std::shared_ptr<GamePlayModel> gamePlayModel;
+    std::shared_ptr<GamePlayController> gamePlayController;
+    std::shared_ptr<GamePlayView> gamePlayView;
     std::shared_ptr<LevelsModel> levelsModel;
     std::shared_ptr<GamePlayElementsModel> gamePlayElementsModel;
+    std::shared_ptr<GameplayCollectionsModel> gameplayCollectionsModel;
     std::shared_ptr<ForegroundController> foregroundController;
-    // The layer holding the bunker elements' containers.
+    // The free-sprite pool's start size and growth step.
+    static constexpr int MAX_SPRITES = 20;
+    static constexpr int GROWTH_VALUE = MAX_SPRITES / 2;
+    // The backdrop's parallax layers (filled by the backdrop, read by the camera) and the live
+    // debris particles (added to and updated by the world).
+    std::vector<std::shared_ptr<platform::Sprite>> parallaxLayers;
+    std::vector<std::shared_ptr<platform::DisplayObject>> explodeParticles;
+    // Made with the root, so that the battle fonts are known before any text field asks.
+    std::shared_ptr<CustomFonts> fonts;
+    // The mission view's layers the battle draws into: the bunker elements, the tank and the shells;
+    // the aiming preview and the shells' traces; pickups and explosion clips.
     std::shared_ptr<platform::Sprite> gameElementsContainer;
-    // The shells' traces and the aiming preview; the explosion clips above the bunker.
     std::shared_ptr<platform::Sprite> trajectoryContainer;
     std::shared_ptr<platform::Sprite> collectionsContainer;
     // Contact rules, explosion clips and the split of an explosive shell; made by `init`.

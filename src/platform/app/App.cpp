@@ -4,6 +4,7 @@
 #include "platform/app/Keyboard.hpp"
 #include "platform/app/KeyboardEvent.hpp"
 #include "platform/app/SdlInput.hpp"
+#include "platform/core/Census.hpp"
 #include "platform/core/FrameLoop.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
@@ -175,7 +176,7 @@ bool App::start() {
     } else if (!_options.headless) {
         seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
-    Random::global().reset(seed);
+    Random::reseed(seed);
     Log::info("random seed " + std::to_string(seed));
 
     Log::info(std::string("brumvale: ") + (_options.headless ? "headless " : "window ") +
@@ -243,6 +244,8 @@ int App::run() {
         Log::info("script: " + std::to_string(_script->remaining()) +
                   " events were due after the last frame and were not delivered");
     }
+    // What is still alive when the run ends: a figure to compare between runs and builds.
+    Log::info(Census::line());
     if (!_options.screenshotFile.empty() && !writeScreenshot(_options.screenshotFile)) return 1;
     return _exitStatus;
 }

@@ -165,11 +165,28 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             nonEmpty(option, "a file", cl.logFile);
         } else if (option == "--assets") {
             nonEmpty(option, "a folder", cl.assetsDir);
+        } else if (option == "--level") {
+            auto v = take(option, "a level name");
+            if (!v) break;
+            if (!isLevelName(*v)) fail(option, "expected a level name like F1M1L1, got " + quoted(*v));
+            else cl.level = *v;
         } else {
             cl._error = "brumvale: unknown option " + quoted(option) + " (see --help)";
         }
     }
     return cl;
+}
+
+bool CommandLine::isLevelName(const std::string& name) {
+    // F<1-3>M<1-6>L<1-21>
+    if (name.size() < 6 || name.size() > 7 || name[0] != 'F' || name[2] != 'M' || name[4] != 'L') return false;
+    if (name[1] < '1' || name[1] > '3' || name[3] < '1' || name[3] > '6') return false;
+    const std::string level = name.substr(5);
+    if (level.empty() || level[0] < '1' || level[0] > '9') return false;
+    for (char c : level)
+        if (c < '0' || c > '9') return false;
+    const int l = std::stoi(level);
+    return l >= 1 && l <= 21;
 }
 
 std::string CommandLine::usage() {
@@ -185,6 +202,7 @@ std::string CommandLine::usage() {
            "  --seed N                 the random seed\n"
            "  --log FILE               also write the debug log to FILE\n"
            "  --assets DIR             the packaged assets (default: assets/ beside the executable)\n"
+           "  --level NAME             play this level (F1M1L1 to F3M6L21) once the start screen shows\n"
            "  --help                   this text\n";
 }
 

@@ -40,6 +40,10 @@ public:
     std::optional<std::uint64_t> seed;
     std::string logFile;
     std::string assetsDir;         // empty: assets/ beside the executable
+    std::string level;             // a level to play once the start screen is reached (F1M1L1 to F3M6L21)
+
+    // True for a level name of the campaign: F1-F3, M1-M6, L1-L21, without leading zeros.
+    static bool isLevelName(const std::string& name);
 
 private:
     std::string _error;

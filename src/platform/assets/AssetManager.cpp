@@ -4,6 +4,7 @@
 
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/sound/Sound.hpp"
@@ -107,6 +108,12 @@ void AssetManager::resetInstance() {
     if (m) m->purge();
     m.reset();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("AssetManager", platform::ResetRegistry::PLATFORM, [] {
+    AssetManager::resetInstance();
+});
+} // namespace
 
 void AssetManager::setScaleFactor(float factor) {
     if (factor > 0 && std::isfinite(factor)) _scaleFactor = factor;

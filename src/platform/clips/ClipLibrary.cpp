@@ -5,6 +5,7 @@
 #include "platform/clips/ClipValidator.hpp"
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -64,6 +65,12 @@ const std::shared_ptr<ClipLibrary>& ClipLibrary::shared() {
 }
 
 void ClipLibrary::resetShared() { sharedSlot().reset(); }
+
+namespace {
+const platform::ResetRegistry::Entry registered("ClipLibrary", platform::ResetRegistry::PLATFORM, [] {
+    ClipLibrary::resetShared();
+});
+} // namespace
 
 ClipLibrary::ClipLibrary() : _state(std::make_shared<ClipLibraryState>()) {}
 ClipLibrary::~ClipLibrary() = default;

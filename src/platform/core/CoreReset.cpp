@@ -14,7 +14,7 @@ void CoreReset::all(std::uint64_t seed) {
     Juggler::resetMain();
     RuntimeClock::resetInstance();
     TimeSource::resetInstance();
-    Random::global().reset(seed);
+    Random::reseed(seed);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/core/EventDispatcher.hpp"
 
+#include "platform/core/Census.hpp"
+
 #include <algorithm>
 #include <atomic>
 
@@ -15,6 +17,7 @@ struct EventDispatcher::Entry {
     bool capture = false;
     bool removed = false;
     Listener listener;
+    Census::ListenerMark counted;
 };
 
 struct EventDispatcher::State {

@@ -9,6 +9,23 @@ Random& Random::global() {
     return random;
 }
 
+Random& Random::cosmetic() {
+    static Random random(cosmeticSeed(DEFAULT_SEED));
+    return random;
+}
+
+void Random::reseed(std::uint64_t seed) {
+    global().reset(seed);
+    cosmetic().reset(cosmeticSeed(seed));
+}
+
+std::uint64_t Random::cosmeticSeed(std::uint64_t seed) {
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 void Random::reset(std::uint64_t seed) {
     _seed = seed;
     _engine.seed(seed);

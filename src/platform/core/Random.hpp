@@ -5,9 +5,15 @@
 
 namespace platform {
 
-// The seeded random generator. The whole program draws from Random::global(), seeded once at
-// start-up (--seed); tests reseed it with reset(). The mapping from the 64-bit engine to numbers is
-// our own, so a seed gives the same sequence with every standard library and platform.
+// The seeded random generator. The program has two streams, both seeded from the one seed of the
+// run (--seed) by reseed():
+// - Random::global(): gameplay - everything that changes what happens (positions, damage, picks
+//   that decide anything). A run is repeated exactly from its seed.
+// - Random::cosmetic(): picks that change only what is heard or seen and never feed back into
+//   play (which variant of a sound plays). Its seed is derived from the run's seed, so adding or
+//   removing a cosmetic pick never shifts the gameplay stream.
+// Tests reseed a stream with reset(). The mapping from the 64-bit engine to numbers is our own, so
+// a seed gives the same sequence with every standard library and platform.
 class Random {
 public:
     static constexpr std::uint64_t DEFAULT_SEED = 1;
@@ -15,6 +21,11 @@ public:
     explicit Random(std::uint64_t seed = DEFAULT_SEED) { reset(seed); }
 
     static Random& global();
+    static Random& cosmetic();
+    // Seeds global() with `seed` and cosmetic() with cosmeticSeed(seed).
+    static void reseed(std::uint64_t seed);
+    // A seed unrelated to `seed` in its bits (a SplitMix64 step), so the streams never coincide.
+    static std::uint64_t cosmeticSeed(std::uint64_t seed);
 
     void reset(std::uint64_t seed);
     std::uint64_t seed() const { return _seed; }

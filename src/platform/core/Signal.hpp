@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Census.hpp"
 #include "platform/core/Subscription.hpp"
 
 #include <algorithm>
@@ -66,6 +67,7 @@ private:
         ListenerId id = 0;
         bool removed = false;
         Listener listener;
+        Census::ListenerMark counted;
     };
     using Entries = std::vector<std::shared_ptr<Entry>>;
 

@@ -1,5 +1,6 @@
 #include "platform/display/DisplayObject.hpp"
 
+#include "platform/core/Census.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/GlowFilter.hpp"
 #include "platform/display/Stage.hpp"
@@ -11,9 +12,10 @@
 
 namespace platform {
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject() { Census::displayObjectMade(); }
 
 DisplayObject::~DisplayObject() {
+    Census::displayObjectGone();
     if (_mask) --_mask->_maskedBy;
 }
 

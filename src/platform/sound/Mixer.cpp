@@ -1,6 +1,7 @@
 #include "platform/sound/Mixer.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/sound/RecordingMixer.hpp"
 #include "platform/sound/SdlMixer.hpp"
 
@@ -47,6 +48,12 @@ void Mixer::resetShared() {
     if (auto& mixer = sharedMixer()) mixer->stopAll();
     sharedMixer().reset();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("Mixer", platform::ResetRegistry::PLATFORM, [] {
+    Mixer::resetShared();
+});
+} // namespace
 
 Mixer::Mixer(int channels) : _slots(std::size_t(std::max(channels, 1))) {}
 

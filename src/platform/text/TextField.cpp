@@ -1,6 +1,7 @@
 #include "platform/text/TextField.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/display/RenderSupport.hpp"
 #include "platform/display/Texture.hpp"
 
@@ -53,6 +54,12 @@ void TextField::resetRegisteredFonts() {
     registry().clear();
     everythingChanged();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("TextField fonts", platform::ResetRegistry::PLATFORM, [] {
+    TextField::resetRegisteredFonts();
+});
+} // namespace
 
 void TextField::changed() {
     _dirty = true;

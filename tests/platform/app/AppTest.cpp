@@ -87,8 +87,13 @@ TEST_F(HeadlessApp, RunsTheGivenNumberOfFramesAndExitsZero) {
     EXPECT_EQ(app->deviceHeight(), 720);
     int work = 0;
     _loop.setEnterFrameHook([&] { ++work; });
+    platform::Log::Capture log;
     EXPECT_EQ(app->run(), 0);
     EXPECT_EQ(work, 300);
+    // The end of the run names what is still alive.
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines().back().find("census: "), std::string::npos) << log.lines().back();
+    EXPECT_NE(log.lines().back().find(" display objects, "), std::string::npos) << log.lines().back();
     EXPECT_EQ(app->frameCount(), 300);
     EXPECT_EQ(_time.frameCount(), 300u);
     EXPECT_DOUBLE_EQ(_time.elapsedSeconds(), 5.0);  // 300 frames of 1/60 s, whatever the wall clock did

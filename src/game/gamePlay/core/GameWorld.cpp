@@ -10,7 +10,9 @@
 #include "game/gamePlay/utils/ShapeBaseController.hpp"
 #include "game/gamePlay/utils/WorldData.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
+#include "platform/core/FrameLoop.hpp"
 #include "platform/core/Juggler.hpp"
+#include "platform/core/Listen.hpp"
 #include "platform/display/DisplayEvents.hpp"
 
 #include <cmath>
@@ -24,16 +26,17 @@ std::shared_ptr<GameWorld> GameWorld::make(GpuGamePlay& root) {
 }
 
 GameWorld::GameWorld(GpuGamePlay& root) : _root(root) {
-    QuickPhys::scale = 60;
-    _levelGroup = platform::newCallGroup();
+    QuickPhys::scale = GameplayVals::PHYSICAL_SCALE;
     setWorld();
 }
 
 GameWorld::~GameWorld() {
-    platform::Juggler::main().cancelGroup(_levelGroup);
+    _attemptScope.cancel();
     platform::Juggler::main().remove(this);
     _listener.setMuted(true);
 }
+
+double GameWorld::physicsScale() const { return GameplayVals::PHYSICAL_SCALE; }
 
 void GameWorld::setWorld() {
     const b2Vec2 gravity(0, float(GameplayVals::GRAVITY));
@@ -48,11 +51,8 @@ void GameWorld::setWorld() {
 
 void GameWorld::listen() {
     GamePlayModel& model = *_root.gamePlayModel;
-    std::weak_ptr<GameWorld> weak = weak_from_this();
     auto on = [&](const std::string& type, std::function<void(GameWorld&, GamePlayEvent&)> fn) {
-        _subscriptions.push_back(model.addEventListener(type, [weak, fn](platform::Event& e) {
-            if (auto self = weak.lock()) fn(*self, static_cast<GamePlayEvent&>(e));
-        }));
+        _subscriptions.push_back(platform::listen<GamePlayEvent>(model, type, weak_from_this(), std::move(fn)));
     };
     on(GamePlayEvent::FIRE, [](GameWorld& w, GamePlayEvent& e) {
         const auto* kind = e.valueAs<std::int32_t>();
@@ -206,7 +206,7 @@ void GameWorld::armContactEndReportLater() {
         [weak] {
             if (auto self = weak.lock()) ShapeBaseController::activateContactEndReport(self->_game->GetBodyList());
         },
-        2 * GameplayVals::WORLD_STEP, platform::CallOptions(weak, _levelGroup));
+        2 * GameplayVals::WORLD_STEP, platform::CallOptions(weak, levelCallGroup()));
 }
 
 void GameWorld::onFire(std::int32_t kind) {
@@ -227,12 +227,11 @@ void GameWorld::onBulletDestroyed(double group) {
             self->defaultSignals();
             self->_root.gamePlayModel->dispatchEvent(GamePlayEvent(GamePlayEvent::NO_MOVEMENT));
         },
-        wait, platform::CallOptions(weak, _levelGroup));
+        wait, platform::CallOptions(weak, levelCallGroup()));
 }
 
 void GameWorld::retireAttempt() {
-    platform::Juggler::main().cancelGroup(_levelGroup);
-    _levelGroup = platform::newCallGroup();
+    _attemptScope.cancel();
     ++_attempt;
     // The cancelled explosions will not end their freezes.
     _freezes = 0;
@@ -242,8 +241,12 @@ void GameWorld::retireAttempt() {
 void GameWorld::destroy(bool recreate) {
     _createAfterDestroy = recreate;
     if (_teardown) return;
+    // The teardown waits for the next frame even when the request comes early in a frame (a start
+    // from a timer or a tap), before this frame's enter-frame phase.
+    const std::uint64_t asked = platform::FrameLoop::instance().frameCount();
     std::weak_ptr<GameWorld> weak = weak_from_this();
-    _teardown = _root.addEventListener(platform::DisplayEvents::ENTER_FRAME, [weak](platform::Event&) {
+    _teardown = _root.addEventListener(platform::DisplayEvents::ENTER_FRAME, [weak, asked](platform::Event&) {
+        if (platform::FrameLoop::instance().frameCount() == asked) return;
         if (auto self = weak.lock()) self->runTeardown();
     });
 }

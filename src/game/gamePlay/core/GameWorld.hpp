@@ -2,6 +2,7 @@
 
 #include "game/gamePlay/core/ContactListener.hpp"
 #include "platform/core/CallHandle.hpp"
+#include "platform/core/CallScope.hpp"
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/core/IAnimatable.hpp"
 #include "platform/core/Subscription.hpp"
@@ -35,9 +36,10 @@ class ShapeBase;
 // callbacks only set marks; body changes asked for during a step are queued and made right after
 // it; then the processing pass acts on the marks.
 //
-// Every delayed call the battle schedules belongs to the current attempt at the level
-// (levelCallGroup()); a start, restart or end cancels them at once, and whatever the old attempt's
-// elements still try to do before the teardown is ignored.
+// Every delayed call, tween and timeout the battle schedules belongs to the current attempt at the
+// level (levelCallGroup(), the group of the attempt's CallScope); a start, restart or end cancels
+// them at once on all three clocks, and whatever the old attempt's elements still try to do before
+// the teardown is ignored.
 class GameWorld : public platform::EventDispatcher,
                   public platform::IAnimatable,
                   public std::enable_shared_from_this<GameWorld> {
@@ -50,7 +52,8 @@ public:
 
     b2World* gamePhxWorld() { return _game.get(); }
     b2World* ghostPhxWorld() { return _ghost.get(); }
-    double physicsScale() const { return 60; }
+    // Pixels to a physics unit (GameplayVals::PHYSICAL_SCALE).
+    double physicsScale() const;
 
     std::int32_t fired_bullet_type_id = 0;
     bool bullet_destroyed = false;
@@ -82,7 +85,9 @@ public:
 
     // The attempt at the level that is being built or played; bumped by every start, restart, end.
     std::uint64_t attempt() const { return _attempt; }
-    platform::CallGroup levelCallGroup() const { return _levelGroup; }
+    platform::CallGroup levelCallGroup() const { return _attemptScope.group(); }
+    // The attempt's teardown scope: its calls on every clock and the subscriptions it keeps.
+    platform::CallScope& attemptScope() { return _attemptScope; }
     // Runs `change` now, or right after the physics step when the world is inside one.
     void queueBodyChange(std::function<void()> change);
     // Keeps the owner of a body alive until the world empties itself.
@@ -122,7 +127,7 @@ private:
     std::vector<std::function<void()>> _queuedChanges;
     std::vector<std::shared_ptr<PhysBodyOwner>> _owners;
     std::uint64_t _attempt = 1;
-    platform::CallGroup _levelGroup = 0;
+    platform::CallScope _attemptScope;
     std::shared_ptr<TrajectoryPreview> _trajectory;
     bool _stopped = true;
     int _freezes = 0;

@@ -1,5 +1,7 @@
 #include "game/gamePlay/core/QuickPhys.hpp"
 
+#include "platform/core/ResetRegistry.hpp"
+
 #include <cmath>
 
 namespace game {
@@ -43,5 +45,11 @@ double QuickPhys::degreesToRadians(double d) { return d * M_PI / 180.0; }
 double QuickPhys::radiansToDegrees(double r) { return r * 360.0 / (2 * M_PI); }
 double QuickPhys::pixelsToMeters(double p) { return p / scale; }
 double QuickPhys::metersToPixels(double m) { return m * scale; }
+
+namespace {
+const platform::ResetRegistry::Entry registered("QuickPhys", platform::ResetRegistry::GAME, [] {
+    QuickPhys::scale = QuickPhys::START_SCALE;
+});
+} // namespace
 
 } // namespace game

@@ -47,10 +47,12 @@ public:
 };
 
 // Fixture definitions from pixel sizes, and the conversions between degrees, radians, pixels and
-// physics units. The scale is process-wide; the physics world sets it to 60 when it is made.
+// physics units. The scale is process-wide; the physics world sets it to
+// GameplayVals::PHYSICAL_SCALE when it is made, and a reset puts it back to START_SCALE.
 class QuickPhys {
 public:
-    static inline double scale = 1;
+    static constexpr double START_SCALE = 1;
+    static inline double scale = START_SCALE;
 
     // A box of width x height px whose unturned top-left corner lies at (x, y) px from the body
     // origin, turned by `angle` degrees about its centre.

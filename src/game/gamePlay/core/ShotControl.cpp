@@ -8,6 +8,7 @@
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/utils/ExplosionFactory.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
+#include "platform/core/Listen.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
 
@@ -23,22 +24,18 @@ std::shared_ptr<ShotControl> ShotControl::make(GpuGamePlay& root) {
 
 void ShotControl::listen() {
     GamePlayModel& model = *_root.gamePlayModel;
-    std::weak_ptr<ShotControl> weak = weak_from_this();
     auto on = [&](const std::string& type, std::function<void(ShotControl&, GamePlayEvent&)> fn) {
-        _subscriptions.push_back(model.addEventListener(type, [weak, fn](platform::Event& e) {
-            if (auto self = weak.lock()) fn(*self, static_cast<GamePlayEvent&>(e));
-        }));
+        _subscriptions.push_back(platform::listen<GamePlayEvent>(model, type, weak_from_this(), std::move(fn)));
     };
     on(GamePlayEvent::FIRE, [](ShotControl& c, GamePlayEvent& e) {
         const auto* kind = e.valueAs<std::int32_t>();
         c._splitArmed = kind && *kind == 1;
         if (c._splitArmed && !c._stageTouch) {
             if (platform::Stage* stage = c._root.stage()) {
-                std::weak_ptr<ShotControl> weakSelf = c.weak_from_this();
-                c._stageTouch = stage->addEventListener(platform::TouchEvent::TOUCH, [weakSelf](platform::Event& ev) {
-                    auto self = weakSelf.lock();
-                    if (self && static_cast<platform::TouchEvent&>(ev).phase() == platform::TouchPhase::Began) self->press();
-                });
+                c._stageTouch = platform::listen<platform::TouchEvent>(
+                    *stage, platform::TouchEvent::TOUCH, c.weak_from_this(), [](ShotControl& self, platform::TouchEvent& ev) {
+                        if (ev.phase() == platform::TouchPhase::Began) self.press();
+                    });
             }
         }
     });

@@ -2,6 +2,7 @@
 
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/bullets/GhostBullet.hpp"
+#include "game/mvc/data/GameplayVals.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/display/Texture.hpp"
 
@@ -36,7 +37,7 @@ std::shared_ptr<platform::QuadBatch> TrajectoryPreview::draw(GhostBullet& ghost,
             // n steps of 1/30 s, velocity updated before position in each.
             const double x = c.x + n * v.x / 30.0;
             const double y = c.y + n * v.y / 30.0 + (double(n) * n + n) / 2.0 * (gravity * factor / 900.0);
-            const platform::Point p(float(x * 60), float(y * 60));
+            const platform::Point p(float(x * GameplayVals::PHYSICAL_SCALE), float(y * GameplayVals::PHYSICAL_SCALE));
             _dot->setPosition(p.x, p.y);
             _batch->addImage(*_dot);
             _points.push_back(p);

@@ -7,7 +7,7 @@
 
 namespace game {
 
-// A mission event, announced on the mission model. The value rides in `value`.
+// A mission event, announced on the mission model. The value rides in the payload slot (value()).
 class GamePlayEvent : public platform::Event {
 public:
     static inline const std::string GAME_PLAY_START = "gameStart";
@@ -32,12 +32,12 @@ public:
     static inline const std::string ASSETS_LOADED = "assetsLoaded";
 
     explicit GamePlayEvent(std::string type, std::any value = {}, bool bubbles = false)
-        : Event(std::move(type), bubbles), value(std::move(value)) {}
+        : Event(std::move(type), bubbles, std::move(value)) {}
 
+    // The value rides in the event's one payload slot, data().
+    const std::any& value() const { return data(); }
     template <typename T>
-    const T* valueAs() const { return std::any_cast<T>(&value); }
-
-    std::any value;
+    const T* valueAs() const { return dataAs<T>(); }
 };
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "platform/assets/AssetManager.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/Juggler.hpp"
+#include "platform/core/ResetRegistry.hpp"
 
 #include <cmath>
 
@@ -25,10 +26,24 @@ std::shared_ptr<platform::MovieClip> makeClip(const std::string& family, float f
     clip->gotoAndStop(0);
     return clip;
 }
+const platform::ResetRegistry::Entry registered("ExplosionFactory", platform::ResetRegistry::GAME,
+                                                 [] { ExplosionFactory::reset(); });
+
 } // namespace
 
+std::shared_ptr<GpuGamePlay> ExplosionFactory::root() { return _root.lock(); }
+
+void ExplosionFactory::reset() {
+    _root.reset();
+    _ends.clear();
+    _piercing.reset();
+    _high.clear();
+    _nuke.reset();
+    _shakes = 0;
+}
+
 void ExplosionFactory::init(GpuGamePlay& root) {
-    _root = &root;
+    _root = std::static_pointer_cast<GpuGamePlay>(root.shared_from_this());
     _ends.clear();
     _piercing = makeClip("PiercingExplosion", PIERCING_FPS);
     _high.clear();
@@ -59,14 +74,14 @@ void ExplosionFactory::idle(const std::shared_ptr<platform::MovieClip>& clip, in
 }
 
 void ExplosionFactory::show(const std::shared_ptr<platform::MovieClip>& clip, const platform::Point& point) {
-    if (_root && !clip->parent()) _root->collectionsContainer->addChild(clip);
+    if (auto battle = root(); battle && !clip->parent()) battle->collectionsContainer->addChild(clip);
     clip->setVisible(true);
     clip->setPosition(point.x, point.y);
 }
 
 void ExplosionFactory::piercing(const platform::Point& point) {
     if (!_piercing || _piercing->playing()) return;
-    if (_root && !_piercing->parent()) _root->collectionsContainer->addChild(_piercing);
+    if (auto battle = root(); battle && !_piercing->parent()) battle->collectionsContainer->addChild(_piercing);
     _piercing->gotoAndStop(0);
     ++_shakes;
     show(_piercing, point);
@@ -86,8 +101,9 @@ void ExplosionFactory::highExplosive(const platform::Point& point) {
 }
 
 void ExplosionFactory::nuke(const platform::Point& point, std::function<void()> done) {
-    if (!_root || !_root->gamePlayModel->gameWorld()) return;
-    auto world = _root->gamePlayModel->gameWorld();
+    auto battle = root();
+    if (!battle || !battle->gamePlayModel->gameWorld()) return;
+    auto world = battle->gamePlayModel->gameWorld();
     if (_nuke) {
         _nuke->setLoop(false);
         show(_nuke, point);
@@ -109,9 +125,10 @@ void ExplosionFactory::nuke(const platform::Point& point, std::function<void()> 
 }
 
 void ExplosionFactory::reduceEnergyInRange(double radius, double amount, const platform::Point& point) {
-    if (!_root || !_root->gamePlayElementsModel) return;
+    auto battle = root();
+    if (!battle || !battle->gamePlayElementsModel) return;
     // A copy: nothing leaves the registry here, but the loop must not depend on it.
-    const auto records = _root->gamePlayElementsModel->gamePlayElements();
+    const auto records = battle->gamePlayElementsModel->gamePlayElements();
     for (const auto& record : records) {
         if (!record || !record->physShape || !record->body) continue;
         const auto kind = ShapeBase::kindOf(record->elementVO.itemID);

@@ -20,8 +20,11 @@ class ExplosionFactory {
 public:
     static constexpr float PIERCING_FPS = 30, HIGH_EXPLOSIVE_FPS = 30, NUKE_FPS = 52;
 
-    // Builds the clips on the battle's collections layer; again for a new battle root.
+    // Builds the clips on the battle's collections layer; again for a new battle root. The root is
+    // held weakly: once it is gone the factory shows nothing and touches no element.
     static void init(GpuGamePlay& root);
+    // Forgets the root, the clips and the counts (a new boot in the same process).
+    static void reset();
 
     static void piercing(const platform::Point& point);
     static void highExplosive(const platform::Point& point);
@@ -41,7 +44,9 @@ private:
     static void show(const std::shared_ptr<platform::MovieClip>& clip, const platform::Point& point);
     static void idle(const std::shared_ptr<platform::MovieClip>& clip, int frame);
 
-    static inline GpuGamePlay* _root = nullptr;
+    static std::shared_ptr<GpuGamePlay> root();
+
+    static inline std::weak_ptr<GpuGamePlay> _root;
     static inline std::shared_ptr<platform::MovieClip> _piercing;
     static inline std::vector<std::shared_ptr<platform::MovieClip>> _high;
     static inline std::shared_ptr<platform::MovieClip> _nuke;

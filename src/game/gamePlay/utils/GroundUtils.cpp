@@ -6,6 +6,7 @@
 #include "game/gamePlay/core/QuickPhys.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
+#include "platform/core/ResetRegistry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -86,5 +87,12 @@ double GroundUtils::getFirstYposition(double x) {
     // Outside the chain: the nearest end's height.
     return (u < ground_points.front().x ? ground_points.front().y : ground_points.back().y) * scale;
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("GroundUtils", platform::ResetRegistry::GAME, [] {
+    GroundUtils::forgetBodies();
+    GroundUtils::ground_points.clear();
+});
+} // namespace
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/gamePlay/utils/WorldData.hpp"
 
 #include "game/mvc/data/GameplayVals.hpp"
+#include "platform/core/ResetRegistry.hpp"
 
 namespace game {
 
@@ -35,5 +36,11 @@ void WorldData::reset() {
     for (const data::ConfigField& field : configFields()) *std::get<double*>(field.target) = field.builtIn;
     BOUNCER_RADIUS = 100;
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("WorldData", platform::ResetRegistry::GAME, [] {
+    WorldData::reset();
+});
+} // namespace
 
 } // namespace game

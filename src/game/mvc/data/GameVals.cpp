@@ -1,6 +1,7 @@
 #include "game/mvc/data/GameVals.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 
 #include <filesystem>
 
@@ -72,5 +73,11 @@ void GameVals::reset() {
     LEADERBOARD_SIZE = 150;
     ASSET_ROOT.clear();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("GameVals", platform::ResetRegistry::GAME, [] {
+    GameVals::reset();
+});
+} // namespace
 
 } // namespace game

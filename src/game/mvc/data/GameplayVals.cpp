@@ -1,13 +1,83 @@
 #include "game/mvc/data/GameplayVals.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <variant>
 #include <sstream>
 
 namespace game {
 
 namespace {
+
+using G = GameplayVals;
+
+// Whether game_configs.xml sets a value, and how it is read there.
+enum class Xml { NONE, INTEGER, NUMBER };
+
+struct Tunable {
+    const char* name;
+    std::variant<double*, std::int32_t*> target;
+    Xml xml;
+};
+
+// Every value of GameplayVals, once.
+const Tunable TUNABLES[] = {
+    {"X_STAGE_WIDTH", &G::X_STAGE_WIDTH, Xml::NONE},
+    {"X_STAGE_HEIGHT", &G::X_STAGE_HEIGHT, Xml::NONE},
+    {"DEVICE_WIDTH", &G::DEVICE_WIDTH, Xml::NONE},
+    {"DEVICE_HEIGHT", &G::DEVICE_HEIGHT, Xml::NONE},
+    {"STAGE_WIDTH", &G::STAGE_WIDTH, Xml::NONE},
+    {"STAGE_HEIGHT", &G::STAGE_HEIGHT, Xml::NONE},
+    {"DEVICE_SCALE_X", &G::DEVICE_SCALE_X, Xml::NONE},
+    {"DEVICE_SCALE_Y", &G::DEVICE_SCALE_Y, Xml::NONE},
+    {"PLAY_PANEL_SCALE", &G::PLAY_PANEL_SCALE, Xml::NONE},
+    {"PLAY_SCREEN_SCALE", &G::PLAY_SCREEN_SCALE, Xml::NONE},
+    {"USER_CONFIG_SCALE", &G::USER_CONFIG_SCALE, Xml::NONE},
+    {"VIEWPORT_WIDTH", &G::VIEWPORT_WIDTH, Xml::NONE},
+    {"VIEWPORT_HEIGHT", &G::VIEWPORT_HEIGHT, Xml::NONE},
+    {"TANK_SCALE", &G::TANK_SCALE, Xml::NONE},
+    {"FLAG_ENERGY", &G::FLAG_ENERGY, Xml::NONE},
+    {"MAX_FIRE_POWER", &G::MAX_FIRE_POWER, Xml::NONE},
+    {"MIN_FIRE_POWER", &G::MIN_FIRE_POWER, Xml::NONE},
+    {"GRAVITY", &G::GRAVITY, Xml::INTEGER},
+    {"TOTAL_BOUNCER_HITS", &G::TOTAL_BOUNCER_HITS, Xml::INTEGER},
+    {"TOP_BOUND", &G::TOP_BOUND, Xml::NONE},
+    {"AMMO_SUPPLY_DELAY", &G::AMMO_SUPPLY_DELAY, Xml::NONE},
+    {"REMOVE_ENERGY_LIMIT", &G::REMOVE_ENERGY_LIMIT, Xml::NONE},
+    {"WOOD_ENERGY", &G::WOOD_ENERGY, Xml::NUMBER},
+    {"CONCRETE_ENERGY", &G::CONCRETE_ENERGY, Xml::NUMBER},
+    {"STEEL_ENERGY", &G::STEEL_ENERGY, Xml::NUMBER},
+    {"TITAN_ENERGY", &G::TITAN_ENERGY, Xml::NUMBER},
+    {"PRIVATE_ENERGY", &G::PRIVATE_ENERGY, Xml::NUMBER},
+    {"CAPTAIN_ENERGY", &G::CAPTAIN_ENERGY, Xml::NUMBER},
+    {"MAJOR_ENERGY", &G::MAJOR_ENERGY, Xml::NUMBER},
+    {"GENERAL_ENERGY", &G::GENERAL_ENERGY, Xml::NUMBER},
+    {"BUNKER_INDEX", &G::BUNKER_INDEX, Xml::NONE},
+    {"PASSIVE_INDEX", &G::PASSIVE_INDEX, Xml::NONE},
+    {"BULLET_INDEX", &G::BULLET_INDEX, Xml::NONE},
+    {"GROUND_INDEX", &G::GROUND_INDEX, Xml::NONE},
+    {"WALLS_INDEX", &G::WALLS_INDEX, Xml::NONE},
+    {"WORLD_VEL_ITER", &G::WORLD_VEL_ITER, Xml::NONE},
+    {"WORLD_POS_ITER", &G::WORLD_POS_ITER, Xml::NONE},
+    {"BULLET_MASS", &G::BULLET_MASS, Xml::NONE},
+    {"BACKGROUND_WIDTH", &G::BACKGROUND_WIDTH, Xml::NONE},
+    {"BACKGROUND_HEIGHT", &G::BACKGROUND_HEIGHT, Xml::NONE},
+    {"WORLD_STEP", &G::WORLD_STEP, Xml::NONE},
+    {"GAMEPLAY_FRAME_RATE", &G::GAMEPLAY_FRAME_RATE, Xml::NONE},
+    {"GAMEUI_FRAME_RATE", &G::GAMEUI_FRAME_RATE, Xml::NONE},
+};
+
+// The built-in values, read from the declarations when the program starts. Their initialisers are
+// constants, which the compiler sets before any code runs, so nothing can have changed them yet.
+const std::vector<double> BUILT_IN = [] {
+    std::vector<double> values;
+    for (const Tunable& t : TUNABLES)
+        values.push_back(std::visit([](auto* target) { return static_cast<double>(*target); }, t.target));
+    return values;
+}();
 
 std::string numberText(double value) {
     std::ostringstream out;
@@ -57,57 +127,25 @@ double GameplayVals::NORMALIZE_POWER(double power, double factor) {
 }
 
 std::vector<data::ConfigField> GameplayVals::configFields() {
-    return {
-        {"GRAVITY", &GRAVITY, 30, false},
-        {"TOTAL_BOUNCER_HITS", &TOTAL_BOUNCER_HITS, 6, false},
-        {"WOOD_ENERGY", &WOOD_ENERGY, 30, true},
-        {"CONCRETE_ENERGY", &CONCRETE_ENERGY, 40, true},
-        {"STEEL_ENERGY", &STEEL_ENERGY, 50, true},
-        {"TITAN_ENERGY", &TITAN_ENERGY, 1000000, true},
-        {"PRIVATE_ENERGY", &PRIVATE_ENERGY, 10, true},
-        {"CAPTAIN_ENERGY", &CAPTAIN_ENERGY, 10, true},
-        {"MAJOR_ENERGY", &MAJOR_ENERGY, 10, true},
-        {"GENERAL_ENERGY", &GENERAL_ENERGY, 10, true},
-    };
+    std::vector<data::ConfigField> fields;
+    for (std::size_t i = 0; i < std::size(TUNABLES); ++i) {
+        const Tunable& t = TUNABLES[i];
+        if (t.xml != Xml::NONE) fields.push_back({t.name, t.target, BUILT_IN[i], t.xml == Xml::NUMBER});
+    }
+    return fields;
 }
 
 void GameplayVals::reset() {
-    X_STAGE_WIDTH = 760;
-    X_STAGE_HEIGHT = 590;
-    DEVICE_WIDTH = DEVICE_HEIGHT = STAGE_WIDTH = STAGE_HEIGHT = 0;
-    DEVICE_SCALE_X = DEVICE_SCALE_Y = 0;
-    VIEWPORT_WIDTH = VIEWPORT_HEIGHT = 0;
-    PLAY_PANEL_SCALE = 0.8;
-    PLAY_SCREEN_SCALE = 1;
-    USER_CONFIG_SCALE = 0.6;
-    TANK_SCALE = 0.8;
-    FLAG_ENERGY = 5;
-    MAX_FIRE_POWER = 35;
-    MIN_FIRE_POWER = 10;
-    GRAVITY = 30;
-    TOTAL_BOUNCER_HITS = 6;
-    TOP_BOUND = -800;
-    AMMO_SUPPLY_DELAY = 5;
-    REMOVE_ENERGY_LIMIT = 12;
-    WOOD_ENERGY = 30;
-    CONCRETE_ENERGY = 40;
-    STEEL_ENERGY = 50;
-    TITAN_ENERGY = 1000000;
-    PRIVATE_ENERGY = CAPTAIN_ENERGY = MAJOR_ENERGY = GENERAL_ENERGY = 10;
-    BUNKER_INDEX = 1;
-    PASSIVE_INDEX = 10;
-    BULLET_INDEX = 11;
-    GROUND_INDEX = -2;
-    WALLS_INDEX = -4;
-    WORLD_VEL_ITER = 2;
-    WORLD_POS_ITER = 2;
-    BULLET_MASS = 10;
-    PHYSICAL_SCALE = 60;
-    BACKGROUND_WIDTH = 3210;
-    BACKGROUND_HEIGHT = 1415;
-    WORLD_STEP = 1.0 / 30.0;
-    GAMEPLAY_FRAME_RATE = 30;
-    GAMEUI_FRAME_RATE = 60;
+    for (std::size_t i = 0; i < std::size(TUNABLES); ++i) {
+        if (auto* real = std::get_if<double*>(&TUNABLES[i].target)) **real = BUILT_IN[i];
+        else *std::get<std::int32_t*>(TUNABLES[i].target) = static_cast<std::int32_t>(BUILT_IN[i]);
+    }
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("GameplayVals", platform::ResetRegistry::GAME, [] {
+    GameplayVals::reset();
+});
+} // namespace
 
 } // namespace game

@@ -9,6 +9,10 @@ namespace game {
 
 // Device metrics measured once at start-up and the built-in battle tuning values; GRAVITY,
 // TOTAL_BOUNCER_HITS and the energies are replaced from game_configs.xml (GameConfigParser).
+//
+// Each value's built-in is written once, at its declaration below. One table in GameplayVals.cpp
+// names every value: it gives game_configs.xml its fields (configFields()) and puts every value
+// back to its built-in (reset()), so a new tunable is declared here and listed there, nothing more.
 class GameplayVals {
 public:
     // Device metrics.
@@ -53,7 +57,8 @@ public:
     static inline std::int32_t WORLD_VEL_ITER = 2;
     static inline std::int32_t WORLD_POS_ITER = 2;
     static inline double BULLET_MASS = 10;
-    static inline double PHYSICAL_SCALE = 60;
+    // Pixels to a physics unit (a metre of Box2D): the one place the battle's scale is written.
+    static constexpr double PHYSICAL_SCALE = 60;
     static inline double BACKGROUND_WIDTH = 3210;
     static inline double BACKGROUND_HEIGHT = 1415;
     static inline double WORLD_STEP = 1.0 / 30.0;

@@ -1,5 +1,7 @@
 #include "game/mvc/data/ScoreData.hpp"
 
+#include "platform/core/ResetRegistry.hpp"
+
 #include <algorithm>
 
 namespace game {
@@ -52,5 +54,11 @@ void ScoreData::reset() {
     for (const data::ConfigField& field : configFields()) *std::get<double*>(field.target) = field.builtIn;
     XP_LEVEL_RANGES.clear();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("ScoreData", platform::ResetRegistry::GAME, [] {
+    ScoreData::reset();
+});
+} // namespace
 
 } // namespace game

@@ -19,11 +19,14 @@ public:
     static inline const std::string MUTE = "muteSoundsChange";
 
     explicit GameEvent(std::string type, std::any value = {}, bool bubbles = false, bool cancelable = false)
-        : Event(std::move(type), bubbles), value(std::move(value)), _cancelable(cancelable) {}
+        : Event(std::move(type), bubbles, std::move(value)), _cancelable(cancelable) {}
 
     bool cancelable() const { return _cancelable; }
 
-    std::any value;
+    // The value rides in the event's one payload slot, data().
+    const std::any& value() const { return data(); }
+    template <typename T>
+    const T* valueAs() const { return dataAs<T>(); }
 
 private:
     bool _cancelable;

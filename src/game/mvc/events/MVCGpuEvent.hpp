@@ -15,9 +15,12 @@ public:
     static inline const std::string HOOK_UP = "hookUpEvent";
 
     explicit MVCGpuEvent(std::string type, bool bubbles = false, std::any value = {})
-        : Event(std::move(type), bubbles), value(std::move(value)) {}
+        : Event(std::move(type), bubbles, std::move(value)) {}
 
-    std::any value;
+    // The value rides in the event's one payload slot, data().
+    const std::any& value() const { return data(); }
+    template <typename T>
+    const T* valueAs() const { return dataAs<T>(); }
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/mvc/sounds/MusicPlayer.hpp"
 
 #include "game/mvc/sounds/Sounds.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "sound/SoundManager.hpp"
 
 namespace game {
@@ -56,5 +57,11 @@ void MusicPlayer::stopIntroBgMusic() {
     Sounds::getInstance();
     sound::sound().item(Sounds::INTRO_MUSIC)->stop();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("MusicPlayer", platform::ResetRegistry::GAME, [] {
+    MusicPlayer::reset();
+});
+} // namespace
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "cfg/loaders/ConfigLoader.hpp"
 #include "data/xml/XmlNumber.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "sound/SoundManager.hpp"
 
 #include <cmath>
@@ -157,6 +158,12 @@ Sounds& Sounds::getInstance() {
 void Sounds::resetInstance() {
     instanceSlot().reset();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("Sounds", platform::ResetRegistry::GAME, [] {
+    Sounds::resetInstance();
+});
+} // namespace
 
 void Sounds::play(const std::string& name, int loops) {
     const Sounds& sounds = getInstance();

@@ -2,6 +2,7 @@
 
 #include "game/mvc/sounds/Sounds.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "sound/SoundManager.hpp"
 
 #include <cmath>
@@ -48,7 +49,7 @@ void stopItem(const std::string& name) {
 
 int SoundsPlayer::pickVariant(int count) {
     if (count <= 1) return 0;
-    double draw = platform::Random::global().nextRange(0, count - 1);
+    double draw = platform::Random::cosmetic().nextRange(0, count - 1);
     return static_cast<int>(std::floor(draw + 0.5));
 }
 
@@ -142,5 +143,11 @@ void SoundsPlayer::playZombieMoan() { playRandom("moan"); }
 void SoundsPlayer::reset() {
     isNukeLoaded = nullptr;
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("SoundsPlayer", platform::ResetRegistry::GAME, [] {
+    SoundsPlayer::reset();
+});
+} // namespace
 
 } // namespace game

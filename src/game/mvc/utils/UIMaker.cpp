@@ -2,6 +2,7 @@
 
 #include "game/mvc/sounds/SoundsPlayer.hpp"
 #include "platform/clips/EditorClip.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/core/Tweener.hpp"
 #include "platform/display/TouchEvent.hpp"
@@ -101,5 +102,11 @@ bool UIMaker::isButton(const DisplayObject* object) {
 }
 
 void UIMaker::reset() { bindings().clear(); }
+
+namespace {
+const platform::ResetRegistry::Entry registered("UIMaker", platform::ResetRegistry::GAME, [] {
+    UIMaker::reset();
+});
+} // namespace
 
 } // namespace game

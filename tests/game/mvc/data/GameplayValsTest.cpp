@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <variant>
+
 using game::GameplayVals;
 
 TEST(GameplayVals, ScaleStepsByWidth) {
@@ -45,4 +48,34 @@ TEST(GameplayVals, NormalizePowerIsFactorTimesPowerOverTen) {
     EXPECT_DOUBLE_EQ(GameplayVals::NORMALIZE_POWER(100, 35), 350);
     EXPECT_DOUBLE_EQ(GameplayVals::NORMALIZE_POWER(50, 10), 50);
     EXPECT_DOUBLE_EQ(GameplayVals::NORMALIZE_POWER(0, 35), 0);
+}
+
+// One table: game_configs.xml's fields carry the built-in values that reset() puts back.
+TEST(GameplayVals, ConfigFieldsAndResetShareTheBuiltInValues) {
+    struct Row { const char* element; double builtIn; bool readAsNumber; };
+    const Row rows[] = {
+        {"GRAVITY", 30, false},          {"TOTAL_BOUNCER_HITS", 6, false}, {"WOOD_ENERGY", 30, true},
+        {"CONCRETE_ENERGY", 40, true},   {"STEEL_ENERGY", 50, true},       {"TITAN_ENERGY", 1000000, true},
+        {"PRIVATE_ENERGY", 10, true},    {"CAPTAIN_ENERGY", 10, true},     {"MAJOR_ENERGY", 10, true},
+        {"GENERAL_ENERGY", 10, true},
+    };
+    const auto fields = GameplayVals::configFields();
+    ASSERT_EQ(fields.size(), std::size(rows));
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        EXPECT_STREQ(fields[i].element, rows[i].element);
+        EXPECT_EQ(fields[i].builtIn, rows[i].builtIn) << rows[i].element;
+        EXPECT_EQ(fields[i].readAsNumber, rows[i].readAsNumber) << rows[i].element;
+        // What the XML writes, reset() takes back.
+        if (auto* real = std::get_if<double*>(&fields[i].target)) **real = -1;
+        else *std::get<std::int32_t*>(fields[i].target) = -1;
+    }
+    GameplayVals::TANK_SCALE = 3;
+    GameplayVals::WORLD_STEP = 1;
+    GameplayVals::reset();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const double now = std::visit([](auto* t) { return static_cast<double>(*t); }, fields[i].target);
+        EXPECT_EQ(now, rows[i].builtIn) << rows[i].element;
+    }
+    EXPECT_DOUBLE_EQ(GameplayVals::TANK_SCALE, 0.8);
+    EXPECT_DOUBLE_EQ(GameplayVals::WORLD_STEP, 1.0 / 30.0);
 }

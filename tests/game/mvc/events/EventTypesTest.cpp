@@ -31,19 +31,20 @@ TEST(EventTypes, ConstructorsAndPayloads) {
     GameEvent state(GameEvent::GAME_STATE_CHANGED, std::string("Menu"));
     EXPECT_FALSE(state.bubbles());
     EXPECT_FALSE(state.cancelable());
-    EXPECT_EQ(std::any_cast<std::string>(state.value), "Menu");
-    EXPECT_FALSE(GameEvent(GameEvent::GAME_STATE_CHANGED).value.has_value()) << "the state none at boot";
+    EXPECT_EQ(std::any_cast<std::string>(state.value()), "Menu");
+    EXPECT_FALSE(GameEvent(GameEvent::GAME_STATE_CHANGED).value().has_value()) << "the state none at boot";
+    EXPECT_EQ(state.dataAs<std::string>(), state.valueAs<std::string>()) << "one payload slot";
 
     MVCEvent update(MVCEvent::UPDATE, 7, true);  // value second
-    EXPECT_EQ(std::any_cast<int>(update.value), 7);
+    EXPECT_EQ(std::any_cast<int>(update.value()), 7);
     EXPECT_TRUE(update.bubbles());
 
     MVCGpuEvent plain(MVCGpuEvent::UPDATE);
     EXPECT_FALSE(plain.bubbles());
-    EXPECT_FALSE(plain.value.has_value());
+    EXPECT_FALSE(plain.value().has_value());
     MVCGpuEvent withValue(MVCGpuEvent::UPDATE, false, std::string("F1M1L1"));  // value third
     EXPECT_FALSE(withValue.bubbles());
-    EXPECT_EQ(std::any_cast<std::string>(withValue.value), "F1M1L1");
+    EXPECT_EQ(std::any_cast<std::string>(withValue.value()), "F1M1L1");
 
     MenuEvents next(MenuEvents::NEXT, std::nullopt);
     EXPECT_TRUE(next.bubbles()) << "menu events bubble unless told not to";

@@ -147,7 +147,7 @@ TEST(SoundsPlayer, VariantPicksFollowTheRoundedDraw) {
     struct Row { int count; std::vector<double> chances; };
     const Row rows[] = {{3, {0.25, 0.5, 0.25}}, {4, {1.0 / 6, 1.0 / 3, 1.0 / 3, 1.0 / 6}},
                         {8, {1.0 / 14, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 7, 1.0 / 14}}};
-    platform::Random::global().reset(20261231);
+    platform::Random::cosmetic().reset(20261231);
     const int draws = 100000;
     for (const Row& row : rows) {
         std::vector<int> seen(row.count, 0);
@@ -155,6 +155,16 @@ TEST(SoundsPlayer, VariantPicksFollowTheRoundedDraw) {
         for (int v = 0; v < row.count; ++v)
             EXPECT_NEAR(double(seen[v]) / draws, row.chances[v], 0.01) << row.count << " variants, #" << v;
     }
+}
+
+// Sound variants draw from the cosmetic stream: a sound more or less never shifts gameplay's numbers.
+TEST(SoundsPlayer, VariantPicksLeaveTheGameplayStreamAlone) {
+    platform::Random::reseed(7);
+    const std::uint64_t gameplay = platform::Random(7).next();
+    for (int i = 0; i < 10; ++i) SoundsPlayer::pickVariant(8);
+    EXPECT_EQ(platform::Random::global().next(), gameplay);
+    EXPECT_NE(platform::Random::cosmeticSeed(7), 7u);
+    platform::Random::reseed(platform::Random::DEFAULT_SEED);
 }
 
 TEST(SoundsPlayer, ShortcutRules) {

@@ -15,6 +15,7 @@
 #include "game/mvc/sounds/Sounds.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/core/Juggler.hpp"
+#include "platform/core/ResetRegistry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -318,5 +319,12 @@ void Bullet::retire() {
     _retired = true;
     disposeBullet();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("Bullet", platform::ResetRegistry::GAME, [] {
+    Bullet::observer = nullptr;
+    Bullet::traceColor = Bullet::TRACE_COLOR;
+});
+} // namespace
 
 } // namespace game

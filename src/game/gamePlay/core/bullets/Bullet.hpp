@@ -43,8 +43,9 @@ public:
     // Told of each bounce, explosion and blast push, for tools ("bounce", "explosion", "push").
     static inline std::function<void(const std::string& what, const Bullet& shell)> observer;
 
-    // The tint of the trace dots (the aim arrow's colour at the shot).
-    static inline std::uint32_t traceColor = 0xFFFFFF;
+    // The tint of the trace dots (the aim arrow's colour at the shot); white until a shot sets it.
+    static constexpr std::uint32_t TRACE_COLOR = 0xFFFFFF;
+    static inline std::uint32_t traceColor = TRACE_COLOR;
 
     std::int32_t ammoType = 0;
     double power = 0;

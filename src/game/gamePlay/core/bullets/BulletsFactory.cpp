@@ -1,5 +1,7 @@
 #include "game/gamePlay/core/bullets/BulletsFactory.hpp"
 
+#include "platform/core/ResetRegistry.hpp"
+
 namespace game {
 
 std::shared_ptr<Bullet> BulletsFactory::getBullet(const std::string& typeName, double power, double angle,
@@ -30,5 +32,11 @@ std::shared_ptr<Bullet> BulletsFactory::lastBullet() {
     if (shell && shell->retired()) return nullptr;
     return shell;
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("BulletsFactory", platform::ResetRegistry::GAME, [] {
+    BulletsFactory::spyBullet(nullptr);
+});
+} // namespace
 
 } // namespace game

@@ -74,7 +74,7 @@ ShapeBase::ShapeBase(std::shared_ptr<MaterialBase> material, const vo::ElementVO
     _attempt = world->attempt();
     b2BodyDef def;
     def.type = bodyType;
-    def.position.Set(float(x / 60), float(y / 60));
+    def.position.Set(float(x / GameplayVals::PHYSICAL_SCALE), float(y / GameplayVals::PHYSICAL_SCALE));
     def.angle = float(QuickPhys::degreesToRadians(record.rot));
     _bodyModel = world->gamePhxWorld()->CreateBody(&def);
     PhysBodyOwner::attach(_bodyModel, this);

@@ -2,17 +2,20 @@
 
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
+#include "platform/core/Listen.hpp"
 
 namespace game {
 
-ForegroundController::ForegroundController(GamePlayModel& model) {
-    _subscriptions.push_back(model.addEventListener(GamePlayEvent::GAME_PLAY_START, [this](platform::Event& e) {
-        const auto* level = static_cast<GamePlayEvent&>(e).valueAs<std::shared_ptr<const vo::LevelVO>>();
-        if (level && *level) buildGround(**level);
-        else releaseGround();
-    }));
-    _subscriptions.push_back(model.addEventListener(GamePlayEvent::GAME_PLAY_END,
-                                                    [this](platform::Event&) { releaseGround(); }));
+void ForegroundController::listenTo(GamePlayModel& model) {
+    _subscriptions.push_back(platform::listen<GamePlayEvent>(
+        model, GamePlayEvent::GAME_PLAY_START, weak_from_this(), [](ForegroundController& self, GamePlayEvent& e) {
+            const auto* level = e.valueAs<std::shared_ptr<const vo::LevelVO>>();
+            if (level && *level) self.buildGround(**level);
+            else self.releaseGround();
+        }));
+    _subscriptions.push_back(platform::listen<GamePlayEvent>(
+        model, GamePlayEvent::GAME_PLAY_END, weak_from_this(),
+        [](ForegroundController& self, GamePlayEvent&) { self.releaseGround(); }));
 }
 
 void ForegroundController::buildGround(const vo::LevelVO& level) {

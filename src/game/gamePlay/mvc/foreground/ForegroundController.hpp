@@ -14,11 +14,13 @@ class GamePlayModel;
 
 // The ground of the current level: at every start the outline becomes the red scan shape, its
 // scan bitmap and the surface points (every 100 px); an end releases them; a restart keeps them.
-class ForegroundController {
+class ForegroundController : public std::enable_shared_from_this<ForegroundController> {
 public:
     static constexpr int POINT_DISTANCE = 100;
 
-    explicit ForegroundController(GamePlayModel& model);
+    // Follows the starts and ends of the mission model (listened to weakly on this controller's
+    // behalf, so it must be held by a shared_ptr).
+    void listenTo(GamePlayModel& model);
 
     std::shared_ptr<platform::BitmapData> foregroundBMD;
     platform::Graphics shapeToScan;

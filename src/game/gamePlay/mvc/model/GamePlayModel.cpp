@@ -1,24 +1,117 @@
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 
+#include "Preloader.hpp"
+#include "game/Game.hpp"
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
+#include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
+#include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
+#include "game/gamePlay/mvc/model/ui/panels/ZombiesPanelModel.hpp"
+#include "game/gamePlay/mvc/view/GamePlayView.hpp"
+#include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
 #include "game/gamePlay/utils/LevelUtils.hpp"
+#include "game/mvc/events/GameEvent.hpp"
+#include "game/mvc/events/MVCGpuEvent.hpp"
+#include "game/mvc/sounds/MusicPlayer.hpp"
+#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Juggler.hpp"
+#include "platform/core/Listen.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
+#include "platform/core/Tweener.hpp"
+#include "platform/display/Stage.hpp"
 
+#include <charconv>
 #include <vector>
 
 namespace game {
 
-GamePlayModel::GamePlayModel(GpuGamePlay& root) : _root(root) {}
+namespace {
+
+const std::string* const MISSION_EVENTS[] = {
+    &GamePlayEvent::GAME_PLAY_START,  &GamePlayEvent::GAME_PLAY_RESET,     &GamePlayEvent::GAME_PLAY_END,
+    &GamePlayEvent::GAME_PLAY_PAUSE,  &GamePlayEvent::GAME_PLAY_RESUME,    &GamePlayEvent::FIRE,
+    &GamePlayEvent::BULLET_DESTROYED, &GamePlayEvent::NO_MOVEMENT,         &GamePlayEvent::NO_AMMO,
+    &GamePlayEvent::NO_AMMO_SCREEN,   &GamePlayEvent::VICTORY_SCREEN,      &GamePlayEvent::LEVEL_COMPLETED,
+    &GamePlayEvent::LEVEL_CREATED,    &GamePlayEvent::SCORE_CHANGE,        &GamePlayEvent::ZOMBIE_KILLED,
+    &GamePlayEvent::EXTRA_AMMO_LOADED, &GamePlayEvent::GAMEPLAY_STATE_CHANGED, &GamePlayEvent::NEXT_TURN,
+    &GamePlayEvent::LEVEL_LOADED,     &GamePlayEvent::ASSETS_LOADED,
+};
+
+std::string shortest(double value) {
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string valueText(const platform::Event& event) {
+    if (const auto* level = event.dataAs<GamePlayModel::Level>()) return *level ? (*level)->levelName : std::string();
+    if (const auto* n = event.dataAs<std::int32_t>()) return std::to_string(*n);
+    if (const auto* d = event.dataAs<double>()) return shortest(*d);
+    if (const auto* pair = event.dataAs<std::vector<double>>()) {
+        std::string out;
+        for (double v : *pair) out += (out.empty() ? "" : " ") + shortest(v);
+        return out;
+    }
+    return {};
+}
+
+const platform::ResetRegistry::Entry resetObserver("GamePlayModel", platform::ResetRegistry::GAME,
+                                                   [] { GamePlayModel::observer = nullptr; });
+
+} // namespace
+
+void GamePlayModel::logEvent(const platform::Event& event) {
+    const std::string value = valueText(event);
+    platform::Log::info("[mission] " + event.type() + (value.empty() ? "" : " " + value) + " at " + Preloader::clockText() +
+                        " frame " + std::to_string(platform::FrameLoop::instance().frameCount()));
+    if (observer) observer(event);
+}
+
+GamePlayModel::GamePlayModel(GpuGamePlay& root) : _root(root) {
+    // The log line of every mission event comes before any listener of it: this model is the first
+    // to listen to itself.
+    for (const std::string* type : MISSION_EVENTS)
+        _subscriptions.push_back(addEventListener(*type, [](platform::Event& e) { logEvent(e); }));
+}
 
 GamePlayModel::~GamePlayModel() = default;
 
+GamePlayUIView* GamePlayModel::hud() const { return _hud.lock().get(); }
+
 void GamePlayModel::init() {
-    if (!_gameWorld) _gameWorld = GameWorld::make(_root);
+    if (_gameWorld) return;
+    dispatchEvent(MVCGpuEvent(MVCGpuEvent::HOOK_UP));
+    // The player's tank in play comes here, made with a new mission record.
+    _gameWorld = GameWorld::make(_root);
+    _subscriptions.push_back(platform::listen<GameEvent>(Game::instance(), GameEvent::GAME_STATE_CHANGED, weak_from_this(),
+                                                         [](GamePlayModel& self, GameEvent& e) {
+        const auto* state = e.valueAs<std::string>();
+        self.onGameStateChanged(state ? std::optional<std::string>(*state) : std::nullopt);
+    }));
+    // The combo manager comes here.
+    if (_root.gamePlayView) _hud = _root.gamePlayView->gamePlayUIView;
+}
+
+void GamePlayModel::onGameStateChanged(const std::optional<std::string>& state) {
+    if (state && *state == "GamePlay") {
+        const vo::LevelVO* level = _root.levelsModel ? _root.levelsModel->currentLevelVO() : nullptr;
+        if (!level) {
+            platform::Log::warn("[GamePlayModel] no level to start");
+            return;
+        }
+        startGame(std::make_shared<const vo::LevelVO>(*level));
+        return;
+    }
+    auto* view = hud();
+    if (view && view->stage()) exitGamePlay();
 }
 
 void GamePlayModel::startGame(Level level) {
+    auto* view = hud();
+    if (view) view->pauseButton->setVisible(false);
     ++games_played;
     gameplayStarted = true;
     _currentLevelVO = std::move(level);
@@ -26,6 +119,13 @@ void GamePlayModel::startGame(Level level) {
     _shellsInFlight = 0;
     GamePlayEvent event(GamePlayEvent::GAME_PLAY_START, _currentLevelVO);
     dispatchEvent(event);
+    // The HUD goes on the menu layer, above the battle (none in a battle without the hub's stage).
+    if (view) {
+        if (auto stage = Game::instance().stage; stage && view->parent() != stage->menuLayer().get())
+            stage->menuLayer()->addChild(std::static_pointer_cast<platform::DisplayObject>(view->shared_from_this()));
+    }
+    MusicPlayer::playGameplayBgMusic();
+    if (view) view->setVisible(true);
 }
 
 void GamePlayModel::restartGamePlay() {
@@ -33,13 +133,25 @@ void GamePlayModel::restartGamePlay() {
     paused = false;
     GamePlayEvent event(GamePlayEvent::GAME_PLAY_RESET, _currentLevelVO);
     dispatchEvent(event);
+    // The coin jumps are reset here once they exist.
+    auto* view = hud();
+    if (view) {
+        view->playUICollection->removeChildren();
+        view->playUICollection->setVisible(true);
+        view->comboContainer->removeChildren();
+    }
     _shellsInFlight = 0;
+    if (view) view->pauseButton->setVisible(true);
 }
 
 void GamePlayModel::createLevel() {
     static const std::vector<vo::ElementVO> none;
     LevelUtils::createBunker(_currentLevelVO ? _currentLevelVO->gameElements : none);
     LevelUtils::createGround(_root.foregroundController->foregroundBMD, _currentLevelVO.get());
+    if (auto* view = hud()) {
+        view->zombiesPanelModel->refresh();
+        view->ammoPanelController->onLevelStarted();
+    }
     dispatchEvent(GamePlayEvent(GamePlayEvent::LEVEL_CREATED));
 }
 
@@ -47,6 +159,12 @@ void GamePlayModel::exitGamePlay() {
     paused = false;
     gameplayStarted = false;
     dispatchEvent(GamePlayEvent(GamePlayEvent::GAME_PLAY_END));
+    auto* view = hud();
+    if (view && view->parent()) view->removeFromParent();
+    if (view) {
+        view->playUICollection->removeChildren();
+        view->playUICollection->setVisible(true);
+    }
 }
 
 void GamePlayModel::pauseGamePlay(bool notify) {
@@ -56,7 +174,23 @@ void GamePlayModel::pauseGamePlay(bool notify) {
 
 void GamePlayModel::resumeGamePlay(bool notify) {
     paused = false;
+    platform::Tweener::instance().resumeAll();
     if (notify) dispatchEvent(GamePlayEvent(GamePlayEvent::GAME_PLAY_RESUME));
+}
+
+void GamePlayModel::victoryScreen() {
+    dispatchEvent(GamePlayEvent(GamePlayEvent::VICTORY_SCREEN));
+    dispatchEvent(GamePlayEvent(GamePlayEvent::LEVEL_COMPLETED));
+}
+
+void GamePlayModel::noAmmoScreen() {
+    const platform::CallGroup group = _gameWorld ? _gameWorld->levelCallGroup() : 0;
+    std::weak_ptr<GamePlayModel> weak = weak_from_this();
+    platform::Juggler::main().delayCall(
+        [weak] {
+            if (auto self = weak.lock()) self->dispatchEvent(GamePlayEvent(GamePlayEvent::NO_AMMO_SCREEN));
+        },
+        1.3, platform::CallOptions(weak, group));
 }
 
 void GamePlayModel::addScore(double points, double xp) {

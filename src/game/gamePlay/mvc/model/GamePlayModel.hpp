@@ -1,25 +1,42 @@
 #pragma once
 
-#include "platform/core/EventDispatcher.hpp"
+#include "game/gamePlay/mvc/core/AbstractGpuModel.hpp"
+#include "platform/core/Subscription.hpp"
 #include "vo/LevelVO.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace game {
 
+class GamePlayUIView;
 class GameWorld;
 class GpuGamePlay;
 
-// Runs one mission from its start to its end and announces the mission events on itself.
-class GamePlayModel : public platform::EventDispatcher {
+// Runs one mission (one level of play) from its start to its end, and is the one dispatcher on
+// which the battle and the HUD hear the mission's events.
+//
+// - The hub's state "GamePlay" starts a mission with the levels model's current level; any other
+//   state ends the mission that is showing (its HUD is on a stage), and nothing else.
+// - A next level is a plain second start without an end between; listeners must take it.
+// - Listeners run in the order they registered, which is the battle root's construction order.
+// - Every mission event writes one line on the log before its listeners run:
+//   "[mission] <type>[ <value>] at <runtime clock> s frame <frame>".
+// - The victory's 1 s wait and the out-of-ammunition screen's 1.3 s wait run on the animation clock
+//   and belong to the attempt: a restart, next level or exit inside them announces nothing.
+class GamePlayModel : public AbstractGpuModel, public std::enable_shared_from_this<GamePlayModel> {
 public:
     using Level = std::shared_ptr<const vo::LevelVO>;
 
     explicit GamePlayModel(GpuGamePlay& root);
     ~GamePlayModel() override;
 
-    // Once, after the battle's models exist: makes the physics world.
+    // Once, after every battle triad exists: hook-up of the layers and the HUD, the physics world,
+    // the hub's state listener.
     void init();
 
     void startGame(Level level);
@@ -29,6 +46,8 @@ public:
     void exitGamePlay();
     void pauseGamePlay(bool notify = true);
     void resumeGamePlay(bool notify = true);
+    void victoryScreen();
+    void noAmmoScreen();
     void addScore(double points, double xp);
     void fire(std::int32_t shellType);
     void bulletTrippled();
@@ -45,11 +64,22 @@ public:
     int games_played = 0;
     bool no_ammo = false;
 
+    // The log line of a mission event (also used for the supply countdown's "extraAmmoLoaded").
+    static void logEvent(const platform::Event& event);
+    // Sees every mission event right after its log line, before any listener (tools that record
+    // the mission's events in their order of announcement).
+    static inline std::function<void(const platform::Event&)> observer;
+
 private:
+    void onGameStateChanged(const std::optional<std::string>& state);
+    GamePlayUIView* hud() const;
+
     GpuGamePlay& _root;
     Level _currentLevelVO;
     std::shared_ptr<GameWorld> _gameWorld;
     int _shellsInFlight = 0;
+    std::weak_ptr<GamePlayUIView> _hud;
+    std::vector<platform::Subscription> _subscriptions;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetManager.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/display/Texture.hpp"
 
 #include <cstdint>
@@ -133,6 +134,12 @@ void FlagsHolder::initialize() {
 }
 
 void FlagsHolder::reset() { holder.clear(); }
+
+namespace {
+const platform::ResetRegistry::Entry registered("FlagsHolder", platform::ResetRegistry::GAME, [] {
+    FlagsHolder::reset();
+});
+} // namespace
 
 std::string FlagsHolder::firstLetterUpperCase(const std::string& text) {
     std::string out = text;

@@ -20,6 +20,7 @@
 #include "game/mvc/data/tuning/TuningTanksPartsProvider.hpp"
 #include "game/mvc/services/OfflineStorage.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
+#include "platform/core/ResetRegistry.hpp"
 
 namespace game {
 namespace {
@@ -94,5 +95,11 @@ void PersistenceManager::reset() {
     TuningTanksPartsProvider::reset();
     TuningAttachmentsPartsProvider::reset();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("PersistenceManager", platform::ResetRegistry::GAME, [] {
+    PersistenceManager::reset();
+});
+} // namespace
 
 } // namespace game

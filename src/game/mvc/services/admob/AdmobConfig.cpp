@@ -1,5 +1,7 @@
 #include "game/mvc/services/admob/AdmobConfig.hpp"
 
+#include "platform/core/ResetRegistry.hpp"
+
 namespace game {
 
 void AdmobConfig::applySettings(const platform::Settings& settings) {
@@ -16,5 +18,11 @@ void AdmobConfig::reset() {
     interstitial_ad_id.clear();
     test_devices.clear();
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("AdmobConfig", platform::ResetRegistry::GAME, [] {
+    AdmobConfig::reset();
+});
+} // namespace
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "cfg/loaders/ConfigLoader.hpp"
 #include "data/xml/XmlNumber.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 
 namespace game {
 
@@ -31,5 +32,11 @@ void FacebookPost::parse() {
 const std::map<std::string, FacebookPost::Template>& FacebookPost::templates() { return store(); }
 
 void FacebookPost::reset() { store().clear(); }
+
+namespace {
+const platform::ResetRegistry::Entry registered("FacebookPost", platform::ResetRegistry::GAME, [] {
+    FacebookPost::reset();
+});
+} // namespace
 
 } // namespace game

@@ -20,7 +20,7 @@ struct Payments {
     platform::Subscription sub;
     explicit Payments(game::GamePlayModel& model) {
         sub = model.addEventListener(GamePlayEvent::SCORE_CHANGE, [this](platform::Event& e) {
-            const auto* v = static_cast<GamePlayEvent&>(e).valueAs<std::vector<double>>();
+            const auto* v = e.dataAs<std::vector<double>>();
             paid.emplace_back((*v)[0], (*v)[1]);
         });
     }
@@ -149,7 +149,7 @@ TEST(ShapeBaseBookkeeping, DirectHitsAndDestroyRequests) {
         Payments pay(b.model());
         std::vector<int> killed;
         auto sub = b.model().addEventListener(GamePlayEvent::ZOMBIE_KILLED, [&](platform::Event& ev) {
-            killed.push_back(*static_cast<GamePlayEvent&>(ev).valueAs<std::int32_t>());
+            killed.push_back(*ev.dataAs<std::int32_t>());
         });
         e->destroy(0);
         e->destroy(0.25);

@@ -1,0 +1,115 @@
+#include "game/gamePlay/mvc/controller/GamePlayController.hpp"
+
+#include "game/Game.hpp"
+#include "game/gamePlay/events/GamePlayEvent.hpp"
+#include "game/gamePlay/mvc/model/GamePlayModel.hpp"
+#include "game/gamePlay/mvc/view/GamePlayView.hpp"
+#include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
+#include "game/mvc/data/GameplayVals.hpp"
+#include "game/mvc/sounds/SoundsPlayer.hpp"
+#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Listen.hpp"
+#include "platform/core/Log.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+std::shared_ptr<GamePlayController> GamePlayController::make(const std::shared_ptr<GamePlayModel>& model) {
+    std::shared_ptr<GamePlayController> controller(new GamePlayController(model));
+    controller->init();
+    controller->registerListeners();
+    return controller;
+}
+
+GamePlayController::GamePlayController(const std::shared_ptr<GamePlayModel>& model)
+    : AbstractGpuController(model), _mission(*model) {}
+
+GamePlayView* GamePlayController::view() {
+    auto typed = _typedView.lock();
+    if (!typed) {
+        typed = std::dynamic_pointer_cast<GamePlayView>(getView());
+        _typedView = typed;
+    }
+    return typed.get();
+}
+
+void GamePlayController::registerListeners() {
+    std::weak_ptr<GamePlayController> weak = std::static_pointer_cast<GamePlayController>(shared_from_this());
+    auto on = [&](const std::string& type, std::function<void(GamePlayController&, GamePlayEvent&)> fn) {
+        _subscriptions.push_back(platform::listen<GamePlayEvent>(_mission, type, weak, std::move(fn)));
+    };
+    on(GamePlayEvent::GAME_PLAY_END, [](GamePlayController& self, GamePlayEvent&) {
+        self.clear();
+        self.setFrameRate(GameplayVals::GAMEUI_FRAME_RATE);
+        self.deactivateJoyStick();
+    });
+    on(GamePlayEvent::GAME_PLAY_RESET, [](GamePlayController& self, GamePlayEvent&) { self.clear(); });
+    on(GamePlayEvent::GAME_PLAY_START, [](GamePlayController& self, GamePlayEvent& e) {
+        self.view();
+        self.clear();
+        if (const auto* level = e.valueAs<GamePlayModel::Level>(); level && *level)
+            self._points = LevelUtils::getZoomerPoints(**level);
+        self.frameField();
+        self.setFrameRate(GameplayVals::GAMEPLAY_FRAME_RATE);
+    });
+    on(GamePlayEvent::NEXT_TURN, [](GamePlayController& self, GamePlayEvent&) { self.loadAmmo(); });
+    on(GamePlayEvent::NO_MOVEMENT, [](GamePlayController& self, GamePlayEvent&) {
+        if (self._mission.allZombiesKilled) self.deactivateJoyStick();
+        else if (self._mission.no_ammo) self._mission.noAmmoScreen();
+        else self.activateJoyStick();
+    });
+    on(GamePlayEvent::NO_AMMO, [](GamePlayController& self, GamePlayEvent&) {
+        self._mission.no_ammo = true;
+        SoundsPlayer::playZombieLaugh();
+    });
+    on(GamePlayEvent::BULLET_DESTROYED, [](GamePlayController& self, GamePlayEvent&) {
+        if (auto* v = self.view()) v->trajectoryContainer->removeChildren();
+    });
+}
+
+void GamePlayController::frameField() {
+    // Until the camera frames the level, the whole field is shown, standing on the screen's bottom.
+    auto* v = view();
+    const double w = GameplayVals::DEVICE_WIDTH, h = GameplayVals::DEVICE_HEIGHT;
+    if (!v || w <= 0 || h <= 0) return;
+    const double scale = std::min(w / GameplayVals::BACKGROUND_WIDTH, h / GameplayVals::BACKGROUND_HEIGHT);
+    v->gamePlayContainer->setScale(float(scale));
+    v->gamePlayContainer->setPosition(float((w - GameplayVals::BACKGROUND_WIDTH * scale) / 2),
+                                      float(h - GameplayVals::BACKGROUND_HEIGHT * scale));
+}
+
+void GamePlayController::clear() {
+    if (auto* v = view()) {
+        v->gameElementsContainer->removeChildren();
+        v->trajectoryContainer->removeChildren();
+        if (v->gamePlayUIView) v->gamePlayUIView->setAlpha(1);
+    }
+    _mission.no_ammo = false;
+}
+
+void GamePlayController::setFrameRate(double fps) {
+    platform::FrameLoop::instance().setFrameRate(int(std::lround(fps)));
+    platform::Log::info("[GamePlayController] frame rate " + std::to_string(int(std::lround(fps))));
+}
+
+void GamePlayController::zoomSetUp() {
+    auto* v = view();
+    if (v && v->gamePlayUIView && v->gamePlayUIView->victoryScreenView->visible()) return;
+    // The camera's start-up animation comes with the camera.
+}
+
+void GamePlayController::zoomTutorialSetup() { zoomSetUp(); }
+
+void GamePlayController::activateJoyStick() {
+    _joystickOn = true;
+    if (joystickSwitch) joystickSwitch(true);
+}
+
+void GamePlayController::deactivateJoyStick() {
+    _joystickOn = false;
+    if (joystickSwitch) joystickSwitch(false);
+}
+
+} // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+struct Point;
+}
+
+namespace game {
+
+// Collectable drops: none occur in these battles, so every operation does nothing.
+class GameplayCollectionsModel {
+public:
+    void tryToSpawnCollectionElement(const platform::Point&) {}
+    void removeLeftItems() {}
+    void collectLeftItems() {}
+};
+
+} // namespace game

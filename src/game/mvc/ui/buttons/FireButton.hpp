@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Subscription.hpp"
+#include "platform/display/Sprite.hpp"
+
+#include <memory>
+
+namespace platform {
+class Image;
+}
+
+namespace game {
+
+// A button of the battle layer with the "fire_button" picture; it adds its picture to itself when
+// it first reaches the stage.
+class FireButton : public platform::Sprite {
+public:
+    static std::shared_ptr<FireButton> make();
+
+    std::shared_ptr<platform::Image> fire_button;
+
+private:
+    FireButton() = default;
+    platform::Subscription _addedToStage;
+};
+
+} // namespace game

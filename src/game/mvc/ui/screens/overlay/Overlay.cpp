@@ -1,0 +1,42 @@
+#include "game/mvc/ui/screens/overlay/Overlay.hpp"
+
+#include "game/mvc/data/GameplayVals.hpp"
+#include "game/mvc/events/MenuEvents.hpp"
+#include "platform/core/Tweener.hpp"
+
+namespace game {
+
+Overlay::Overlay() {
+    setScaleX(float(GameplayVals::DEVICE_SCALE_X));
+    setScaleY(float(GameplayVals::DEVICE_SCALE_Y));
+}
+
+void Overlay::defaultIntroTransition() {
+    setPosition(0, -700);
+    tweening = true;
+    std::weak_ptr<platform::DisplayObject> weak = shared_from_this();
+    platform::Tweener::instance().to(std::static_pointer_cast<Overlay>(shared_from_this()), 0.5, {{"x", 0}, {"y", 0}},
+                                     platform::TweenOptions().onComplete([weak] {
+                                         if (auto self = std::static_pointer_cast<Overlay>(weak.lock())) self->onIntroComplete();
+                                     }));
+}
+
+void Overlay::defaultOutroTransition() {
+    std::weak_ptr<platform::DisplayObject> weak = shared_from_this();
+    platform::Tweener::instance().to(std::static_pointer_cast<Overlay>(shared_from_this()), 0.5, {{"y", -700}},
+                                     platform::TweenOptions().onComplete([weak] {
+                                         if (auto self = std::static_pointer_cast<Overlay>(weak.lock())) self->onHideComplete();
+                                     }));
+}
+
+void Overlay::onHideComplete() {
+    if (parent()) removeFromParent();
+}
+
+void Overlay::closeClickHandler() {
+    MenuEvents event(MenuEvents::TOP_OFF, std::string(MenuEvents::BACK));
+    dispatchEvent(event);
+    defaultOutroTransition();
+}
+
+} // namespace game
