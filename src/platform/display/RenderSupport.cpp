@@ -281,7 +281,8 @@ bool RenderSupport::drawUprightQuad(const Texture* texture, const Vertex corners
         beginDraw(s);
         sendTriangles();
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-        SDL_SetRenderDrawBlendMode(r, s.blend);
+        // An opaque colour blended normally covers what lies below: the plain fill is the same.
+        SDL_SetRenderDrawBlendMode(r, s.blend == SDL_BLENDMODE_BLEND && alpha == 255 ? SDL_BLENDMODE_NONE : s.blend);
         SDL_SetRenderDrawColor(r, red, green, blue, alpha);
         SDL_RenderFillRectF(r, &dst);
         return true;
