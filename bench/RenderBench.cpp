@@ -1,8 +1,8 @@
 // Frames drawn by the headless (software) renderer, as every headless run, screenshot test and
 // player without a GPU driver draws them:
 //  - the real start screen, reached through the whole start-up, at 1280x720 and 2560x1440: a frame
-//    drawn again because something in the tree changed (drawn_ms) and a frame in which nothing
-//    changed (BM_StartScreenUnchanged);
+//    drawn again because something in the tree changed (BM_StartScreenDrawn) and a frame in which nothing
+//    changed (BM_StartScreenUnchanged); the battle layer's sky is drawn behind the menu;
 //  - a battle of the densest shipped level with the whole field in view at 1280x720 (sky, ground
 //    picture and the battle's own tree), its world advancing every frame.
 // Goals: a start screen frame drawn in at most 5 ms at 1280x720 and 20 ms at 2560x1440 (the
