@@ -225,7 +225,9 @@ TEST(Effects, ClipRectangleShowsThePixelsOfAMaskOfTheSameRectangle) {
             stage->battleLayer()->addChild(strip);
             const uint64_t pictures = renderer->offscreenDraws();
             renderer->renderFrame(*stage);
-            if (clipped) EXPECT_EQ(renderer->offscreenDraws() == pictures, c.upright);
+            if (clipped) {
+                EXPECT_EQ(renderer->offscreenDraws() == pictures, c.upright);
+            }
             return renderer->lastFrame();
         };
         auto clipped = shown(true), masked = shown(false);
