@@ -49,6 +49,8 @@ private:
     void registerListeners();
     void clear();
     void frameField();
+    // The tank's body goes back on the elements layer after every clear.
+    void addTank();
     GamePlayView* view();
     void setFrameRate(double fps);
 

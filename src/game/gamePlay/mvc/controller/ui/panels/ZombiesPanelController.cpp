@@ -1,7 +1,9 @@
 #include "game/gamePlay/mvc/controller/ui/panels/ZombiesPanelController.hpp"
 
 #include "game/gamePlay/core/GameWorld.hpp"
+#include "game/gamePlay/mvc/controller/player/TankController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
+#include "game/gamePlay/mvc/model/player/PlayerModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ZombiesPanelModel.hpp"
 #include "game/mvc/events/MVCEvent.hpp"
 #include "platform/core/Juggler.hpp"
@@ -21,6 +23,8 @@ void ZombiesPanelController::onUpdate() {
     for (auto left : _model->counts())
         if (left > 0) return;
     _mission.allZombiesKilled = true;
+    // No shot after the last enemy.
+    if (_mission.playerModel) _mission.playerModel->tankController->deactivateJoyStick();
     // One victory per attempt: later updates at 0 (a soldier counted twice) change nothing.
     if (_victory.pending()) return;
     auto world = _mission.gameWorld();
