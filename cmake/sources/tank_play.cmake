@@ -11,3 +11,6 @@ brum_game_sources(
 brum_test_sources(
   tests/game/gamePlay/mvc/player/TankInPlayTest.cpp
 )
+# A scripted tap on the joystick of the headless game fires what battle_sim fires for that aim.
+brum_check(tank_joystick_tap COMMAND bash ${CMAKE_SOURCE_DIR}/tools/battle_sim/check-tank-tap.sh
+           $<TARGET_FILE:brumvale> $<TARGET_FILE:battle_sim>)
