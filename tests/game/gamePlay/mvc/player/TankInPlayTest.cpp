@@ -212,7 +212,9 @@ TEST(TankInPlay, DriveInsOnShortGround) {
         const auto rest = b.tank().restingPoint();
         EXPECT_FLOAT_EQ(b.view().body()->x(), rest.x);
         EXPECT_FLOAT_EQ(b.view().body()->y(), rest.y);
-        if (points.size() < 2) EXPECT_EQ(b.view().body()->rotation(), 0);
+        if (points.size() < 2) {
+            EXPECT_EQ(b.view().body()->rotation(), 0);
+        }
     }
 }
 
@@ -375,8 +377,9 @@ TEST(TankInPlay, ResumeGivesBackOnlyWhatThePauseTook) {
         b.model().resumeGamePlay();
         EXPECT_EQ(b.tank().canAim(), c.aimingAfter);
         EXPECT_EQ(b.tank().joystick() && b.tank().joystick()->visible(), c.aimingAfter);
-        if (!c.aimingAfter && b.tank().joystick())
+        if (!c.aimingAfter && b.tank().joystick()) {
             EXPECT_FALSE(b.tank().joystick()->isActive()) << "no tap reaches the tank: no second shell, no shot after a win";
+        }
         EXPECT_EQ(b.model().shellsInFlight(), shells);
     }
 }
