@@ -1,5 +1,6 @@
 #include "platform/app/ScriptTarget.hpp"
 
+#include "../display/ClassedBox.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
@@ -9,21 +10,9 @@
 
 using namespace platform;
 
+using platform_test::ClassedBox;
+
 namespace {
-
-// A container made from a clip class, as editor clips are.
-class ClassedBox : public Sprite {
-public:
-    static std::shared_ptr<ClassedBox> make(std::string cls) {
-        auto box = std::shared_ptr<ClassedBox>(new ClassedBox());
-        box->_class = std::move(cls);
-        return box;
-    }
-    const std::string& className() const override { return _class; }
-
-private:
-    std::string _class;
-};
 
 template <class T>
 std::shared_ptr<T> named(std::shared_ptr<T> object, const std::string& name, float x = 0, float y = 0) {

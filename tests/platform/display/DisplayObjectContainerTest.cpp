@@ -1,3 +1,4 @@
+#include "ClassedBox.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/Quad.hpp"
@@ -166,21 +167,7 @@ TEST(DisplayObjectContainer, EnterFrameWalksASnapshotSoRemovalDuringItIsSafe) {
     EXPECT_EQ(log, (std::vector<std::string>{"c", "n"}));
 }
 
-namespace {
-// A container made from a clip class, as editor clips are.
-class ClassedBox : public Sprite {
-public:
-    static std::shared_ptr<ClassedBox> make(std::string cls) {
-        auto box = std::shared_ptr<ClassedBox>(new ClassedBox());
-        box->_class = std::move(cls);
-        return box;
-    }
-    const std::string& className() const override { return _class; }
-
-private:
-    std::string _class;
-};
-} // namespace
+using platform_test::ClassedBox;
 
 // Each step is the first child, by name or clip class, of what the step before reached; a miss or
 // an object of another class answers nullptr and names the step (or the class) and the path.
