@@ -14,6 +14,7 @@ brum_game_sources(
 
 brum_test_sources(
   tests/game/gamePlay/mvc/SceneryTest.cpp
+  tests/game/gamePlay/mvc/SceneryScreenTest.cpp
   tests/game/gamePlay/utils/GroundDrawingTest.cpp
 )
 

@@ -51,6 +51,12 @@ TEST(GameMain, CensusReturnsToItsCountAfterALevelAndItsRestarts) {
     const auto& levels = game::Game::instance().levels();
     ASSERT_FALSE(levels.empty());
     auto frames = [&](int n) { rig.runTo(rig.app->frameCount() + n); };
+    // The scenery of the last level (its backdrop, its clouds) stays after the level's end until
+    // the menus or the next level replace it, so the count is taken after one attempt.
+    battle->gamePlayModel->startGame(std::make_shared<const vo::LevelVO>(levels.front()));
+    frames(30);
+    battle->gamePlayModel->exitGamePlay();
+    frames(30);
 
     const auto objects = platform::Census::displayObjects();
     const auto subscriptions = platform::Census::subscriptions();

@@ -156,13 +156,17 @@ def ruin(x, g, w, h, wall, rnd, holes=True):
     return out
 
 
+def name_ok(key):
+    return key != 'Berlin03'
+
+
 def strip(key, location, rnd, h):
     """The picture of one strip: a list of SVG elements, h px high."""
     depth = DEPTH[key[-2:]]
     far = lambda c: mix(c, HAZE, depth)
     out = []
     # The skyline sits in the upper part; a plain fill reaches the bottom.
-    base = min(h * 0.45, 70)
+    base = min(h * 0.45, 70) if name_ok(key) else 160
     if location == 'dday':
         grass = far({'04': '#6E8F46', '03': '#5F8A3A', '02': '#4F7F2E'}[key[-2:]])
         line = ridge(rnd, STRIP_W, base, 10 if key.endswith('04') else 6, 3)
@@ -304,16 +308,23 @@ def layer_ys(root):
     return out
 
 
-def scenery(root):
+def scenery(root, prefixes):
     pics = {}
     ys = layer_ys(root)
     for prefix, lid in LOCATIONS:
+        if prefix not in prefixes:
+            continue
         for key, y in sorted(ys[lid].items()):
             name = prefix + key
             h = math.ceil((WORLD_H - y) / 4)
             rnd = random.Random(name)
             pics[name] = svg(STRIP_W, h, strip(name, prefix, rnd, h),
                              '%s: backdrop strip, shown x 4 from world y %d down to the bottom' % (name, y))
+    return pics
+
+
+def bushes():
+    pics = {}
     for i, make in enumerate(BUSHES, 1):
         rnd = random.Random('bush%d' % i)
         pics['bush%02d' % i] = svg(410, 15, make(rnd), 'bush%02d: bush strip, shown x 8 on the bottom of the world' % i)
@@ -579,7 +590,12 @@ def clip_document():
     return '\n'.join(lines) + '\n'
 
 
-ATLASES = {'Skies': skies, 'Scenery': None, 'MenuBackground': menu}
+# Each atlas fits one page at both scales.
+ATLASES = {'Skies': skies, 'MenuBackground': menu, 'Bushes': bushes,
+           'SceneryWest': lambda root: scenery(root, ('dday', 'Tunisia', 'Egypt')),
+           'SceneryBulge': lambda root: scenery(root, ('Bulge',)),
+           'SceneryBerlin': lambda root: scenery(root, ('Berlin',)),
+           'SceneryWolfenstein': lambda root: scenery(root, ('Wolfenstein',))}
 
 
 def main():
@@ -601,7 +617,8 @@ def main():
 
     for atlas, make in ATLASES.items():
         folder = os.path.join(args.root, 'assets', 'art', atlas)
-        pictures = {name + '.svg': text for name, text in (make() if make else scenery(args.root)).items()}
+        made = make(args.root) if atlas.startswith('Scenery') else make()
+        pictures = {name + '.svg': text for name, text in made.items()}
         if not args.check:
             os.makedirs(folder, exist_ok=True)
         present = set(n for n in os.listdir(folder) if n.endswith('.svg')) if os.path.isdir(folder) else set()

@@ -344,6 +344,7 @@ TEST(Ground, TexturesAndDecorationsFollowTheMission) {
     EXPECT_TRUE(released[1].expired());
     EXPECT_EQ(battle.root().foregroundView->numChildren(), 0);
     EXPECT_EQ(battle.root().bushView->numChildren(), 0);
+    EXPECT_EQ(ground.decorations()->numChildren(), 0);
     EXPECT_TRUE(ground.foregroundBMD) << "the scan bitmap stays until the next start";
 }
 

@@ -34,7 +34,11 @@ void ForegroundController::listenTo(GamePlayModel& model) {
             else self.releaseGround();
         }));
     _subscriptions.push_back(platform::listen<GamePlayEvent>(
-        model, GamePlayEvent::GAME_PLAY_END, self, [](ForegroundController& self, GamePlayEvent&) { self.releaseTextures(); }));
+        model, GamePlayEvent::GAME_PLAY_END, self, [](ForegroundController& self, GamePlayEvent&) {
+            // The decorations live on in the textures only; both go.
+            self.releaseTextures();
+            self._decorations->removeChildren();
+        }));
 }
 
 void ForegroundController::buildGround(const vo::LevelVO& level) {

@@ -35,7 +35,8 @@ private:
 // The ground of the current level. At every start the outline becomes the red scan shape, its scan
 // bitmap and the surface points (every 100 px), the ten strata with their decorations, and two
 // 1024 x 1024 textures of them at half scale; the previous level's textures go first. An end
-// releases the textures and images; a restart keeps everything. The surface points are handed on
+// releases the textures, images and decorations (the scan bitmap, the strata and the surface points
+// stay until the next start); a restart keeps everything. The surface points are handed on
 // to the villain's drive last, once it exists.
 class ForegroundController : public AbstractGpuController {
 public:
