@@ -18,7 +18,13 @@ brum_test_sources(
   tests/game/gamePlay/utils/GroundDrawingTest.cpp
 )
 
-brum_bench(ground_bench bench/GroundBench.cpp)
+brum_bench(ground_bench bench/GroundBench.cpp tools/battle_sim/BattleSim.cpp)
+function(brum_ground_bench_paths)
+  if(TARGET ground_bench)
+    target_compile_definitions(ground_bench PRIVATE BRUM_ASSETS_OUT="${CMAKE_BINARY_DIR}/assets")
+  endif()
+endfunction()
+brum_asset_step(brum_ground_bench_paths)
 
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
