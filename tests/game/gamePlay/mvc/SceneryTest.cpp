@@ -185,6 +185,34 @@ TEST(Backdrop, LayersXmlWithAByteOrderMarkAndBrokenLayers) {
     EXPECT_TRUE(battle.backdrop().getLayerConfig(3).empty()) << "no background with that id";
 }
 
+// The pictures cover what they are shown on: strips x 4 across the world and down to its bottom,
+// cloud bands x 4 and x 5.2 across it, bushes x 8 across it and below world y 1300.
+TEST(Backdrop, PictureSizesCoverTheBattlefield) {
+    SceneryBattle battle;
+    for (int location = 0; location < 6; ++location) {
+        const auto ys = battle.backdrop().getLayerConfig(location);
+        for (int layer = 1; layer <= 5; ++layer) {
+            const std::string& key = BackgroundView::SCENERY[location][layer - 1];
+            if (key.empty()) continue;
+            auto t = texture(key);
+            ASSERT_TRUE(t) << key;
+            EXPECT_GE(t->width() * 4, 3210) << key;
+            EXPECT_GE(ys.at(BackgroundView::LAYER_KEYS[layer - 1]) + t->height() * 4, 1415) << key;
+        }
+        auto bush = texture(game::BushController::BUSH_TEXTURES[location]);
+        ASSERT_TRUE(bush);
+        EXPECT_GE(bush->width() * 8, 3210);
+        EXPECT_LE(bush->height(), 15);
+        // The visible part (the trimmed frame) starts below world y 1300.
+        const float blank = bush->frame() ? -bush->frame()->y : 0;
+        EXPECT_GE(1415 - (bush->height() - blank) * 8, 1300) << game::BushController::BUSH_TEXTURES[location];
+    }
+    for (const auto& band : game::CloudsView::BANDS) EXPECT_GE(texture(band.texture)->width() * band.scale, 3210) << band.texture;
+    for (const auto& sky : BackgroundView::SKY_TEXTURES) EXPECT_NEAR(texture(sky)->width() / texture(sky)->height(), 8.0 / 3, 0.01);
+    for (const auto& menu : BackgroundView::MENU_TEXTURES)
+        EXPECT_GE(texture(menu)->width() / texture(menu)->height() * 720, 1680) << menu << " fills a 21:9 screen";
+}
+
 TEST(Backdrop, NoMissingPictureOnAnyLocationOrTimeOfDay) {
     SceneryBattle battle;
     platform::Log::Capture log;
