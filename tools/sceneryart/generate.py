@@ -156,17 +156,38 @@ def ruin(x, g, w, h, wall, rnd, holes=True):
     return out
 
 
-def name_ok(key):
-    return key != 'Berlin03'
+# The least room above a strip's ground line that its tallest features need (default 30 px).
+MIN_BASE = {'Tunisia04': 58, 'Tunisia02': 45, 'Egypt03': 45, 'Egypt02': 50, 'dday03': 62, 'Bulge03': 58,
+            'Bulge04': 42, 'Bulge02': 50, 'Berlin02': 70, 'Berlin04': 60, 'Berlin05': 52, 'Berlin06': 45,
+            'Berlin03': 160, 'Wolfenstein02': 52}
 
 
-def strip(key, location, rnd, h):
+def skyline_bases(ys):
+    """The ground line of each strip of a location, in strip pixels from its top: as a rule 45 % of
+    its height (at most 70), but lowered toward the strip's top so that every farther skyline shows
+    at least 50 world px above the next nearer one, as far as the strip's features leave room."""
+    out = {}
+    nearer = None
+    for key in ('02', '03', '04', '05', '06'):
+        if key not in ys:
+            continue
+        name, y = ys[key]
+        h = math.ceil((WORLD_H - y) / 4)
+        base = min(h * 0.45, 70)
+        if nearer is not None:
+            base = min(base, (nearer - 50 - y) / 4)
+        base = max(base, MIN_BASE.get(name, 30))
+        out[name] = base
+        nearer = y + 4 * base if not name.startswith('Wolfenstein03') else y + 4 * 80
+    return out
+
+
+def strip(key, location, rnd, h, base):
     """The picture of one strip: a list of SVG elements, h px high."""
     depth = DEPTH[key[-2:]]
     far = lambda c: mix(c, HAZE, depth)
     out = []
     # The skyline sits in the upper part; a plain fill reaches the bottom.
-    base = min(h * 0.45, 70) if name_ok(key) else 160
     if location == 'dday':
         grass = far({'04': '#6E8F46', '03': '#5F8A3A', '02': '#4F7F2E'}[key[-2:]])
         line = ridge(rnd, STRIP_W, base, 10 if key.endswith('04') else 6, 3)
@@ -241,6 +262,8 @@ def strip(key, location, rnd, h):
             step = {'05': 9, '04': 12, '03': 16}[key[-2:]]
             size = {'05': 22, '04': 30, '03': 42}[key[-2:]]
             for x in range(0, STRIP_W + 1, step):
+                if key.endswith('03') and (x // 96) % 2:
+                    continue  # clearings, through which the farther hills show
                 out += pine(x + rnd.uniform(-3, 3), height_at(line, x) + 3, size * rnd.uniform(0.8, 1.2), far('#2E5A3C'), far('#F4F7FA'))
         if key.endswith('02'):  # a village
             for x in range(30, STRIP_W - 60, 110):
@@ -314,11 +337,12 @@ def scenery(root, prefixes):
     for prefix, lid in LOCATIONS:
         if prefix not in prefixes:
             continue
+        bases = skyline_bases({key: (prefix + key, y) for key, y in ys[lid].items()})
         for key, y in sorted(ys[lid].items()):
             name = prefix + key
             h = math.ceil((WORLD_H - y) / 4)
             rnd = random.Random(name)
-            pics[name] = svg(STRIP_W, h, strip(name, prefix, rnd, h),
+            pics[name] = svg(STRIP_W, h, strip(name, prefix, rnd, h, bases[name]),
                              '%s: backdrop strip, shown x 4 from world y %d down to the bottom' % (name, y))
     return pics
 
