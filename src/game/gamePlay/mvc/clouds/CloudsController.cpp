@@ -46,7 +46,7 @@ void CloudsController::driftStep() {
         const bool towardLeft = !level || level->windDirection == 0;
         for (int b = 0; b < int(CloudsView::BANDS.size()); ++b)
             for (int i = 0; i < 2; ++i) {
-                const auto& sprite = v->band(b)[i];
+                const auto sprite = v->band(b)[i];
                 double& x = _x[b * 2 + i];
                 x += _movement * CloudsView::BANDS[b].drift;
                 const double width = sprite->width();
