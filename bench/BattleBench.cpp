@@ -1,15 +1,22 @@
-// One battle frame (the world's advance and its processing pass) on the fixture bunker with a nuke
-// fired onto the bunker's centre, over 10 s of game time: mean_us and worst_us per frame. The same
-// bodies stepped by Box2D alone give raw_us, so overhead = mean_us / raw_us. A preview is one ghost
-// shell made and measured (preview_us).
+// One battle frame with a nuke fired onto the bunker's centre, over 10 s of game time, on the
+// fixture bunker and on the densest shipped level: frame_us is the whole frame (the frame loop's
+// step: the world's advance and processing pass, delayed calls, clips, the enter-frame walk),
+// box2d_us the part of it that Box2D's own step timer reports, so overhead = frame_us / box2d_us
+// compares the same steps of the same world. world_us and worst_us are the world's advance alone.
+// A preview is one ghost shell made and measured: first_us, at10k_us and at100k_us are the mean of
+// the 100 previews ending at the 100th, the 10,000th and the 100,000th of one long aim.
+// A level start and a restart are timed to the end of the frame that builds the level.
 #include "../tools/battle_sim/BattleSim.hpp"
 
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/bullets/BulletsFactory.hpp"
 #include "game/gamePlay/core/bullets/GhostBullet.hpp"
+#include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
+#include "platform/core/FrameLoop.hpp"
 #include "platform/core/Log.hpp"
+#include "vo/ElementVO.hpp"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -17,96 +24,99 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::unique_ptr<battle_sim::BattleSim> fixtureBattle() {
+std::unique_ptr<battle_sim::BattleSim> battleOn(const std::string& file, const std::string& level) {
     auto sim = std::make_unique<battle_sim::BattleSim>();
     std::string error;
-    if (!sim->setUp(BRUM_ASSETS_OUT, 1, &error) ||
-        !sim->loadLevels(std::string(BRUM_SOURCE_DIR) + "/tests/fixtures/levels/battle.xml", &error) ||
-        !sim->start("F9M1L1", &error))
-        return nullptr;
+    if (!sim->setUp(BRUM_ASSETS_OUT, 1, &error) || !sim->loadLevels(file, &error)) return nullptr;
+    std::string name = level;
+    if (name.empty()) {
+        // The level with the most elements.
+        std::size_t most = 0;
+        for (const vo::LevelVO& l : sim->levels())
+            if (l.gameElements.size() > most) {
+                most = l.gameElements.size();
+                name = l.levelName;
+            }
+    }
+    if (!sim->start(name, &error)) return nullptr;
     sim->runFrames(1);
     return sim;
 }
 
-// A copy of every body and fixture of a world, without user data or listener.
-std::unique_ptr<b2World> copyWorld(b2World& from) {
-    auto to = std::make_unique<b2World>(from.GetGravity());
-    to->SetAllowSleeping(true);
-    to->SetContinuousPhysics(true);
-    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef def;
-        def.type = b->GetType();
-        def.position = b->GetPosition();
-        def.angle = b->GetAngle();
-        def.linearVelocity = b->GetLinearVelocity();
-        def.angularVelocity = b->GetAngularVelocity();
-        def.awake = b->IsAwake();
-        def.bullet = b->IsBullet();
-        def.enabled = b->IsEnabled();
-        b2Body* c = to->CreateBody(&def);
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.shape = f->GetShape();
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.restitution = f->GetRestitution();
-            fd.filter = f->GetFilterData();
-            c->CreateFixture(&fd);
-        }
-    }
-    return to;
+std::unique_ptr<battle_sim::BattleSim> fixtureBattle() {
+    return battleOn(std::string(BRUM_SOURCE_DIR) + "/tests/fixtures/levels/battle.xml", "F9M1L1");
 }
 
-void BM_BattleFrameWithNuke(benchmark::State& state) {
+std::unique_ptr<battle_sim::BattleSim> densestBattle() {
+    return battleOn(std::string(BRUM_ASSETS_OUT) + "/gpu/xml/data.xml", "");
+}
+
+// Where a nuke dropped straight down lands on the bunker's centre: above the middle of the
+// elements (the fixture's bunker keeps its historical point).
+platform::Point nukePoint(battle_sim::BattleSim& sim, bool fixture) {
+    if (fixture) return {2400, 850};
+    const auto& level = *sim.battle().gamePlayModel->currentLevelVO();
+    double left = 1e9, right = -1e9, top = 1e9;
+    for (const vo::ElementVO& e : level.gameElements) {
+        if (e.itemID == vo::ElementVO::TANK_ID) continue;
+        left = std::min(left, e.xPos);
+        right = std::max(right, e.xPos);
+        top = std::min(top, e.yPos);
+    }
+    return {float((left + right) / 2), float(top - 300)};
+}
+
+void BM_BattleFrameWithNuke(benchmark::State& state, bool fixture) {
     platform::Log::Capture quiet;
+    auto& loop = platform::FrameLoop::instance();
     for (auto _ : state) {
         state.PauseTiming();
-        auto sim = fixtureBattle();
+        auto sim = fixture ? fixtureBattle() : densestBattle();
         if (!sim) {
-            state.SkipWithError("cannot build the fixture battle");
+            state.SkipWithError("cannot build the battle");
             return;
         }
         auto& world = *sim->battle().gamePlayModel->gameWorld();
-        auto raw = copyWorld(*world.gamePhxWorld());
-        // A nuke straight down onto the bunker's centre.
         sim->battle().gamePlayModel->fire(2);
-        game::BulletsFactory::getBullet("nuke", 10, 90, 0, {2400, 850}, 2);
+        game::BulletsFactory::getBullet("nuke", 10, 90, 0, nukePoint(*sim, fixture), 2);
         state.ResumeTiming();
 
-        double total = 0, worst = 0;
+        double frameTotal = 0, worldTotal = 0, worst = 0;
+        const double box2dBefore = world.box2dStepMillis();
         const int frames = 300;
         for (int i = 0; i < frames; ++i) {
             const auto t0 = Clock::now();
             if (world.running()) world.advanceTime(1.0 / 30);
-            const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
-            total += us;
-            worst = std::max(worst, us);
-            state.PauseTiming();
-            // The rest of the frame (delayed calls, clips) without the world, which was advanced above.
+            const auto t1 = Clock::now();
+            // The rest of the frame (delayed calls, clips, enter-frame) without the world, which was
+            // advanced above.
             const bool was = world.running();
             if (was) world.stopWorld();
-            sim->runFrames(1);
+            loop.step();
             if (was && !world.frozen()) world.startWorld();
-            state.ResumeTiming();
+            const auto t2 = Clock::now();
+            const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
+            worldTotal += us;
+            worst = std::max(worst, us);
+            frameTotal += std::chrono::duration<double, std::micro>(t2 - t0).count();
         }
-        const std::uint64_t steps = world.stepCount();
-        const auto r0 = Clock::now();
-        for (std::uint64_t s = 0; s < steps; ++s)
-            raw->Step(1.0f / 32, game::GameplayVals::WORLD_VEL_ITER, game::GameplayVals::WORLD_POS_ITER);
-        const double rawUs = std::chrono::duration<double, std::micro>(Clock::now() - r0).count();
-        state.counters["mean_us"] = total / frames;
+        const double box2dUs = (world.box2dStepMillis() - box2dBefore) * 1000;
+        state.counters["frame_us"] = frameTotal / frames;
+        state.counters["world_us"] = worldTotal / frames;
         state.counters["worst_us"] = worst;
-        state.counters["raw_us"] = rawUs / frames;
-        state.counters["overhead"] = rawUs > 0 ? total / rawUs : 0;
+        state.counters["box2d_us"] = box2dUs / frames;
+        state.counters["overhead"] = box2dUs > 0 ? frameTotal / box2dUs : 0;
     }
 }
-BENCHMARK(BM_BattleFrameWithNuke)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BattleFrameWithNuke, fixture, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BattleFrameWithNuke, densest_level, false)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_AimingPreview(benchmark::State& state) {
     platform::Log::Capture quiet;
@@ -116,14 +126,46 @@ void BM_AimingPreview(benchmark::State& state) {
         return;
     }
     auto& world = *sim->battle().gamePlayModel->gameWorld();
-    double angle = -40;
     for (auto _ : state) {
-        auto ghost = game::GhostBullet::make(world, true, 35, angle, 60, {300, 1100}, 0);
-        benchmark::DoNotOptimize(world.getBulletTrajectory(*ghost).get());
-        angle = angle > 20 ? -40 : angle + 0.5;
+        double angle = -40;
+        double window = 0;
+        for (int n = 1; n <= 100000; ++n) {
+            const auto t0 = Clock::now();
+            auto ghost = game::GhostBullet::make(world, true, 35, angle, 60, {300, 1100}, 0);
+            benchmark::DoNotOptimize(world.getBulletTrajectory(*ghost).get());
+            ghost.reset();
+            window += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+            angle = angle > 20 ? -40 : angle + 0.5;
+            if (n % 100 == 0) {
+                if (n == 100) state.counters["first_us"] = window / 100;
+                if (n == 10000) state.counters["at10k_us"] = window / 100;
+                if (n == 100000) state.counters["at100k_us"] = window / 100;
+                window = 0;
+            }
+        }
     }
 }
-BENCHMARK(BM_AimingPreview)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AimingPreview)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A level start ("gameStart" with the level, built on the next frame) and a restart ("gameReset"
+// of the running level, rebuilt on the next frame) of the densest shipped level.
+void BM_LevelStart(benchmark::State& state, bool restart) {
+    platform::Log::Capture quiet;
+    auto sim = densestBattle();
+    if (!sim) {
+        state.SkipWithError("cannot build the battle");
+        return;
+    }
+    const std::string name = sim->battle().gamePlayModel->currentLevelVO()->levelName;
+    std::string error;
+    for (auto _ : state) {
+        if (restart) sim->restart();
+        else sim->start(name, &error);
+        sim->runFrames(1);
+    }
+}
+BENCHMARK_CAPTURE(BM_LevelStart, start, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelStart, restart, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 BENCHMARK_MAIN();

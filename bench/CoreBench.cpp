@@ -1,8 +1,13 @@
 // Frame costs of the runtime core: a frame of 2000 running tweens, a frame of 2000 repeating calls
-// on the animation clock, and one bubbling event through a ten-deep chain of dispatchers.
+// on the animation clock, one bubbling event through a ten-deep chain of dispatchers, and the
+// stage's frame (enter-frame) over a tree of 2000 objects of which 20 listen.
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Tweener.hpp"
+#include "platform/display/DisplayEvents.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/Stage.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +77,27 @@ void BM_BubblingDispatch(benchmark::State& state) {
     benchmark::DoNotOptimize(heard);
 }
 BENCHMARK(BM_BubblingDispatch);
+
+void BM_StageFrame(benchmark::State& state) {
+    auto stage = Stage::make();
+    std::vector<Subscription> subs;
+    long heard = 0;
+    // 100 groups of 20 quads, every 100th quad listening: a field of pieces under a few clips.
+    for (int g = 0; g < 100; ++g) {
+        auto group = Sprite::make();
+        (g % 2 ? stage->menuLayer() : stage->battleLayer())->addChild(group);
+        for (int i = 0; i < 20; ++i) {
+            auto quad = Quad::make(4, 4, 0xFFFFFF);
+            group->addChild(quad);
+            if ((g * 20 + i) % 100 == 0)
+                subs.push_back(quad->addEventListener(DisplayEvents::ENTER_FRAME, [&](Event&) { ++heard; }));
+        }
+    }
+    for (auto _ : state) stage->advanceFrame(1.0 / 30);
+    benchmark::DoNotOptimize(heard);
+    state.counters["listeners"] = double(subs.size());
+}
+BENCHMARK(BM_StageFrame);
 
 } // namespace
 

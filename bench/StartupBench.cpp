@@ -2,7 +2,9 @@
 // state "Menu". The logo shows for a fixed 3 s of frame time (180 frames); headless frames run as
 // fast as they can, so what the logo costs here is only its drawing. The counters split the run:
 // to_menu_ms (everything), logo_ms (the 180 logo frames) and after_logo_ms (loading clip, sound
-// library, boot, packaged assets, hub set-up and the start screen).
+// library, boot, packaged assets, hub set-up and the start screen). after_logo_ms is split again
+// into draw_ms (the frames' drawing on the software renderer) and work_ms (all the rest).
+// peak_mb is the process's peak resident memory when the first run's start screen stands.
 #include "Preloader.hpp"
 #include "cfg/loaders/ConfigLoader.hpp"
 #include "game/Game.hpp"
@@ -23,6 +25,7 @@
 #include "platform/core/CoreReset.hpp"
 #include "platform/core/FrameLoop.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/display/Renderer.hpp"
 #include "platform/sound/Mixer.hpp"
 #include "platform/text/TextField.hpp"
 #include "sound/SoundManager.hpp"
@@ -32,15 +35,32 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
+
+// The process's peak resident set (VmHWM) in MB.
+double peakResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
 
 void BM_StartupToMenu(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path build = fs::canonical("/proc/self/exe").parent_path().parent_path();
     const fs::path profile = fs::temp_directory_path() / ("brum-bench-startup-" + std::to_string(getpid()));
     platform::Log::setStderrEnabled(false);
-    double total = 0, logo = 0, after = 0;
+    double total = 0, logo = 0, after = 0, draw = 0, peak = 0;
     for (auto _ : state) {
         game::resetGameProcess();
         fs::remove_all(profile);
@@ -53,16 +73,31 @@ void BM_StartupToMenu(benchmark::State& state) {
             state.SkipWithError(app->startError().c_str());
             break;
         }
+        // The app's own render hook, timed.
+        double drawn = 0;
+        auto& loop = app->frameLoop();
+        loop.setRenderHook([&] {
+            if (loop.renderingStopped() || !app->renderer()) return;
+            const auto r0 = Clock::now();
+            app->renderer()->renderFrame(*app->stage());
+            drawn += std::chrono::duration<double, std::milli>(Clock::now() - r0).count();
+        });
         auto screen = game::startBrumvale(app);
         Clock::time_point logoEnd{};
+        double drawnInLogo = 0;
         while (!(game::Game::instance().state() && *game::Game::instance().state() == "Menu") && app->frameCount() < 900) {
             app->runFrame();
-            if (logoEnd == Clock::time_point{} && screen->preloader) logoEnd = Clock::now();
+            if (logoEnd == Clock::time_point{} && screen->preloader) {
+                logoEnd = Clock::now();
+                drawnInLogo = drawn;
+            }
         }
         const auto t1 = Clock::now();
         total += std::chrono::duration<double, std::milli>(t1 - t0).count();
         logo += std::chrono::duration<double, std::milli>(logoEnd - t0).count();
         after += std::chrono::duration<double, std::milli>(t1 - logoEnd).count();
+        draw += drawn - drawnInLogo;
+        if (peak == 0) peak = peakResidentMb();
         screen.reset();
         app.reset();
     }
@@ -73,6 +108,9 @@ void BM_StartupToMenu(benchmark::State& state) {
     state.counters["to_menu_ms"] = total / n;
     state.counters["logo_ms"] = logo / n;
     state.counters["after_logo_ms"] = after / n;
+    state.counters["draw_ms"] = draw / n;
+    state.counters["work_ms"] = (after - draw) / n;
+    state.counters["peak_mb"] = peak;
 }
 BENCHMARK(BM_StartupToMenu)->Unit(benchmark::kMillisecond)->Iterations(3);
 

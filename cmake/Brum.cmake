@@ -6,6 +6,14 @@ set(BRUM_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND BRUM_WARNINGS -Wno-restrict)
 endif()
+# The sanitizers' instrumentation makes GCC report uninitialised reads that cannot happen (inside
+# libstdc++'s std::regex, for one); the Release build keeps the warning.
+if(BRUM_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND BRUM_WARNINGS -Wno-maybe-uninitialized)
+endif()
+if(BRUM_WERROR)
+  list(APPEND BRUM_WARNINGS -Werror)
+endif()
 
 # brum_platform_sources(file...): files of the static library `platform`.
 function(brum_platform_sources)
@@ -47,4 +55,12 @@ function(brum_check name)
   cmake_parse_arguments(C "" "" "COMMAND" ${ARGN})
   set_property(GLOBAL APPEND PROPERTY BRUM_CHECKS ${name})
   set_property(GLOBAL PROPERTY BRUM_CHECK_${name} ${C_COMMAND})
+endfunction()
+
+# brum_fuzz(name SOURCES file...): a fuzz target under fuzz/<name>/ with its seed corpus in
+# fuzz/<name>/corpus and the inputs that once failed in fuzz/<name>/regressions (docs/fuzzing.md).
+function(brum_fuzz name)
+  cmake_parse_arguments(F "" "" "SOURCES" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY BRUM_FUZZ_TARGETS ${name})
+  set_property(GLOBAL PROPERTY BRUM_FUZZ_${name}_SOURCES ${F_SOURCES})
 endfunction()

@@ -205,7 +205,9 @@ TEST(Startup, LoadingClipShowsSoundsThenAssets) {
     std::set<float> steps;
     for (std::size_t i = std::size_t(assets); i < seen.size(); ++i) {
         EXPECT_EQ(seen[i].text, "LOADING ASSETS...");
-        if (i > std::size_t(assets)) EXPECT_GE(seen[i].bar, last);
+        if (i > std::size_t(assets)) {
+            EXPECT_GE(seen[i].bar, last);
+        }
         last = seen[i].bar;
         steps.insert(seen[i].bar);
     }

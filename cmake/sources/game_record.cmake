@@ -34,3 +34,6 @@ brum_test_sources(
   tests/game/mvc/data/tanks/TankModelTest.cpp
   tests/game/mvc/data/persistence/MuteSettingTest.cpp
 )
+brum_bench(store_bench
+  bench/StoreBench.cpp
+)

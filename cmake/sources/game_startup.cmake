@@ -21,6 +21,7 @@ brum_game_sources(
 
 brum_test_sources(
   tests/PreloaderTest.cpp
+  tests/game/mvc/ui/screens/manager/StartScreenScriptTest.cpp
   tests/game/mvc/utils/UIMakerTest.cpp
 )
 brum_test_sources(

@@ -4,6 +4,7 @@ brum_platform_sources(
   src/platform/app/CommandLine.cpp
   src/platform/app/InputScript.cpp
   src/platform/app/Keyboard.cpp
+  src/platform/app/ScriptTarget.cpp
   src/platform/app/SdlInput.cpp
   src/platform/settings/Settings.cpp
 )
@@ -11,6 +12,7 @@ brum_test_sources(
   tests/platform/app/CommandLineTest.cpp
   tests/platform/app/InputScriptTest.cpp
   tests/platform/app/AppTest.cpp
+  tests/platform/app/ScriptTargetTest.cpp
   tests/platform/app/SdlInputTest.cpp
   tests/platform/app/SceneScreenshotTest.cpp
   tests/platform/settings/SettingsTest.cpp

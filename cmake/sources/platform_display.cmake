@@ -15,6 +15,8 @@ brum_platform_sources(
   src/platform/display/TouchEvent.cpp
 )
 brum_test_sources(
+  tests/platform/display/AttachmentTest.cpp
+  tests/platform/display/BitmapDataTest.cpp
   tests/platform/display/DisplayObjectContainerTest.cpp
   tests/platform/display/EffectsTest.cpp
   tests/platform/display/GeometryTest.cpp
@@ -27,3 +29,15 @@ brum_test_sources(
 brum_bench(brum_bench
   bench/DisplayBench.cpp
 )
+# Frames of the start screen and of a battle on the software renderer.
+brum_bench(render_bench
+  bench/RenderBench.cpp
+  tools/battle_sim/BattleSim.cpp
+)
+function(brum_render_bench_paths)
+  if(TARGET render_bench)
+    target_compile_definitions(render_bench PRIVATE BRUM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                               BRUM_ASSETS_OUT="${CMAKE_BINARY_DIR}/assets")
+  endif()
+endfunction()
+brum_asset_step(brum_render_bench_paths)

@@ -1,5 +1,8 @@
 #include "soundsynth/Render.hpp"
 
+#include "soundsynth/MixGroups.hpp"
+#include "soundsynth/SoundMeter.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -219,22 +222,30 @@ struct Wander {
 
 // ---------------------------------------------------------------------------------------------
 // One sounding instance: oscillator or noise, pitch and filter sweeps, envelope, effects.
+// The buffer holds one or two channels; in two, `pan` places a sample (-1 left, 1 right, the
+// centre at full level in both).
 class Buffer {
 public:
-    Buffer(std::size_t frames, bool wrap) : data(frames, 0.0), _wrap(wrap) {}
-    void add(long long index, double v) {
-        if (data.empty()) return;
+    Buffer(std::size_t frames, int channels, bool wrap)
+        : data(std::size_t(std::max(channels, 1)), std::vector<double>(frames, 0.0)), _wrap(wrap) {}
+    void add(long long index, double v, double pan = 0) {
+        const long long n = (long long)data[0].size();
+        if (n == 0) return;
         if (_wrap) {
-            const long long n = (long long)data.size();
             index %= n;
             if (index < 0) index += n;
-        } else if (index < 0 || index >= (long long)data.size()) {
+        } else if (index < 0 || index >= n) {
             return;
         }
-        data[std::size_t(index)] += v;
+        if (data.size() == 1) {
+            data[0][std::size_t(index)] += v;
+            return;
+        }
+        data[0][std::size_t(index)] += v * std::min(1.0, 1 - pan);
+        data[1][std::size_t(index)] += v * std::min(1.0, 1 + pan);
     }
     bool wraps() const { return _wrap; }
-    std::vector<double> data;
+    std::vector<std::vector<double>> data;
 
 private:
     bool _wrap;
@@ -245,6 +256,7 @@ struct InstanceSpec {
     double at = 0;
     double len = 0.2;
     double gain = 1;
+    double pan = 0;
     Param freq;
     double sweepTime = 0; // 0: over the whole length
     double sweepCurve = 1;
@@ -402,7 +414,7 @@ void renderInstance(const InstanceSpec& s, Buffer& out, int rate, uint64_t seed,
         }
         if (s.trem.second > 0) v *= 1 - s.trem.second * (0.5 + 0.5 * std::sin(2 * PI * s.trem.first * t));
         v *= envelope(s, t) * s.gain;
-        out.add(start + (long long)i, v);
+        out.add(start + (long long)i, v, s.pan);
     }
 }
 
@@ -412,6 +424,7 @@ InstanceSpec specFrom(const std::string& kind, Params& p, double atBase) {
     s.at = atBase + p.value("at", 0);
     s.len = std::max(0.001, p.value("len", 0.2));
     s.gain = p.value("gain", 1);
+    s.pan = std::clamp(p.value("pan", 0), -1.0, 1.0);
     s.freq = p.param("f", 440);
     s.sweepTime = p.value("sweep", 0);
     s.sweepCurve = std::max(0.05, p.value("sc", 1));
@@ -466,35 +479,107 @@ void removeDc(std::vector<double>& x, int rate, bool loop) {
     pass(true);
 }
 
-std::vector<int16_t> finish(std::vector<double> x, int rate, bool loop, double peakTarget, double loudTarget) {
-    removeDc(x, rate, loop);
-    double peak = 0;
-    for (double v : x) peak = std::max(peak, std::abs(v));
-    double loud = 0;
-    const std::size_t win = std::size_t(rate / 20);
-    if (loudTarget > 0 && x.size() > 0) {
-        double acc = 0;
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            acc += x[i] * x[i];
-            if (i >= win) acc -= x[i - win] * x[i - win];
-            const double n = double(std::min(i + 1, win));
-            loud = std::max(loud, std::sqrt(std::max(acc, 0.0) / n));
+// Holds every frame under `ceiling`: the gain falls in a short ramp ahead of a peak and recovers
+// over about 40 ms, so a shot's first crack is tamed without flattening the body behind it.
+void limit(std::vector<std::vector<double>>& x, int rate, double ceiling) {
+    const std::size_t n = x[0].size();
+    std::vector<double> gain(n, 1.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        double need = 0;
+        for (auto& c : x) need = std::max(need, std::abs(c[i]));
+        if (need > ceiling) gain[i] = ceiling / need;
+    }
+    const double ramp = 1.0 / std::max(1.0, rate * 0.0015);
+    for (std::size_t i = n - 1; i-- > 0;) gain[i] = std::min(gain[i], gain[i + 1] + ramp);
+    const double recover = 1 - std::exp(-1.0 / (rate * 0.04));
+    for (std::size_t i = 1; i < n; ++i) gain[i] = std::min(gain[i], gain[i - 1] + (1 - gain[i - 1]) * recover);
+    for (auto& c : x)
+        for (std::size_t i = 0; i < n; ++i) c[i] *= gain[i];
+}
+
+std::vector<double> interleave(const std::vector<std::vector<double>>& x) {
+    const std::size_t n = x[0].size(), channels = x.size();
+    std::vector<double> out(n * channels);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t c = 0; c < channels; ++c) out[i * channels + c] = x[c][i];
+    return out;
+}
+
+// A sound's level: either to its mix group's loudness (`groupDb`, with the limiter holding the
+// peaks under -1 dBFS), or to the recipe's own peak and loudest 50 ms.
+struct Level {
+    double peak = 0.85;
+    double loud = 0.32;
+    bool toGroup = false;
+    double groupDb = 0;
+};
+
+constexpr double GROUP_CEILING = 0.86; // -1.3 dBFS: under -1 dBFS after 16-bit rounding
+
+std::vector<int16_t> finish(std::vector<std::vector<double>> x, int rate, bool loop, const Level& level) {
+    for (auto& c : x) removeDc(c, rate, loop);
+    if (level.toGroup) {
+        // The limiter lowers the loudness it is given, so aim again at what is left.
+        const auto source = x;
+        double gain = 1;
+        for (int pass = 0; pass < 8; ++pass) {
+            x = source;
+            for (auto& c : x)
+                for (double& v : c) v *= gain;
+            limit(x, rate, GROUP_CEILING);
+            const double measured = SoundMeter::loudness(interleave(x), int(x.size()), rate);
+            if (measured <= SoundMeter::FLOOR_DB) break;
+            const double miss = level.groupDb - measured;
+            if (std::abs(miss) < 0.05) break;
+            gain *= std::pow(10.0, miss / 20);
+        }
+    } else {
+        double peak = 0;
+        for (auto& c : x)
+            for (double v : c) peak = std::max(peak, std::abs(v));
+        double loud = 0;
+        const std::size_t win = std::size_t(rate / 20);
+        if (level.loud > 0 && !x[0].empty()) {
+            double acc = 0;
+            const auto& m = x[0];
+            for (std::size_t i = 0; i < m.size(); ++i) {
+                acc += m[i] * m[i];
+                if (i >= win) acc -= m[i - win] * m[i - win];
+                const double n = double(std::min(i + 1, win));
+                loud = std::max(loud, std::sqrt(std::max(acc, 0.0) / n));
+            }
+        }
+        double gain = peak > 1e-9 ? level.peak / peak : 0;
+        if (level.loud > 0 && loud > 1e-9) gain = std::min(gain, level.loud / loud);
+        for (auto& c : x)
+            for (double& v : c) v *= gain;
+    }
+    const std::size_t frames = x[0].size();
+    if (!loop) {
+        for (auto& c : x) {
+            const std::size_t fadeIn = std::min<std::size_t>(frames, std::size_t(rate * 0.0008));
+            for (std::size_t i = 0; i < fadeIn; ++i) c[i] *= double(i) / double(fadeIn);
+            const std::size_t fadeOut = std::min<std::size_t>(frames, std::size_t(rate * 0.006));
+            for (std::size_t i = 0; i < fadeOut; ++i) c[frames - 1 - i] *= double(i) / double(fadeOut);
         }
     }
-    double gain = peak > 1e-9 ? peakTarget / peak : 0;
-    if (loudTarget > 0 && loud > 1e-9) gain = std::min(gain, loudTarget / loud);
-    if (!loop) {
-        const std::size_t fadeIn = std::min<std::size_t>(x.size(), std::size_t(rate * 0.0008));
-        for (std::size_t i = 0; i < fadeIn; ++i) x[i] *= double(i) / double(fadeIn);
-        const std::size_t fadeOut = std::min<std::size_t>(x.size(), std::size_t(rate * 0.006));
-        for (std::size_t i = 0; i < fadeOut; ++i) x[x.size() - 1 - i] *= double(i) / double(fadeOut);
-    }
-    std::vector<int16_t> out(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        const double v = std::clamp(x[i] * gain, -0.97, 0.97);
-        out[i] = int16_t(std::lround(v * 32767.0));
+    const double ceiling = level.toGroup ? GROUP_CEILING : 0.97;
+    std::vector<int16_t> out(frames * x.size());
+    for (std::size_t i = 0; i < frames; ++i) {
+        for (std::size_t c = 0; c < x.size(); ++c) {
+            const double v = std::clamp(x[c][i], -ceiling, ceiling);
+            out[i * x.size() + c] = int16_t(std::lround(v * 32767.0));
+        }
     }
     return out;
+}
+
+Level levelFor(const std::string& name, double peak, double loud) {
+    Level level;
+    level.peak = peak;
+    level.loud = loud;
+    level.toGroup = MixGroups::loudnessFor(name, level.groupDb);
+    return level;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -559,12 +644,12 @@ Rendered renderSound(const Recipe& r, std::size_t variant) {
         for (auto& [s, seed] : instances) end = std::max(end, s.at + s.len);
         length = end + tail;
     }
-    Buffer buf(std::size_t(length * rate), loop);
+    Buffer buf(std::size_t(length * rate), 1, loop);
     for (auto& [s, seed] : instances) renderInstance(s, buf, rate, seed.first, r, seed.second);
     Rendered out;
     out.sampleRate = rate;
     out.loop = loop;
-    out.samples = finish(std::move(buf.data), rate, loop, peak, loud);
+    out.samples = finish(std::move(buf.data), rate, loop, levelFor(name, peak, loud));
     return out;
 }
 
@@ -651,10 +736,10 @@ struct Note {
 
 Rendered renderMusic(const Recipe& r, std::size_t variant) {
     const std::string& name = r.names[variant];
-    int rate = 22050;
+    int rate = 44100;
     double tempo = 100, peak = 0.6, loud = 0.2, tail = 1.0;
     int bars = 0;
-    bool loop = false;
+    bool loop = false, stereo = false;
     Scale scale{0, {0, 2, 4, 5, 7, 9, 11}};
     std::vector<int> chords{1};
     std::vector<const RecipeLine*> parts;
@@ -674,6 +759,8 @@ Rendered renderMusic(const Recipe& r, std::size_t variant) {
             bars = int(number(l.words.at(0), r, l.line));
         } else if (l.head == "loop") {
             loop = true;
+        } else if (l.head == "stereo") {
+            stereo = true;
         } else if (l.head == "tail") {
             tail = number(l.words.at(0), r, l.line);
         } else if (l.head == "level") {
@@ -863,11 +950,12 @@ Rendered renderMusic(const Recipe& r, std::size_t variant) {
     }
     const double length = loop ? bars * stepsPerBar * stepSec
                                : (bars > 0 ? std::max(contentEnd, bars * stepsPerBar * stepSec) : contentEnd) + tail;
-    Buffer buf(std::size_t(std::llround(length * rate)), loop);
+    Buffer buf(std::size_t(std::llround(length * rate)), stereo ? 2 : 1, loop);
     for (auto& pn : all) {
         const RecipeLine& l = *pn.line;
         Rng rng(nameSeed ^ hashText(l.get("seed", "0")) ^ uint64_t(l.line));
         const double gain = number(l.get("gain", "0.3"), r, l.line);
+        const double pan = std::clamp(number(l.get("pan", "0"), r, l.line), -1.0, 1.0);
         if (pn.drum) {
             const auto layers = drumLayers(l.get("drum"), r, l.line);
             for (auto& n : pn.notes) {
@@ -878,6 +966,7 @@ Rendered renderMusic(const Recipe& r, std::size_t variant) {
                     Params p(values, rng, r, l.line);
                     InstanceSpec s = specFrom(kind, p, n.at);
                     s.gain *= gain * n.vel * (1 + 0.08 * rng.bipolar());
+                    s.pan = pan;
                     renderInstance(s, buf, rate, rng.next(), r, l.line);
                 }
             }
@@ -885,10 +974,12 @@ Rendered renderMusic(const Recipe& r, std::size_t variant) {
         }
         const std::string wave = l.get("wave", "square");
         const double detune = number(l.get("detune", "0"), r, l.line);
+        // In stereo the two detuned voices sit apart, `spread` either side of the part's place.
+        const double spread = number(l.get("spread", stereo ? "0.6" : "0"), r, l.line);
         for (auto& n : pn.notes) {
             std::map<std::string, std::string> values = l.values;
             for (const char* drop : {"wave", "oct", "rhythm", "notes", "seq", "bars", "form", "seed", "density", "gate",
-                                     "detune", "gain", "len", "at", "h", "f"})
+                                     "detune", "gain", "len", "at", "h", "f", "pan", "spread"})
                 values.erase(drop);
             Params p(values, rng, r, l.line);
             InstanceSpec s = specFrom(wave, p, n.at);
@@ -897,6 +988,7 @@ Rendered renderMusic(const Recipe& r, std::size_t variant) {
             s.hold = std::max(0.0, n.dur - s.attack - s.decay);
             s.len = s.attack + s.decay + s.hold + s.release;
             s.gain = gain * n.vel;
+            s.pan = pan;
             const double f = midiFreq(n.midi);
             s.freq = Param{f, f, false};
             if (l.has("glide")) {
@@ -913,6 +1005,8 @@ Rendered renderMusic(const Recipe& r, std::size_t variant) {
                 s2.freq.to *= 1 - detune;
                 s.gain *= 0.6;
                 s2.gain *= 0.6;
+                s.pan = std::clamp(pan + spread, -1.0, 1.0);
+                s2.pan = std::clamp(pan - spread, -1.0, 1.0);
                 renderInstance(s2, buf, rate, rng.next(), r, l.line);
             }
             renderInstance(s, buf, rate, rng.next(), r, l.line);
@@ -920,8 +1014,9 @@ Rendered renderMusic(const Recipe& r, std::size_t variant) {
     }
     Rendered out;
     out.sampleRate = rate;
+    out.channels = stereo ? 2 : 1;
     out.loop = loop;
-    out.samples = finish(std::move(buf.data), rate, loop, peak, loud);
+    out.samples = finish(std::move(buf.data), rate, loop, levelFor(name, peak, loud));
     return out;
 }
 

@@ -10,8 +10,9 @@ namespace soundsynth {
 
 struct Rendered {
     int sampleRate = 44100;
+    int channels = 1;
     bool loop = false;
-    std::vector<int16_t> samples; // mono
+    std::vector<int16_t> samples; // frames of `channels` interleaved samples
 };
 
 // Renders variant `variant` (its name is recipe.names[variant]); throws std::runtime_error with

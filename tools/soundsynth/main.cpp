@@ -1,14 +1,25 @@
 // soundsynth: makes the game's sound library from the text recipes in assets/sounds.
 //
 //   soundsynth --out DIR [--jobs N] [--force] [--stats] RECIPE...
+//   soundsynth --mix-check DIR
+//   soundsynth --spectrogram WAV PNG
 //
 // Writes DIR/<Name>.wav for every sound the recipes name and the manifest DIR/Sounds.json
-// (name, file, byte size, length, loop flag, recipe hash). A sound whose recipe text is unchanged
-// since the last run, and whose file is still there, is not rendered again. The recipe format is
-// described at the top of assets/sounds/sounds.txt.
+// (name, file, byte size, length, loop flag, sample rate, channels, recipe hash). A sound whose
+// recipe text is unchanged since the last run, and whose file is still there, is not rendered
+// again. The recipe format is described at the top of assets/sounds/sounds.txt.
+//
+// --stats renders every sound and prints its length, peak, loudness, phone-speaker loudness and
+// share of energy above 300 Hz, then the same figures by group (see MixGroups). --mix-check
+// measures a built library the same way, prints the group table and fails, naming each sound,
+// when the mix misses the group targets. --spectrogram draws one sound's spectrum over time
+// (see Spectrogram).
 #include "platform/sound/WavFile.hpp"
+#include "soundsynth/MixGroups.hpp"
 #include "soundsynth/Recipe.hpp"
 #include "soundsynth/Render.hpp"
+#include "soundsynth/SoundMeter.hpp"
+#include "soundsynth/Spectrogram.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -60,13 +71,69 @@ struct Job {
     uint64_t bytes = 0;
     double lengthMs = 0;
     bool loop = false;
-    double peak = 0, rms = 0;
+    int rate = 0, channels = 1;
+    SoundMeasure measure;
     std::string error;
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: soundsynth --out DIR [--jobs N] [--force] [--stats] RECIPE...\n");
+    std::fprintf(stderr, "usage: soundsynth --out DIR [--jobs N] [--force] [--stats] RECIPE...\n"
+                         "       soundsynth --mix-check DIR\n"
+                         "       soundsynth --spectrogram WAV PNG\n");
     return 2;
+}
+
+void printMeasure(const std::string& name, const SoundMeasure& m, bool loop) {
+    std::printf("%-34s %8.0f ms  peak %6.2f dBFS  loudness %6.1f dB  phone %6.1f dB  >300 Hz %5.1f %%%s\n",
+                name.c_str(), m.lengthMs, m.peakDb, m.loudnessDb, m.phoneDb, 100 * m.shareAbove300,
+                loop ? "  loop" : "");
+}
+
+// Measures the library in `dir` against the group targets.
+int mixCheck(const std::string& dir) {
+    std::vector<MixGroups::Row> rows;
+    try {
+        std::ifstream in(fs::path(dir) / "Sounds.json");
+        if (!in) throw std::runtime_error("cannot open " + (fs::path(dir) / "Sounds.json").string());
+        nlohmann::json doc;
+        in >> doc;
+        for (const auto& e : doc.at("sounds")) {
+            const auto wav = platform::WavFile::read((fs::path(dir) / e.at("file").get<std::string>()).string());
+            MixGroups::Row row;
+            row.name = e.at("name").get<std::string>();
+            row.loop = e.value("loop", false);
+            row.m = SoundMeter::measure(wav.samples, wav.channels, wav.sampleRate);
+            rows.push_back(std::move(row));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "soundsynth: %s: %s\n", dir.c_str(), e.what());
+        return 1;
+    }
+    std::printf("%s", MixGroups::table(rows).c_str());
+    const auto problems = MixGroups::check(rows);
+    for (const auto& p : problems) std::printf("mix: %s\n", p.c_str());
+    std::printf("soundsynth: %zu sounds measured, %zu miss the mix\n", rows.size(), problems.size());
+    return problems.empty() ? 0 : 1;
+}
+
+// Draws the spectrogram of one WAV file.
+int spectrogram(const std::string& wavPath, const std::string& pngPath) {
+    try {
+        const auto wav = platform::WavFile::read(wavPath);
+        std::vector<double> x(wav.samples.size());
+        for (std::size_t i = 0; i < x.size(); ++i) x[i] = wav.samples[i] / 32768.0;
+        const auto s = Spectrogram::compute(x, wav.channels, wav.sampleRate, 900, 300);
+        const auto m = SoundMeter::measure(wav.samples, wav.channels, wav.sampleRate);
+        char title[256];
+        std::snprintf(title, sizeof title, "%s  %d Hz %s  %.0f ms  loudness %.1f dB  phone %.1f dB  >300 Hz %.0f %%",
+                      fs::path(wavPath).stem().string().c_str(), wav.sampleRate, wav.channels == 2 ? "stereo" : "mono",
+                      m.lengthMs, m.loudnessDb, m.phoneDb, 100 * m.shareAbove300);
+        s.writePng(pngPath, title);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "soundsynth: %s\n", e.what());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -82,6 +149,8 @@ int main(int argc, char** argv) {
         else if (a == "--jobs" && i + 1 < argc) jobs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--force") force = true;
         else if (a == "--stats") stats = true;
+        else if (a == "--mix-check" && i + 1 < argc) return mixCheck(argv[i + 1]);
+        else if (a == "--spectrogram" && i + 2 < argc) return spectrogram(argv[i + 1], argv[i + 2]);
         else if (!a.empty() && a[0] == '-') return usage();
         else files.push_back(a);
     }
@@ -154,6 +223,8 @@ int main(int argc, char** argv) {
             j.bytes = it->second.value("bytes", 0ull);
             j.lengthMs = it->second.value("lengthMs", 0.0);
             j.loop = it->second.value("loop", false);
+            j.rate = it->second.value("rate", 0);
+            j.channels = it->second.value("channels", 1);
         }
     }
 
@@ -169,20 +240,16 @@ int main(int argc, char** argv) {
                 if (r.samples.empty()) throw std::runtime_error(j.name + ": renders no samples");
                 platform::WavFile wav;
                 wav.sampleRate = r.sampleRate;
-                wav.channels = 1;
+                wav.channels = r.channels;
                 wav.samples = std::move(r.samples);
                 const auto path = (fs::path(outDir) / (j.name + ".wav")).string();
                 wav.write(path);
                 j.bytes = fs::file_size(path);
                 j.lengthMs = wav.lengthMs();
                 j.loop = r.loop;
-                double peak = 0, sum = 0;
-                for (int16_t s : wav.samples) {
-                    peak = std::max(peak, std::abs(double(s)) / 32767.0);
-                    sum += double(s) * s;
-                }
-                j.peak = peak;
-                j.rms = std::sqrt(sum / double(wav.samples.size())) / 32767.0;
+                j.rate = wav.sampleRate;
+                j.channels = wav.channels;
+                if (stats) j.measure = SoundMeter::measure(wav.samples, wav.channels, wav.sampleRate);
             } catch (const std::exception& e) {
                 j.error = e.what();
             }
@@ -193,6 +260,7 @@ int main(int argc, char** argv) {
     for (auto& t : threads) t.join();
 
     int failures = 0, made = 0;
+    std::vector<MixGroups::Row> rows;
     nlohmann::json sounds = nlohmann::json::array();
     std::sort(work.begin(), work.end(), [](const Job& a, const Job& b) { return a.name < b.name; });
     for (auto& j : work) {
@@ -207,14 +275,16 @@ int main(int argc, char** argv) {
                           {"bytes", j.bytes},
                           {"lengthMs", std::round(j.lengthMs * 1000) / 1000},
                           {"loop", j.loop},
+                          {"rate", j.rate},
+                          {"channels", j.channels},
                           {"hash", j.hash}});
         if (stats && !j.reuse) {
-            std::printf("%-34s %8.0f ms  peak %6.2f dBFS  rms %6.2f dBFS%s\n", j.name.c_str(), j.lengthMs,
-                        20 * std::log10(std::max(j.peak, 1e-9)), 20 * std::log10(std::max(j.rms, 1e-9)),
-                        j.loop ? "  loop" : "");
+            printMeasure(j.name, j.measure, j.loop);
+            rows.push_back({j.name, j.loop, j.measure});
         }
     }
     if (failures) return 1;
+    if (stats) std::printf("\n%s\n", MixGroups::table(rows).c_str());
     // Files of sounds no recipe makes any more.
     for (auto& [name, e] : previous) {
         if (!seen.count(name)) fs::remove(fs::path(outDir) / (name + ".wav"), ec);

@@ -3,6 +3,7 @@
 #include "platform/app/AppPaths.hpp"
 #include "platform/app/Keyboard.hpp"
 #include "platform/app/KeyboardEvent.hpp"
+#include "platform/app/ScriptTarget.hpp"
 #include "platform/app/SdlInput.hpp"
 #include "platform/core/Census.hpp"
 #include "platform/core/FrameLoop.hpp"
@@ -12,7 +13,9 @@
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/StageViewport.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/sound/Mixer.hpp"
+#include "platform/store/LocalStore.hpp"
 
 #include <SDL.h>
 
@@ -55,6 +58,13 @@ App::~App() {
         _loop->setInputHook({});
         _loop->setEnterFrameHook({});
         _loop->setRenderHook({});
+    }
+    // Nothing saved may wait for a writer once the app is gone.
+    if (_started) LocalStore::drainAll();
+    if (_http) {
+        _http->cancelAll();
+        _http.reset();
+        HttpClient::resetShared();
     }
     _stage.reset();
     _renderer.reset();
@@ -164,6 +174,8 @@ bool App::start() {
     _stage = Stage::make(static_cast<float>(_width), static_cast<float>(_height));
     _mixer = Mixer::open(_options.headless);
     Mixer::setShared(_mixer);
+    _http = std::make_shared<HttpClient>();
+    HttpClient::setShared(_http);
     if (!_screenshotWriter) {
         _screenshotWriter = [this](const std::string& path) { return _renderer->writePng(path); };
     }
@@ -207,8 +219,13 @@ void App::inputPhase() {
     const auto& mixer = Mixer::shared();
     mixer->advance(_loop->timeSource().frameSeconds() * 1000.0);
     mixer->pump();
-    if (_script) {
-        for (const InputEvent& e : _script->takeFrame(_frame)) handleInput(e);
+    // Finished web requests are delivered here too, in the order they finished.
+    HttpClient::shared()->poll();
+    if (_script && !_scriptFailed) {
+        for (const InputEvent& e : _script->takeFrame(_frame)) {
+            handleInput(e);
+            if (_scriptFailed) break;
+        }
     }
 }
 
@@ -240,7 +257,9 @@ int App::run() {
         runFrame();
         if (!_quit) _pacer.frameDone(_loop->timeSource().frameSeconds());
     }
-    if (_script && _script->remaining() > 0) {
+    // Every store saved during the run is on the device before the run ends.
+    LocalStore::drainAll();
+    if (_script && !_scriptFailed && _script->remaining() > 0) {
         Log::info("script: " + std::to_string(_script->remaining()) +
                   " events were due after the last frame and were not delivered");
     }
@@ -275,7 +294,50 @@ void App::handleInput(const InputEvent& event) {
     case Kind::Activate: setActive(true); break;
     case Kind::Deactivate: setActive(false); break;
     case Kind::Quit: quit(); break;
+    case Kind::TapNameDown:
+    case Kind::TapNameUp:
+    case Kind::Texts: handleNamed(event); break;
     }
+}
+
+void App::handleNamed(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    if (event.kind == Kind::TapNameUp) {
+        const auto it = _namedTaps.find(event.tapId);
+        if (it == _namedTaps.end()) return;
+        const Point at = it->second;
+        _namedTaps.erase(it);
+        handleInput(InputEvent::pointer(Kind::PointerUp, at.x, at.y));
+        return;
+    }
+    std::shared_ptr<DisplayObject> target;
+    if (const auto steps = ScriptTarget::parsePath(event.path); steps && _stage)
+        target = ScriptTarget::find(*_stage, *steps);
+    if (!target) {
+        Log::info("brumvale: --script: " + Log::escape(event.origin) + ": nothing visible at '" + Log::escape(event.path) +
+                  "'");
+        _scriptFailed = true;
+        quit(1);
+        return;
+    }
+    if (event.kind == Kind::Texts) {
+        Log::info(ScriptTarget::textsLine(event.path, *target));
+        return;
+    }
+    int windowW = 0, windowH = 0, drawableW = 0, drawableH = 0;
+    viewportSizes(windowW, windowH, drawableW, drawableH);
+    const Point at = StageViewport::stageToWindow(ScriptTarget::tapPoint(*target, *_stage), windowW, windowH,
+                                                  drawableW, drawableH, _stage->stageWidth(), _stage->stageHeight());
+    _namedTaps[event.tapId] = at;
+    handleInput(InputEvent::pointer(Kind::PointerDown, at.x, at.y));
+}
+
+void App::viewportSizes(int& windowW, int& windowH, int& drawableW, int& drawableH) const {
+    windowW = _width;
+    windowH = _height;
+    if (_window) SDL_GetWindowSize(_window, &windowW, &windowH);
+    drawableW = _renderer ? _renderer->width() : _width;
+    drawableH = _renderer ? _renderer->height() : _height;
 }
 
 void App::routePointer(const InputEvent& event) {
@@ -289,10 +351,8 @@ void App::routePointer(const InputEvent& event) {
     if (_heldPointer >= 0 && event.pointerId != _heldPointer) return;
     if (_heldPointer < 0 && event.kind == Kind::PointerUp) return;
 
-    int windowW = _width, windowH = _height;
-    if (_window) SDL_GetWindowSize(_window, &windowW, &windowH);
-    const int drawableW = _renderer ? _renderer->width() : _width;
-    const int drawableH = _renderer ? _renderer->height() : _height;
+    int windowW = 0, windowH = 0, drawableW = 0, drawableH = 0;
+    viewportSizes(windowW, windowH, drawableW, drawableH);
     const Point at = StageViewport::windowToStage({event.x, event.y}, windowW, windowH, drawableW, drawableH,
                                                   _stage->stageWidth(), _stage->stageHeight());
     switch (event.kind) {
@@ -328,6 +388,9 @@ void App::setActive(bool active) {
     if (active == _active) return;
     _active = active;
     dispatchEventWith(active ? ACTIVATE : DEACTIVATE);
+    // An app in the background may be ended without notice: what it saved, listeners of
+    // "deactivate" included, goes to the device now.
+    if (!active) LocalStore::drainAll();
 }
 
 bool App::isOpenableURL(const std::string& url) {

@@ -5,10 +5,12 @@
 #include "platform/app/InputScript.hpp"
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/core/FramePacer.hpp"
+#include "platform/display/Point.hpp"
 #include "platform/settings/Settings.hpp"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@ struct SDL_Window;
 namespace platform {
 
 class FrameLoop;
+class HttpClient;
 class Mixer;
 class Renderer;
 class Stage;
@@ -42,9 +45,24 @@ class Stage;
 // thread at the start of a frame. The App releases the mixer (and resets the shared one) before it
 // closes SDL.
 //
+// Likewise it makes an HttpClient shared() and polls it right after the mixer's pump, so finished
+// web requests are delivered on the main thread at the start of a frame; when the App goes, its
+// requests are cancelled without completions.
+//
+// Saved stores (LocalStore) are written by writer threads; the App drains them all (every pending
+// write on the device) after dispatching "deactivate", when run() ends (quit or the --frames
+// limit, headless or not) and when it is destroyed.
+//
 // Pointer input (mouse and touch) arrives in window units and goes through the one window-to-stage
 // mapping to the stage; one pointer at a time (a second finger is ignored while one is held). Real
 // input and the --script file take the same path, in the input phase of each frame.
+//
+// Script commands that name an object (tapname, texts; see ScriptTarget) are resolved on the stage
+// when their event is delivered: a tap presses at the centre of the object's stage bounds, mapped
+// back to window units, and its release a frame later comes at the same point, both through the
+// ordinary pointer path; texts logs one line. When nothing visible matches, the log gets
+// "brumvale: --script: FILE:LINE: nothing visible at 'PATH'", no further script event is
+// delivered, and the run ends after this frame with exit status 1.
 class App : public EventDispatcher {
 public:
     static constexpr const char* ACTIVATE = "activate";
@@ -116,6 +134,8 @@ public:
     Renderer* renderer() const { return _renderer.get(); }
     // The mixer opened by start() (also Mixer::shared() while the App runs).
     const std::shared_ptr<Mixer>& mixer() const { return _mixer; }
+    // The web client opened by start() (also HttpClient::shared() while the App runs).
+    const std::shared_ptr<HttpClient>& http() const { return _http; }
 
 private:
     void pumpWindowEvents();
@@ -123,6 +143,9 @@ private:
     void setActive(bool active);
     void inputPhase();
     void routePointer(const InputEvent& event);
+    void handleNamed(const InputEvent& event);
+    // Window units to stage units and back go through these sizes.
+    void viewportSizes(int& windowW, int& windowH, int& drawableW, int& drawableH) const;
     bool writeScreenshot(const std::string& path);
 
     CommandLine _options;
@@ -132,6 +155,8 @@ private:
     std::string _assetsDir;
     Settings _settings;
     std::optional<InputScript> _script;
+    bool _scriptFailed = false;
+    std::map<int, Point> _namedTaps;  // window point of each scripted tap by name until its release
     std::string _startError;
     int _startStatus = 0;
 
@@ -147,6 +172,7 @@ private:
     std::shared_ptr<Stage> _stage;
     std::unique_ptr<Renderer> _renderer;
     std::shared_ptr<Mixer> _mixer;
+    std::shared_ptr<HttpClient> _http;
     int _heldPointer = -1;  // the pointer whose press the stage is following, -1 for none
 
     std::function<void(const InputEvent&)> _pointerHandler;

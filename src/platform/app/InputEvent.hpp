@@ -7,8 +7,16 @@ namespace platform {
 
 // One input happening as the App receives it, from the window system or from an input script.
 // Pointer positions are in window units (the device pixels of --size), origin top left.
+//
+// Scripts also name objects instead of positions; the App finds them on the stage when the event
+// is delivered (see ScriptTarget): TapNameDown presses at the centre of the object `path` names
+// and TapNameUp releases the press of the same `tapId` where it was made; Texts logs the visible
+// texts below the object. `origin` is the script line ("FILE:LINE") named when nothing matches.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Activate, Deactivate, Quit, PointerLeave };
+    enum class Kind {
+        PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Activate, Deactivate, Quit, PointerLeave,
+        TapNameDown, TapNameUp, Texts
+    };
 
     Kind kind = Kind::PointerMove;
     float x = 0;
@@ -16,6 +24,9 @@ struct InputEvent {
     int pointerId = 0;          // 0 for the mouse, else the touch finger
     std::uint32_t keyCode = 0;  // see Keyboard
     std::string keyName;
+    std::string path;           // TapNameDown, Texts: the object path
+    std::string origin;         // TapNameDown, Texts: "FILE:LINE" of the script line
+    int tapId = 0;              // TapNameDown, TapNameUp: pairs a release with its press
 
     static InputEvent pointer(Kind kind, float x, float y, int pointerId = 0) {
         InputEvent e;
@@ -30,6 +41,14 @@ struct InputEvent {
         e.kind = kind;
         e.keyCode = code;
         e.keyName = std::move(name);
+        return e;
+    }
+    static InputEvent named(Kind kind, std::string path, std::string origin, int tapId = 0) {
+        InputEvent e;
+        e.kind = kind;
+        e.path = std::move(path);
+        e.origin = std::move(origin);
+        e.tapId = tapId;
         return e;
     }
     static InputEvent of(Kind kind) {

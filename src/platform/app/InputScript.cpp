@@ -1,9 +1,11 @@
 #include "platform/app/InputScript.hpp"
 
 #include "platform/app/Keyboard.hpp"
+#include "platform/app/ScriptTarget.hpp"
 #include "platform/core/TextFile.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -60,6 +62,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
     std::istringstream in(text);
     std::string line;
     int lineNumber = 0;
+    int tapNames = 0;
     using Kind = InputEvent::Kind;
 
     auto fail = [&](const std::string& what) {
@@ -75,7 +78,13 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
 
     while (std::getline(in, line)) {
         ++lineNumber;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        // A comment starts with a '#' at the start of a word; inside one (NAME#N) it is kept.
+        for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
+            if (at == 0 || std::isspace(static_cast<unsigned char>(line[at - 1]))) {
+                line.erase(at);
+                break;
+            }
+        }
         const std::vector<std::string> w = words(line);
         if (w.empty()) continue;
 
@@ -165,6 +174,22 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
             if (!room(2)) break;
             add(frame, InputEvent::key(Kind::KeyDown, *code, name));
             add(frame, InputEvent::key(Kind::KeyUp, *code, name));
+        } else if (cmd == "tapname" || cmd == "texts") {
+            const std::string form = cmd + " PATH";
+            if (!arity(1, form.c_str())) break;
+            if (!ScriptTarget::parsePath(w[2])) {
+                fail("expected PATH as names joined by '/', each NAME or NAME#N with N from 1, got '" + w[2] + "'");
+                break;
+            }
+            const std::string origin = sourceName + ":" + std::to_string(lineNumber);
+            if (!room(cmd == "tapname" ? 2 : 1)) break;
+            if (cmd == "tapname") {
+                const int id = ++tapNames;
+                add(frame, InputEvent::named(Kind::TapNameDown, w[2], origin, id));
+                add(frame + 1, InputEvent::named(Kind::TapNameUp, w[2], origin, id));
+            } else {
+                add(frame, InputEvent::named(Kind::Texts, w[2], origin));
+            }
         } else if (cmd == "activate" || cmd == "deactivate" || cmd == "quit") {
             if (!arity(0, cmd.c_str())) break;
             if (!room(1)) break;

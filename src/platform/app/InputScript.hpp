@@ -17,13 +17,17 @@ namespace platform {
 //   <frame> key NAME                  key press and release (Back, Escape, E, Enter, A, 7, ...)
 //   <frame> activate | deactivate     the app gains or loses the foreground
 //   <frame> quit                      ends the run as closing the window does
+//   <frame> tapname PATH              a tap (press, release a frame later) at the centre of the
+//                                     visible object PATH names (see ScriptTarget)
+//   <frame> texts PATH                logs the visible texts below that object
 //   units window | units design       how later coordinates are read (window is the default):
 //                                     window units are device pixels; design units are the
 //                                     760 x 590 menu stage, scaled to the device size
 //
 // Frames count from 1 up to MAX_FRAME, so that no later frame of a command (a tap's release, a drag's
-// steps) can overflow; `#` starts a comment; blank lines are skipped. Events of one frame keep the
-// order of the file. A script holds at most MAX_EVENTS events in all (a drag of FRAMES steps makes
+// steps) can overflow; a `#` at the start of a word starts a comment (inside a word, as in a PATH's
+// `NAME#N`, it is part of the word); blank lines are skipped. Events of one frame keep the order of
+// the file. A script holds at most MAX_EVENTS events in all (a drag of FRAMES steps makes
 // FRAMES + 2); the line that would pass the cap is refused.
 class InputScript {
 public:

@@ -15,13 +15,22 @@
 
 #include <pugixml.hpp>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -60,6 +69,79 @@ long long trailingNumber(const std::string& name) {
     return std::stoll(name.substr(i));
 }
 
+bool isPicture(const std::string& ext) { return ext == ".png" || ext == ".jpg" || ext == ".jpeg"; }
+
+// The pictures of a load, decoded ahead on worker threads in the order the load takes them; the
+// load's step waits for the one it needs. Workers touch nothing but this object; destroying it
+// (the load ended or failed) lets each finish the picture in hand and joins them.
+class PictureDecodes {
+public:
+    explicit PictureDecodes(std::vector<std::string> paths) : _paths(std::move(paths)), _slots(_paths.size()) {
+        if (_paths.empty()) return;
+        BitmapData::prepareDecoders();
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t count = std::min<std::size_t>({cores, MAX_WORKERS, _paths.size()});
+        for (std::size_t i = 0; i < count; ++i) {
+            try {
+                _workers.emplace_back([this] { work(); });
+            } catch (const std::system_error&) {
+                break;  // fewer workers; with none, take() decodes on the calling thread
+            }
+        }
+    }
+    ~PictureDecodes() {
+        _stop = true;
+        for (auto& t : _workers) t.join();
+    }
+    PictureDecodes(const PictureDecodes&) = delete;
+    PictureDecodes& operator=(const PictureDecodes&) = delete;
+
+    // The decoded picture i (waiting for it), or nullptr and the reason.
+    std::shared_ptr<BitmapData> take(std::size_t i, std::string* error) {
+        if (_workers.empty()) return BitmapData::decode(_paths[i], error);
+        std::unique_lock lock(_mutex);
+        _ready.wait(lock, [&] { return _slots[i].done; });
+        *error = std::move(_slots[i].error);
+        return std::move(_slots[i].bitmap);
+    }
+
+    static constexpr std::size_t MAX_WORKERS = 8;
+
+private:
+    struct Slot {
+        std::shared_ptr<BitmapData> bitmap;
+        std::string error;
+        bool done = false;
+    };
+
+    void work() {
+        for (;;) {
+            const std::size_t i = _next.fetch_add(1);
+            if (i >= _paths.size() || _stop) {
+                BitmapData::endDecoderThread();
+                return;
+            }
+            std::string error;
+            auto bitmap = BitmapData::decode(_paths[i], &error);
+            {
+                std::lock_guard lock(_mutex);
+                _slots[i].bitmap = std::move(bitmap);
+                _slots[i].error = std::move(error);
+                _slots[i].done = true;
+            }
+            _ready.notify_all();
+        }
+    }
+
+    const std::vector<std::string> _paths;
+    std::vector<Slot> _slots;
+    std::mutex _mutex;
+    std::condition_variable _ready;
+    std::atomic<std::size_t> _next{0};
+    std::atomic<bool> _stop{false};
+    std::vector<std::thread> _workers;
+};
+
 } // namespace
 
 struct AssetManager::Load {
@@ -69,6 +151,7 @@ struct AssetManager::Load {
         std::uintmax_t size = 0;
         std::string stem;
         std::string ext;
+        std::size_t picture = 0;  // index among the load's pictures (pictures only)
     };
     struct Pending {
         Item item;
@@ -92,6 +175,8 @@ struct AssetManager::Load {
     std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>> bytes;
     std::map<std::string, std::shared_ptr<Sound>> sounds;
     std::shared_ptr<SoundLibrary> soundLibrary;
+    // Last, so that the workers are joined before anything else of the load goes.
+    std::unique_ptr<PictureDecodes> decodes;
 };
 
 AssetManager::AssetManager() = default;
@@ -206,6 +291,13 @@ void AssetManager::loadQueue(Progress onProgress, Complete onComplete, Error onE
             Log::info("AssetManager: " + Log::escape(all[i].path.string()) + " skipped for a copy at a nearer scale");
         }
     }
+    std::vector<std::string> pictures;
+    for (Load::Item& item : load->items)
+        if (isPicture(item.ext)) {
+            item.picture = pictures.size();
+            pictures.push_back(item.path.string());
+        }
+    load->decodes = std::make_unique<PictureDecodes>(std::move(pictures));
     _loading = std::move(load);
     if (_filesPerStep <= 0) {
         while (_loading && loadStep()) {
@@ -224,13 +316,16 @@ bool AssetManager::loadStep() {
         const Load::Item& item = load.items[load.next++];
         const std::string path = item.path.string();
         if (_verbose) Log::info("AssetManager: loading " + Log::escape(path));
-        if (item.ext == ".png" || item.ext == ".jpg" || item.ext == ".jpeg") {
+        if (isPicture(item.ext)) {
             std::error_code ec;
             if (!fs::exists(item.path, ec)) {
                 fail("AssetManager: packaged file " + path + " is missing");
                 return false;
             }
-            auto texture = Texture::fromFile(path, item.scale);
+            std::string error;
+            auto bitmap = load.decodes->take(item.picture, &error);
+            if (!bitmap) Log::error("BitmapData: " + error);
+            auto texture = Texture::fromBitmapData(std::move(bitmap), item.scale);
             if (!texture) {
                 fail("AssetManager: cannot read the picture " + path);
                 return false;
@@ -367,6 +462,10 @@ void AssetManager::finish() {
     auto onProgress = std::move(load.onProgress);
     auto onComplete = std::move(load.onComplete);
     _loading.reset();
+#ifdef __GLIBC__
+    // The workers' malloc arenas keep the decoding buffers they freed; give them back.
+    malloc_trim(0);
+#endif
     if (onProgress) onProgress(1.0f);
     if (onComplete) onComplete();
 }

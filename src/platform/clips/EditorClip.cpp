@@ -2,6 +2,7 @@
 
 #include "platform/clips/ClipLibraryState.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/display/DisplayEvents.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/vector/Shape.hpp"
 
@@ -128,8 +129,10 @@ void EditorClip::advanceTime(double seconds) {
         if (slot.def->kind == ClipChildKind::Clip)
             if (auto c = std::dynamic_pointer_cast<EditorClip>(slot.object)) nested.push_back(c);
 
+    // Frame scripts and "complete" listeners may drop the last outside owner.
+    auto self = shared_from_this();
+    bool completed = false;
     if (_playing && _def->totalFrames > 1) {
-        auto self = shared_from_this(); // frame scripts may drop the last outside owner
         const double period = 1.0 / _fps;
         _elapsed += seconds;
         // A small tolerance keeps 30 steps of 1/30 s at 30 fps from losing a frame to rounding.
@@ -138,18 +141,26 @@ void EditorClip::advanceTime(double seconds) {
             int next = _frame + 1;
             if (next > _def->totalFrames) {
                 if (!_def->loop) {
+                    // Started on the last frame: the timeline runs out here.
                     _playing = false;
+                    completed = true;
                     break;
                 }
                 next = 1;
+                completed = true;
             }
             enterFrame(next, true);
-            if (!_def->loop && _frame == _def->totalFrames) _playing = false;
+            if (_frame == _def->totalFrames && (!_def->loop || !_playing)) {
+                // Stopped on the last frame, by its own stop action or as a clip that does not loop.
+                _playing = false;
+                completed = true;
+            }
         }
         if (!_playing) _elapsed = 0;
     }
     for (auto& c : nested)
         if (c->parent() == this) c->advanceTime(seconds);
+    if (completed) dispatchEventWith(DisplayEvents::COMPLETE);
 }
 
 std::shared_ptr<DisplayObject> EditorClip::makeChild(const ClipChildDef& def) {

@@ -16,8 +16,15 @@ struct ClipLibraryState;
 
 // An instance of a clip-document class: a sprite whose children follow the class's timeline.
 // Made by ClipLibrary::create. Frames count from 1. Children are reached by name
-// (getChildByName); code may change them, and a change lasts until a keyframe places the child
-// anew. Bounds in the clip's own coordinates include invisible and transparent children.
+// (getChildByName, or down a path with getDescendant); code may change them, and a change lasts
+// until a keyframe places the child anew. Bounds in the clip's own coordinates include invisible
+// and transparent children.
+//
+// "complete" is sent at the end of the timeline, once per advanceTime that reaches it and after
+// the frame scripts of the frames it went through: when playing arrives on the last frame and
+// stops there (a clip with loop="false", or a stop action on the last frame), when a clip that does
+// not loop is played on from its last frame, and each time a looping clip wraps to frame 1. Gotos
+// never send it.
 class EditorClip : public Sprite, public IAnimatable {
 public:
     using FrameScript = std::function<void(EditorClip&)>;
@@ -25,7 +32,7 @@ public:
 
     ~EditorClip() override;
 
-    const std::string& className() const;
+    const std::string& className() const override;
     int currentFrame() const { return _frame; }
     int totalFrames() const;
     // The label of the current frame or of the nearest labelled frame before it ("" when none).

@@ -3,6 +3,7 @@
 #include "platform/core/Juggler.hpp"
 #include "platform/core/RuntimeClock.hpp"
 #include "platform/core/Tweener.hpp"
+#include "platform/net/HttpClient.hpp"
 
 #include <utility>
 
@@ -42,6 +43,8 @@ void CallScope::release() {
     Juggler::main().cancelGroup(group);
     Tweener::instance().cancelGroup(group);
     RuntimeClock::instance().cancelGroup(group);
+    // Web requests of this life too, when the web client has been made at all.
+    if (HttpClient* http = HttpClient::existing()) http->cancelGroup(group);
     // Dropping a subscription may run destructors that keep new ones here: take the list first.
     auto subscriptions = std::move(_subscriptions);
     _subscriptions.clear();

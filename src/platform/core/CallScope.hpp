@@ -10,11 +10,12 @@ namespace platform {
 // The teardown of one owner (an attempt at a level, a screen, an overlay) on every clock at once.
 //
 // - group() is the owner's call group: schedule its delayed and repeating calls on the animation
-//   clock, its tweens and delayed calls on the tween engine, and its timeouts on the runtime clock
-//   with it (CallOptions(target, scope.group()), TweenOptions().group(scope.group())).
+//   clock, its tweens and delayed calls on the tween engine, its timeouts on the runtime clock and
+//   its web requests with it (CallOptions(target, scope.group()), TweenOptions().group(scope.group())).
 // - keep() holds a subscription for as long as the scope lasts.
 // - cancel() cancels the group on Juggler::main(), Tweener::instance() and RuntimeClock::instance(),
-//   then drops the kept subscriptions (the last kept first). Nothing scheduled with that group runs
+//   and the web requests sent with it on HttpClient's shared client (when one exists), then drops
+//   the kept subscriptions (the last kept first). Nothing scheduled with that group runs
 //   afterwards, also when cancel() is called from inside one of the group's own calls. The scope
 //   then has a fresh group and no subscriptions, ready for the owner's next life; a group value
 //   read before cancel() belongs to the cancelled life.

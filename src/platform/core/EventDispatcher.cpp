@@ -23,17 +23,20 @@ struct EventDispatcher::Entry {
 struct EventDispatcher::State {
     std::vector<std::shared_ptr<Entry>> entries;
     bool alive = true;
+    EventDispatcher* owner = nullptr;
 
     bool remove(ListenerId id) {
         auto it = std::find_if(entries.begin(), entries.end(), [id](const auto& e) { return e->id == id; });
         if (it == entries.end()) return false;
         (*it)->removed = true;
+        const std::string type = (*it)->type;
         entries.erase(it);
+        if (alive && owner) owner->listenersChanged(type);
         return true;
     }
 };
 
-EventDispatcher::EventDispatcher() : _state(std::make_shared<State>()) {}
+EventDispatcher::EventDispatcher() : _state(std::make_shared<State>()) { _state->owner = this; }
 
 EventDispatcher::~EventDispatcher() {
     _state->alive = false;
@@ -41,7 +44,7 @@ EventDispatcher::~EventDispatcher() {
     _state->entries.clear();
 }
 
-EventDispatcher::EventDispatcher(const EventDispatcher&) : _state(std::make_shared<State>()) {}
+EventDispatcher::EventDispatcher(const EventDispatcher&) : _state(std::make_shared<State>()) { _state->owner = this; }
 
 EventDispatcher& EventDispatcher::operator=(const EventDispatcher&) { return *this; }
 
@@ -52,6 +55,7 @@ Subscription EventDispatcher::addEventListener(const std::string& type, Listener
     entry->capture = useCapture;
     entry->listener = std::move(listener);
     _state->entries.push_back(entry);
+    listenersChanged(type);
     std::weak_ptr<State> weak = _state;
     return Subscription(entry->id, [weak](ListenerId id) {
         if (auto state = weak.lock()) state->remove(id);
@@ -62,9 +66,14 @@ bool EventDispatcher::removeEventListener(ListenerId id) { return _state->remove
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
     auto& entries = _state->entries;
+    std::vector<std::string> types;
     for (auto& e : entries)
-        if (type.empty() || e->type == type) e->removed = true;
+        if (type.empty() || e->type == type) {
+            e->removed = true;
+            if (std::find(types.begin(), types.end(), e->type) == types.end()) types.push_back(e->type);
+        }
     std::erase_if(entries, [](const auto& e) { return e->removed; });
+    for (const std::string& t : types) listenersChanged(t);
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {

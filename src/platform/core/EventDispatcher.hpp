@@ -22,6 +22,8 @@ namespace platform {
 //   The chain is taken when the dispatch starts. Capture listeners run on the ancestors only (root
 //   first); the target runs its non-capture listeners; bubbling events then visit the ancestors'
 //   non-capture listeners, nearest first.
+// - listenersChanged(type) runs after a listener of that type was added or removed (by any path,
+//   including a dropped Subscription), while the dispatcher is alive; never from its destructor.
 class EventDispatcher {
 public:
     using Listener = std::function<void(Event&)>;
@@ -50,6 +52,10 @@ public:
 
     // The next dispatcher up the chain for capture and bubbling; none by default.
     virtual EventDispatcher* eventParent() const { return nullptr; }
+
+protected:
+    // See the contract above; nothing by default.
+    virtual void listenersChanged(const std::string& type) {}
 
 private:
     struct Entry;

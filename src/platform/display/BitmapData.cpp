@@ -19,33 +19,68 @@ std::shared_ptr<BitmapData> BitmapData::make(int width, int height, uint32_t fil
     return std::make_shared<BitmapData>(width, height, fill);
 }
 
+namespace {
+// A copy of a surface's pixels; nullptr and the reason when SDL cannot convert it.
+std::shared_ptr<BitmapData> copySurface(SDL_Surface* surface, std::string* error);
+} // namespace
+
 std::shared_ptr<BitmapData> BitmapData::fromSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
+    std::string error;
+    auto bmp = copySurface(surface, &error);
+    if (!bmp) Log::error("BitmapData: " + error);
+    return bmp;
+}
+
+namespace {
+std::shared_ptr<BitmapData> copySurface(SDL_Surface* surface, std::string* error) {
     SDL_Surface* conv = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!conv) {
-        Log::error(std::string("BitmapData: cannot convert surface: ") + SDL_GetError());
+        *error = std::string("cannot convert surface: ") + SDL_GetError();
         return nullptr;
     }
-    auto bmp = make(conv->w, conv->h);
+    auto bmp = BitmapData::make(conv->w, conv->h);
     SDL_LockSurface(conv);
     for (int y = 0; y < conv->h; ++y)
-        std::memcpy(bmp->_pixels.data() + size_t(y) * conv->w,
+        std::memcpy(bmp->pixels() + size_t(y) * conv->w,
                     static_cast<const uint8_t*>(conv->pixels) + size_t(y) * conv->pitch, size_t(conv->w) * 4);
     SDL_UnlockSurface(conv);
     SDL_FreeSurface(conv);
     return bmp;
 }
+} // namespace
 
 std::shared_ptr<BitmapData> BitmapData::load(const std::string& path) {
+    std::string error;
+    auto bmp = decode(path, &error);
+    if (!bmp) Log::error("BitmapData: " + error);
+    return bmp;
+}
+
+std::shared_ptr<BitmapData> BitmapData::decode(const std::string& path, std::string* error) {
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
-        Log::error("BitmapData: cannot read image '" + path + "': " + IMG_GetError());
+        *error = "cannot read image '" + path + "': " + IMG_GetError();
         return nullptr;
     }
-    auto bmp = fromSurface(s);
+    std::shared_ptr<BitmapData> bmp;
+    if (!SDL_ISPIXELFORMAT_INDEXED(s->format->format) && !SDL_HasColorKey(s)) {
+        // A plain pixel format converts straight into the bitmap: one copy fewer in memory.
+        bmp = BitmapData::make(s->w, s->h);
+        SDL_LockSurface(s);
+        const int rc = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
+                                         SDL_PIXELFORMAT_ARGB8888, bmp->pixels(), s->w * 4);
+        SDL_UnlockSurface(s);
+        if (rc != 0) bmp.reset();
+    }
+    if (!bmp) bmp = copySurface(s, error);
     SDL_FreeSurface(s);
     return bmp;
 }
+
+void BitmapData::prepareDecoders() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+void BitmapData::endDecoderThread() { SDL_TLSCleanup(); }
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;

@@ -22,6 +22,14 @@ public:
     static std::shared_ptr<BitmapData> fromSurface(SDL_Surface* surface);
     // A PNG (or any format SDL_image reads); nullptr and a log line naming the file on failure.
     static std::shared_ptr<BitmapData> load(const std::string& path);
+    // The same without the log line: nullptr and the reason in *error. Safe on any thread (the
+    // image formats are started on the main thread first, see prepareDecoders).
+    static std::shared_ptr<BitmapData> decode(const std::string& path, std::string* error);
+    // Starts SDL_image's decoders; call on the main thread before decoding on worker threads.
+    static void prepareDecoders();
+    // A worker thread that decoded calls this last: SDL keeps per-thread state (its error text)
+    // that it frees by itself only for threads it made.
+    static void endDecoderThread();
 
     int width() const { return _width; }
     int height() const { return _height; }

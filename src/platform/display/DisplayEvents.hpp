@@ -11,7 +11,7 @@ struct DisplayEvents {
     static constexpr const char* REMOVED = "removed";                  // bubbles; before the removal
     static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";  // before the removal
     static constexpr const char* ENTER_FRAME = "enterFrame";           // every frame, nodes on the stage
-    static constexpr const char* COMPLETE = "complete";                // a frame clip reached its end
+    static constexpr const char* COMPLETE = "complete";                // a frame or editor clip reached its end
     static constexpr const char* RESIZE = "resize";                    // the stage changed size
 };
 

@@ -9,7 +9,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
 
 namespace platform {
 
@@ -84,6 +88,25 @@ public:
     // Drawn once into a bitmap and reused until something inside changes.
     bool cacheAsBitmap() const { return _cacheAsBitmap; }
     void setCacheAsBitmap(bool v);
+    // A colour adjustment of everything the object draws, applied to each pixel (straight alpha,
+    // channels 0..1) in this order: times the colour multiplier (0xRRGGBB, white leaves colours
+    // as they are), times the brightness, then (c - 0.5) * contrast + 0.5, clamped. Brightness and
+    // contrast are 1 when normal and tween as "brightness" and "contrast". An adjusted object is
+    // drawn offscreen like a masked one.
+    float brightness() const { return _brightness; }
+    void setBrightness(float v);
+    float contrast() const { return _contrast; }
+    void setContrast(float v);
+    uint32_t colorMultiplier() const { return _colorMultiplier; }
+    void setColorMultiplier(uint32_t rgb);
+    bool hasColorAdjustment() const { return _brightness != 1 || _contrast != 1 || _colorMultiplier != 0xFFFFFF; }
+
+    // A rectangle in this object's coordinates outside which nothing of it shows (nor is hit).
+    // Where the object lies upright on the target it is the renderer's clip rectangle; turned or
+    // skewed, it is drawn as a mask; the pixels are the same either way.
+    const std::optional<Rectangle>& clipRect() const { return _clipRect; }
+    void setClipRect(const Rectangle& r);
+    void clearClipRect();
     // True while this object serves as another object's mask.
     bool isMask() const { return _maskedBy > 0; }
 
@@ -96,6 +119,22 @@ public:
     void removeFromParent();
     // Removes every listener (and, for containers, disposes the children). The object stays usable.
     virtual void dispose();
+
+    // -- attachments
+    // Values other code keeps with this object for as long as it lives, one per key (UIMaker keeps
+    // a button's listeners here, so that making the object a button again replaces them). Setting
+    // a key again replaces its value, nullptr removes it; attachment<T> answers nullptr for a key
+    // that holds no T. dispose() drops them all. Keep the object itself out of them (a value
+    // holding its own object strongly keeps it alive for ever).
+    template <class T>
+    void setAttachment(std::string_view key, std::shared_ptr<T> value) {
+        setAttachmentOf(key, std::move(value), typeid(T));
+    }
+    template <class T>
+    std::shared_ptr<T> attachment(std::string_view key) const {
+        const Attachment* a = findAttachment(key);
+        return a && *a->type == typeid(T) ? std::static_pointer_cast<T>(a->value) : nullptr;
+    }
 
     // -- geometry
     // The transform from this object's space to its parent's.
@@ -128,11 +167,16 @@ public:
     // compare it). Subclasses with their own content call contentChanged() when it changes.
     uint64_t treeRevision() const { return _treeRevision; }
     void contentChanged();
+    // For changes that may alter how any object looks without touching one (a font registered
+    // under a name texts already use): bumps a process-wide count the renderer compares.
+    static void everythingChanged();
+    static uint64_t globalRevision();
 
     EventDispatcher* eventParent() const override;
 
     // Tweened properties: "x", "y", "scaleX", "scaleY", "scale" (both), "rotation" (radians),
-    // "alpha", "pivotX", "pivotY", "width", "height". Subclasses may add their own.
+    // "alpha", "pivotX", "pivotY", "width", "height", "brightness", "contrast". Subclasses may add
+    // their own.
     std::optional<double> getTweenProperty(std::string_view name) const override;
     bool setTweenProperty(std::string_view name, double value) override;
 
@@ -150,9 +194,20 @@ public:
 protected:
     // Called by setters that change placement: parent-side caches become stale.
     void transformChanged();
+    // Keeps the stage's register of enter-frame listeners up to date.
+    void listenersChanged(const std::string& type) override;
 
 private:
     friend class RenderSupport;
+    friend class Stage;
+
+    struct Attachment {
+        std::string key;
+        const std::type_info* type;
+        std::shared_ptr<void> value;
+    };
+    void setAttachmentOf(std::string_view key, std::shared_ptr<void> value, const std::type_info& type);
+    const Attachment* findAttachment(std::string_view key) const;
 
     float _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _pivotX = 0, _pivotY = 0;
     float _alpha = 1;
@@ -162,14 +217,19 @@ private:
     bool _cacheAsBitmap = false;
     BlendMode _blendMode = BlendMode::Auto;
     std::string _name;
+    std::vector<Attachment> _attachments;
     DisplayObjectContainer* _parent = nullptr;
     std::shared_ptr<DisplayObject> _mask;
     std::shared_ptr<GlowFilter> _filter;
+    std::optional<Rectangle> _clipRect;
+    float _brightness = 1, _contrast = 1;
+    uint32_t _colorMultiplier = 0xFFFFFF;
     int _maskedBy = 0;
     mutable Matrix _matrix;
     mutable bool _matrixDirty = true;
     uint64_t _treeRevision = 0;
     std::shared_ptr<OffscreenCache> _offscreen;
+    int _enterFrameSlot = -1;  // place in Stage's register of enter-frame listeners; -1: not in it
 };
 
 } // namespace platform

@@ -2,9 +2,13 @@
 
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/RenderSupport.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/display/Stage.hpp"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 
@@ -114,6 +118,58 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
     for (const DisplayObject* o = object; o; o = o->parent())
         if (o == this) return true;
     return false;
+}
+
+namespace {
+
+// A readable class name ("platform::TextField") for a log line.
+std::string readableTypeName(const std::type_info& type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : type.name();
+    std::free(name);
+    return out;
+}
+
+} // namespace
+
+const std::string& DisplayObjectContainer::className() const {
+    static const std::string none;
+    return none;
+}
+
+DisplayObjectContainer::Ptr DisplayObjectContainer::findDescendant(std::string_view path) const {
+    const DisplayObjectContainer* at = this;
+    Ptr found;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t end = std::min(path.find('/', begin), path.size());
+        const std::string_view step = path.substr(begin, end - begin);
+        found = nullptr;
+        if (at && !step.empty()) {
+            for (const Ptr& child : at->_children) {
+                if (child->name() == step ||
+                    (child->isContainer() && static_cast<const DisplayObjectContainer&>(*child).className() == step)) {
+                    found = child;
+                    break;
+                }
+            }
+        }
+        if (!found) {
+            Log::warn("getDescendant: no '" + std::string(step) + "' in path '" + std::string(path) + "'" +
+                      (at ? std::string() : " (the step before holds no children)"));
+            return nullptr;
+        }
+        if (end == path.size()) return found;
+        at = found->isContainer() ? static_cast<const DisplayObjectContainer*>(found.get()) : nullptr;
+        begin = end + 1;
+    }
+}
+
+void DisplayObjectContainer::logDescendantOfOtherType(std::string_view path, const DisplayObject& found,
+                                                      const std::type_info& wanted) const {
+    Log::warn("getDescendant: '" + std::string(path) + "' is a " + readableTypeName(typeid(found)) + ", not a " +
+              readableTypeName(wanted));
 }
 
 void DisplayObjectContainer::dispose() {

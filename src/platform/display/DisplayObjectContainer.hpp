@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -44,6 +47,27 @@ public:
     void sortChildren(const std::function<bool(const Ptr& a, const Ptr& b)>& less);
     // Whether the object is this container or lies anywhere inside it.
     bool contains(const DisplayObject* object) const;
+
+    // The clip class this container was made from: "" for a plain container; an editor clip
+    // answers its clip-document class.
+    virtual const std::string& className() const;
+
+    // Follows a path of steps joined by "/" ("body/scoreTxtContainer/txtMC/TXT"): each step is
+    // the first child, in child order, of the object the previous step reached (this container for
+    // the first) whose name is the step or that is a container of that class (className). Answers
+    // the object the last step reaches as a T, or nullptr; then a warning names the missing step
+    // (or the class found where a T was asked for) and the whole path. An empty path or step, or a
+    // step below an object that holds no children, finds nothing.
+    template <class T = DisplayObject>
+    std::shared_ptr<T> getDescendant(std::string_view path) const {
+        Ptr found = findDescendant(path);
+        if (!found) return nullptr;
+        auto typed = std::dynamic_pointer_cast<T>(found);
+        if (!typed) logDescendantOfOtherType(path, *found, typeid(T));
+        return typed;
+    }
+    // The lookup of getDescendant without the type (same steps, same warning when absent).
+    Ptr findDescendant(std::string_view path) const;
     const std::vector<Ptr>& children() const { return _children; }
 
     // When set, a touch on any child hits this container itself.
@@ -64,6 +88,9 @@ protected:
     DisplayObjectContainer() = default;
 
 private:
+    void logDescendantOfOtherType(std::string_view path, const DisplayObject& found,
+                                  const std::type_info& wanted) const;
+
     std::vector<Ptr> _children;
     bool _touchGroup = false;
 };

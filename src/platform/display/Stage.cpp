@@ -26,13 +26,49 @@ void Stage::setSize(float width, float height) {
     dispatchEventWith(DisplayEvents::RESIZE);
 }
 
+namespace {
+// Objects that listen for "enterFrame", in no order. Never destroyed, so that objects that outlive
+// static destruction can still leave it.
+std::vector<DisplayObject*>& enterFrameListeners() {
+    static auto* listeners = new std::vector<DisplayObject*>();
+    return *listeners;
+}
+} // namespace
+
+void Stage::trackEnterFrame(DisplayObject& object, bool listens) {
+    auto& all = enterFrameListeners();
+    if (listens && object._enterFrameSlot < 0) {
+        object._enterFrameSlot = int(all.size());
+        all.push_back(&object);
+    } else if (!listens && object._enterFrameSlot >= 0) {
+        DisplayObject* last = all.back();
+        all[size_t(object._enterFrameSlot)] = last;
+        last->_enterFrameSlot = object._enterFrameSlot;
+        all.pop_back();
+        object._enterFrameSlot = -1;
+    }
+}
+
 void Stage::advanceFrame(double passedTime) {
-    std::vector<Ptr> all;
-    collectSubtree(all);
-    for (auto& o : all) {
-        if (!o->hasEventListener(DisplayEvents::ENTER_FRAME) || o->stage() != this) continue;
+    // Tree order is the order of the child-index paths from the stage down.
+    struct Listening {
+        std::vector<int> path;
+        Ptr object;
+    };
+    std::vector<Listening> order;
+    for (DisplayObject* o : enterFrameListeners()) {
+        if (o->stage() != this) continue;
+        Listening l;
+        for (DisplayObject* n = o; n->parent(); n = n->parent()) l.path.push_back(n->parent()->getChildIndex(n));
+        std::reverse(l.path.begin(), l.path.end());
+        l.object = o->shared_from_this();
+        order.push_back(std::move(l));
+    }
+    std::sort(order.begin(), order.end(), [](const Listening& a, const Listening& b) { return a.path < b.path; });
+    for (auto& l : order) {
+        if (!l.object->hasEventListener(DisplayEvents::ENTER_FRAME) || l.object->stage() != this) continue;
         EnterFrameEvent e(passedTime);
-        o->dispatchEvent(e);
+        l.object->dispatchEvent(e);
     }
 }
 

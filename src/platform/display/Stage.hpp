@@ -33,9 +33,14 @@ public:
     const std::shared_ptr<Sprite>& battleLayer() const { return _battle; }
     const std::shared_ptr<Sprite>& menuLayer() const { return _menu; }
 
-    // Sends "enterFrame" to every object on the stage that listens for it (a snapshot taken first;
-    // objects that left the stage meanwhile are skipped).
+    // Sends "enterFrame" to every object on the stage that listens for it, in tree order (a parent
+    // before its children, children in their order). The listening objects are taken first: an
+    // object that left the stage or stopped listening meanwhile is skipped, and one that starts
+    // listening or joins the stage during the frame first hears the next frame.
     void advanceFrame(double passedTime);
+    // The register of objects (on a stage or not) that listen for "enterFrame", which advanceFrame
+    // walks instead of the whole tree; kept by DisplayObject as its listeners change.
+    static void trackEnterFrame(DisplayObject& object, bool listens);
 
     // Pointer input in stage coordinates.
     void touchBegan(float x, float y);

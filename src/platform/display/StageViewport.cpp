@@ -21,4 +21,13 @@ Point StageViewport::windowToStage(const Point& window, int windowWidth, int win
     return fit(stageWidth, stageHeight, drawableWidth, drawableHeight).drawableToStage(drawable);
 }
 
+Point StageViewport::stageToWindow(const Point& stage, int windowWidth, int windowHeight, int drawableWidth,
+                                   int drawableHeight, float stageWidth, float stageHeight) {
+    const StageViewport v = fit(stageWidth, stageHeight, drawableWidth, drawableHeight);
+    const Point drawable(stage.x * v.scale + v.offsetX, stage.y * v.scale + v.offsetY);
+    const float sx = drawableWidth > 0 && windowWidth > 0 ? float(windowWidth) / drawableWidth : 1.0f;
+    const float sy = drawableHeight > 0 && windowHeight > 0 ? float(windowHeight) / drawableHeight : 1.0f;
+    return {drawable.x * sx, drawable.y * sy};
+}
+
 } // namespace platform

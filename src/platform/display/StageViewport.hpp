@@ -24,6 +24,9 @@ struct StageViewport {
     // The one mapping used for input: window point -> drawable pixel -> stage point.
     static Point windowToStage(const Point& window, int windowWidth, int windowHeight, int drawableWidth,
                                int drawableHeight, float stageWidth, float stageHeight);
+    // Its inverse: where a stage point lies in window coordinates (a scripted tap by name).
+    static Point stageToWindow(const Point& stage, int windowWidth, int windowHeight, int drawableWidth,
+                               int drawableHeight, float stageWidth, float stageHeight);
 };
 
 } // namespace platform

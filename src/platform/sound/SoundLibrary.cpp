@@ -44,6 +44,8 @@ std::vector<SoundLibrary::Entry> SoundLibrary::readManifest(const std::string& d
             e.bytes = item.at("bytes").get<uint64_t>();
             e.lengthMs = item.value("lengthMs", 0.0);
             e.loop = item.value("loop", false);
+            e.rate = item.value("rate", 0);
+            e.channels = item.value("channels", 1);
             e.hash = item.value("hash", std::string());
             if (e.name.empty()) throw SoundLibraryError("sound library: " + path + " has a sound without a name");
             if (!plainFileName(e.file)) {

@@ -15,9 +15,11 @@ namespace platform {
 //
 //   { "library": "Sounds", "version": 1,
 //     "sounds": [ { "name": "Sfx_Menu_Click_01", "file": "Sfx_Menu_Click_01.wav", "bytes": 5336,
-//                   "lengthMs": 60.0, "loop": false, "hash": "..." }, ... ] }
+//                   "lengthMs": 60.0, "loop": false, "rate": 44100, "channels": 1,
+//                   "hash": "..." }, ... ] }
 //
-// `bytes` is the file's size (loading progress), `loop` marks sounds made to repeat seamlessly and
+// `bytes` is the file's size (loading progress), `loop` marks sounds made to repeat seamlessly,
+// `rate` and `channels` give the WAV's format (1 or 2 channels; 0 for a rate means unstated) and
 // `hash` identifies the recipe the file was made from (the synthesiser uses it to skip unchanged
 // sounds). Sounds are answered by name, the name being the class name the game asks for.
 class SoundLibrary {
@@ -31,6 +33,8 @@ public:
         uint64_t bytes = 0;
         double lengthMs = 0;
         bool loop = false;
+        int rate = 0;
+        int channels = 1;
         std::string hash;
     };
 

@@ -27,6 +27,11 @@ std::vector<std::string> checkSoundLibrary(const std::string& dir, Mixer& mixer)
             problems.push_back(e.name + ": " + std::to_string(sound->lengthMs()) + " ms, the manifest says " +
                                std::to_string(e.lengthMs));
         }
+        if (sound->channels() != e.channels || (e.rate > 0 && sound->sampleRate() != e.rate)) {
+            problems.push_back(e.name + ": " + std::to_string(sound->channels()) + " channels at " +
+                               std::to_string(sound->sampleRate()) + " Hz, the manifest says " +
+                               std::to_string(e.channels) + " at " + std::to_string(e.rate));
+        }
         int peak = 0;
         for (int16_t s : sound->samples()) peak = std::max(peak, std::abs(int(s)));
         if (peak >= 32767) problems.push_back(e.name + ": reaches full scale (clipped)");

@@ -4,14 +4,17 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/TextFile.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -73,12 +76,86 @@ bool syncDirectory(const fs::path& dir) {
     return ok;
 }
 
+// Puts one store's bytes on the device; runs on the writer thread. The current file stays in place
+// until the new one, complete and synced, is renamed over it.
+bool writeStoreFile(const fs::path& directory, const std::string& name, const std::string& text) {
+    const fs::path main = directory / (name + ".json");
+    fs::path tmp = main;
+    tmp += ".tmp";
+    fs::path backup = main;
+    backup += ".bak";
+    std::error_code ec;
+
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::error("[LocalStore] cannot write " + tmp.string() + ": " + errnoText());
+        return false;
+    }
+    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    std::string why = ok ? "" : errnoText();
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        Log::error("[LocalStore] cannot write " + tmp.string() + ": " + why);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // Keep the current file as the backup. A hard link leaves the current file in place throughout,
+    // so the store is never without a complete "<name>.json".
+    if (fs::exists(main, ec)) {
+        ::unlink(backup.c_str());
+        if (::link(main.c_str(), backup.c_str()) != 0) {
+            fs::copy_file(main, backup, fs::copy_options::overwrite_existing, ec);
+            if (ec) Log::warn("[LocalStore] cannot keep a backup of " + main.string() + ": " + ec.message());
+        }
+    }
+    if (::rename(tmp.c_str(), main.c_str()) != 0) {
+        Log::error("[LocalStore] cannot replace " + main.string() + ": " + errnoText());
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (!syncDirectory(directory)) {
+        Log::error("[LocalStore] cannot sync the store folder " + directory.string() + ": " + errnoText());
+        return false;
+    }
+    return true;
+}
+
+// Every LocalStore alive, so that the App can drain them all and a store read from its file first
+// waits for a write of that file still pending in another LocalStore of the same folder. Kept for the
+// whole process: stores held by static state are destroyed at exit.
+struct Registry {
+    std::mutex mutex;
+    std::vector<LocalStore*> stores;
+};
+
+Registry& registry() {
+    static Registry* r = new Registry;
+    return *r;
+}
+
 } // namespace
 
 LocalStore::LocalStore(fs::path directory) : _directory(std::move(directory)) {
     std::error_code ec;
     fs::create_directories(_directory, ec);
     if (ec) Log::error("[LocalStore] cannot create the store folder " + _directory.string() + ": " + ec.message());
+    _key = fs::absolute(_directory, ec).lexically_normal();
+    if (ec) _key = _directory.lexically_normal();
+    _writer = std::make_unique<StoreFileWriter>(
+        [dir = _directory](const std::string& name, const std::string& bytes) { return writeStoreFile(dir, name, bytes); });
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.stores.push_back(this);
+}
+
+LocalStore::~LocalStore() {
+    {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        r.stores.erase(std::remove(r.stores.begin(), r.stores.end(), this), r.stores.end());
+    }
+    // Every pending write reaches the device before the store goes.
+    _writer.reset();
 }
 
 std::shared_ptr<LocalStore> LocalStore::make(fs::path directory) {
@@ -164,7 +241,11 @@ LocalStore::Entry LocalStore::load(const std::string& name) const {
 LocalStore::Entry& LocalStore::entry(const std::string& name) {
     checkName(name);
     auto it = _stores.find(name);
-    if (it == _stores.end()) it = _stores.emplace(name, load(name)).first;
+    if (it == _stores.end()) {
+        // Another LocalStore of this folder may still be writing the file: read its newest bytes.
+        drainEverywhere(name);
+        it = _stores.emplace(name, load(name)).first;
+    }
     return it->second;
 }
 
@@ -179,6 +260,7 @@ std::uint64_t LocalStore::flushCount(const std::string& name) const {
 
 fs::path LocalStore::keepCopy(const std::string& name) {
     fs::path source = filePath(name);
+    drainEverywhere(name);
     std::error_code ec;
     if (!fs::exists(source, ec)) {
         source += ".bak";
@@ -200,52 +282,41 @@ fs::path LocalStore::keepCopy(const std::string& name) {
 
 bool LocalStore::flush(const std::string& name) {
     Entry& e = entry(name);
-    const fs::path main = filePath(name);
-    fs::path tmp = main;
-    tmp += ".tmp";
-    fs::path backup = main;
-    backup += ".bak";
-    std::error_code ec;
     if (e.blocked) {
-        Log::error("[LocalStore] not writing " + main.string() + ": an unreadable file there could not be moved aside");
+        Log::error("[LocalStore] not writing " + filePath(name).string() +
+                   ": an unreadable file there could not be moved aside");
         return false;
     }
     // Compact: an indented file grows with the square of its nesting.
-    const std::string text = e.data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::error("[LocalStore] cannot write " + tmp.string() + ": " + errnoText());
-        return false;
-    }
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    std::string why = ok ? "" : errnoText();
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        Log::error("[LocalStore] cannot write " + tmp.string() + ": " + why);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Keep the current file as the backup. A hard link leaves the current file in place throughout,
-    // so the store is never without a complete "<name>.json".
-    if (fs::exists(main, ec)) {
-        ::unlink(backup.c_str());
-        if (::link(main.c_str(), backup.c_str()) != 0) {
-            fs::copy_file(main, backup, fs::copy_options::overwrite_existing, ec);
-            if (ec) Log::warn("[LocalStore] cannot keep a backup of " + main.string() + ": " + ec.message());
-        }
-    }
-    if (::rename(tmp.c_str(), main.c_str()) != 0) {
-        Log::error("[LocalStore] cannot replace " + main.string() + ": " + errnoText());
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (!syncDirectory(_directory)) {
-        Log::error("[LocalStore] cannot sync the store folder " + _directory.string() + ": " + errnoText());
-        return false;
-    }
+    std::string text = e.data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     ++e.flushes;
+    _writer->submit(name, std::move(text));
     return true;
+}
+
+bool LocalStore::drain() { return _writer->drain(); }
+
+bool LocalStore::drain(const std::string& name) {
+    checkName(name);
+    return _writer->drain(name);
+}
+
+std::uint64_t LocalStore::fileWrites(const std::string& name) const { return _writer->writes(name); }
+
+bool LocalStore::drainAll() {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    bool ok = true;
+    for (LocalStore* store : r.stores) ok = store->_writer->drain() && ok;
+    return ok;
+}
+
+void LocalStore::drainEverywhere(const std::string& name) {
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    for (LocalStore* store : r.stores) {
+        if (store->_key == _key) store->_writer->drain(name);
+    }
 }
 
 } // namespace platform

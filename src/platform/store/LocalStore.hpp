@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/store/StoreFileWriter.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -30,12 +32,23 @@ struct StoreReport {
 };
 
 // The local persistent store: a directory of named stores, each a JSON file "<name>.json" holding one
-// record. open() hands out the live record of a store, loading it on first use; flush() writes the
-// whole store to the device and returns once it is there.
+// record. open() hands out the live record of a store, loading it on first use; flush() saves the
+// whole store.
+//
+// Threads: every call is made on the main thread. flush() only serialises the record there; the
+// bytes go to the store's writer thread (StoreFileWriter), which writes stores in the order they
+// were flushed and keeps only the newest waiting bytes of each store, so several flushes of a store
+// in one frame cost one file write. The record in memory is always the newest version, and a store
+// opened from its file first waits for any write of that file still pending in another LocalStore of
+// the same folder. drain() returns once everything flushed is on the device (or has failed);
+// drainAll() does that for every LocalStore alive, and the App calls it on "deactivate", before it
+// quits and when a run ends. The destructor drains too.
 //
 // A write goes to "<name>.json.tmp", is synced, the current file is kept as "<name>.json.bak" and the
 // new one is renamed into place, then the directory is synced. A crash at any moment therefore leaves
-// either the old or the new complete version under "<name>.json".
+// either the old or the new complete version under "<name>.json". A write the device refuses (disk
+// full, read-only folder) is logged with the store and the error and leaves the previous file as it
+// was; it is tried again at the next flush or drain of that store.
 //
 // A store file is written compactly (no indentation). It is unreadable when it is not a regular file
 // (a FIFO or device there is never waited on), nests deeper than JsonDepth::MAX, is not JSON or is
@@ -47,15 +60,25 @@ struct StoreReport {
 class LocalStore {
 public:
     explicit LocalStore(std::filesystem::path directory);
+    ~LocalStore();
+    LocalStore(const LocalStore&) = delete;
+    LocalStore& operator=(const LocalStore&) = delete;
     static std::shared_ptr<LocalStore> make(std::filesystem::path directory);
 
     static bool isValidName(std::string_view name);
 
     // The live record of the store; changes are kept in memory until flush(name).
     StoreValue& open(const std::string& name);
-    // Writes the store to the device. False (and a log line) when the device refused the write; the
-    // record in memory and the previous file stay as they were.
+    // Hands the store's bytes to the writer thread and returns at once. False (and a log line) only
+    // when the store must not be written at all (an unreadable file that could not be moved aside).
     bool flush(const std::string& name);
+
+    // Wait until every flushed store (or the one store) is on the device; answer false when a write
+    // failed (logged; the previous file stays, and the bytes are tried again at the next flush or drain).
+    bool drain();
+    bool drain(const std::string& name);
+    // drain() of every LocalStore alive.
+    static bool drainAll();
 
     // Copies the store's file as it is on the device (or its backup when the file is gone) to
     // "<name>.json.kept-<n>" before the caller repairs damaged data. Answers the copy's path, or an
@@ -64,8 +87,11 @@ public:
 
     // How the store was found when it was opened (opens it when it is not open yet).
     const StoreReport& report(const std::string& name);
-    // Successful flushes of the store during the life of this object.
+    // Flushes of the store accepted during the life of this object.
     std::uint64_t flushCount(const std::string& name) const;
+    // Writes of the store that reached the device: fewer than the flushes when flushes came faster
+    // than the device took them.
+    std::uint64_t fileWrites(const std::string& name) const;
 
     const std::filesystem::path& directory() const { return _directory; }
     std::filesystem::path filePath(const std::string& name) const;
@@ -81,9 +107,13 @@ private:
     Entry& entry(const std::string& name);
     Entry load(const std::string& name) const;
     static void checkName(const std::string& name);
+    // Waits for a pending write of this store's file in any LocalStore of this folder.
+    void drainEverywhere(const std::string& name);
 
     std::filesystem::path _directory;
+    std::filesystem::path _key;  // the folder, absolute: which LocalStores share files
     std::map<std::string, Entry> _stores;
+    std::unique_ptr<StoreFileWriter> _writer;
 };
 
 } // namespace platform

@@ -34,16 +34,9 @@ void setColor(cairo_t* cr, uint32_t rgb, double alpha) {
 
 } // namespace
 
-RgbaImage ShapeRasterizer::rasterize(const std::vector<GraphicsItem>& items, int width, int height, const Matrix& m,
-                                     const ColorTransform& colors) {
-    RgbaImage out(std::max(0, width), std::max(0, height));
-    if (out.empty()) return out;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        throw std::runtime_error("shape rasteriser: cannot make a " + std::to_string(width) + "x" +
-                                 std::to_string(height) + " surface");
-    }
+namespace {
+
+void drawItems(cairo_surface_t* surface, const std::vector<GraphicsItem>& items, const ShapeRasterizer::Matrix& m) {
     cairo_t* cr = cairo_create(surface);
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
@@ -56,9 +49,26 @@ RgbaImage ShapeRasterizer::rasterize(const std::vector<GraphicsItem>& items, int
         tracePath(cr, item.path);
         if (item.fill) {
             cairo_set_fill_rule(cr, item.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-            setColor(cr, item.fill->color, item.fill->alpha);
+            cairo_pattern_t* gradient = nullptr;
+            if (const auto& g = item.fill->gradient) {
+                // Across the path's own bounds, in its coordinates.
+                const VectorRect b = item.path.bounds();
+                const bool vertical = g->direction == GradientFill::Direction::Vertical;
+                gradient = vertical ? cairo_pattern_create_linear(0, b.y, 0, b.bottom())
+                                    : cairo_pattern_create_linear(b.x, 0, b.right(), 0);
+                auto stop = [&](double at, uint32_t rgb, double alpha) {
+                    cairo_pattern_add_color_stop_rgba(gradient, at, ((rgb >> 16) & 0xFF) / 255.0,
+                                                      ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+                };
+                stop(0, g->fromColor, g->fromAlpha);
+                stop(1, g->toColor, g->toAlpha);
+                cairo_set_source(cr, gradient);
+            } else {
+                setColor(cr, item.fill->color, item.fill->alpha);
+            }
             if (item.stroke) cairo_fill_preserve(cr);
             else cairo_fill(cr);
+            if (gradient) cairo_pattern_destroy(gradient);
         }
         if (item.stroke) {
             setColor(cr, item.stroke->color, item.stroke->alpha);
@@ -74,6 +84,25 @@ RgbaImage ShapeRasterizer::rasterize(const std::vector<GraphicsItem>& items, int
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+}
+
+void throwNoSurface(int width, int height) {
+    throw std::runtime_error("shape rasteriser: cannot make a " + std::to_string(width) + "x" +
+                             std::to_string(height) + " surface");
+}
+
+} // namespace
+
+RgbaImage ShapeRasterizer::rasterize(const std::vector<GraphicsItem>& items, int width, int height, const Matrix& m,
+                                     const ColorTransform& colors) {
+    RgbaImage out(std::max(0, width), std::max(0, height));
+    if (out.empty()) return out;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        throwNoSurface(width, height);
+    }
+    drawItems(surface, items, m);
 
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -99,6 +128,35 @@ RgbaImage ShapeRasterizer::rasterize(const std::vector<GraphicsItem>& items, int
     }
     cairo_surface_destroy(surface);
     return out;
+}
+
+void ShapeRasterizer::rasterizeArgb(const std::vector<GraphicsItem>& items, uint32_t* argb, int width, int height,
+                                    const Matrix& m) {
+    if (width <= 0 || height <= 0) return;
+    if (cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width) != width * 4) throwNoSurface(width, height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        throwNoSurface(width, height);
+    }
+    drawItems(surface, items, m);
+    cairo_surface_destroy(surface);
+    // Cairo leaves premultiplied pixels: only the partly covered ones change.
+    const size_t count = size_t(width) * size_t(height);
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t p = argb[i];
+        const uint32_t a = p >> 24;
+        if (a == 0xFF) continue;
+        if (a == 0) {
+            argb[i] = 0;
+            continue;
+        }
+        const uint32_t r = uint8_t((((p >> 16) & 0xFF) * 255 + a / 2) / a);
+        const uint32_t g = uint8_t((((p >> 8) & 0xFF) * 255 + a / 2) / a);
+        const uint32_t b = uint8_t(((p & 0xFF) * 255 + a / 2) / a);
+        argb[i] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
 }
 
 ShapeRasterizer::Result ShapeRasterizer::rasterize(const Graphics& graphics, double scale, const ColorTransform& colors) {

@@ -18,6 +18,11 @@ public:
     // the colour transform to every pixel.
     static RgbaImage rasterize(const std::vector<GraphicsItem>& items, int width, int height, const Matrix& m,
                                const ColorTransform& colors = {});
+    // The same pixels as rasterize() with no colour transform, drawn straight into width x height
+    // 0xAARRGGBB pixels (rows packed, no padding) that must be transparent (0) on the way in; a
+    // transparent result pixel is 0. One picture's worth of memory instead of three.
+    static void rasterizeArgb(const std::vector<GraphicsItem>& items, uint32_t* argb, int width, int height,
+                              const Matrix& m);
 
     // The whole drawing at the given scale: the picture covers the bounds rounded out to whole
     // pixels (plus one pixel of anti-aliasing on each side); originX/originY receive the local

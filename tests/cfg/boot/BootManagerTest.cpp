@@ -45,6 +45,8 @@ TEST(BootManager, CoreAppliesTheSavedMute) {
         StartupRig first("boot-mute");
         ASSERT_TRUE(first.runUntil([&] { return first.inMenu(); }, 600));
         game::Game::instance().mute(true);
+        // The player's profile as a quit would leave it: every save on the device.
+        platform::LocalStore::drainAll();
         std::filesystem::copy(first.dir / "profile", saved);
     }
     StartupRig::Options options;

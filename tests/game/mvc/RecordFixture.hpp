@@ -30,6 +30,7 @@ protected:
     }
     void TearDown() override {
         game::PersistenceManager::reset();
+        platform::LocalStore::drainAll();
         std::filesystem::remove_all(dir);
     }
 
@@ -41,13 +42,17 @@ protected:
         if (boot) game::PersistenceManager::boot();
     }
 
+    // A file of the profile folder as it is on the device, once every pending write is there.
     std::string fileText(const std::string& file) const {
+        if (store) store->drain();
         std::ifstream in(dir / file, std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();
         return s.str();
     }
+    // Replaces a file of the profile folder once no write of a store is pending there.
     void writeFile(const std::string& file, const std::string& text) const {
+        platform::LocalStore::drainAll();
         std::ofstream out(dir / file, std::ios::binary | std::ios::trunc);
         out << text;
     }

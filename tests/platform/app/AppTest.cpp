@@ -11,11 +11,16 @@
 #include "platform/display/Quad.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "platform/net/LoopbackHttpServer.hpp"
 #include "platform/sound/Mixer.hpp"
 #include "platform/sound/RecordingMixer.hpp"
 #include "platform/sound/Sound.hpp"
 #include "platform/sound/SoundChannel.hpp"
+#include "platform/text/TextField.hpp"
+#include "platform/store/LocalStore.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -25,6 +30,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 using platform::App;
 using platform::CommandLine;
@@ -486,4 +492,123 @@ TEST_F(HeadlessApp, SoundTimePassesWithTheFramesAndEndsArriveInTheInputPhase) {
     // The App lets go of its mixer when it ends; the next user of the shared mixer gets a new one.
     app.reset();
     EXPECT_NE(platform::Mixer::shared(), recording);
+}
+
+// A tap by name presses at the centre of the object through the ordinary pointer path and releases
+// there a frame later; texts logs the visible texts; a path that matches nothing visible ends the
+// run after that frame with status 1 and the line named, delivering nothing more.
+TEST_F(HeadlessApp, ScriptedTapsAndTextsByNameFindTheirObjectsOnTheStage) {
+    auto app = make(options("2 tapname box/target\n4 texts box\n6 tapname box/nothing\n6 key E\n8 tap 1 1\n", 12));
+    ASSERT_TRUE(app->start());
+    auto box = platform::Sprite::make();
+    box->setName("box");
+    auto target = platform::Quad::make(200, 100);
+    target->setName("target");
+    target->setPosition(100, 100);
+    auto label = platform::TextField::make(100, 20, "Go");
+    label->setName("label");
+    box->addChild(target);
+    box->addChild(label);
+    app->stage()->menuLayer()->addChild(box);
+    std::vector<std::string> seen;
+    app->setPointerHandler([&](const InputEvent& e) {
+        seen.push_back("pointer " + std::to_string(static_cast<int>(e.kind)) + " " +
+                       std::to_string(static_cast<int>(e.x)) + "," + std::to_string(static_cast<int>(e.y)) +
+                       " @" + std::to_string(app->frameCount()));
+    });
+    auto clicks = target->addEventListener(platform::TouchEvent::CLICK, [&](platform::Event&) {
+        seen.push_back("click @" + std::to_string(app->frameCount()));
+    });
+    auto keys = app->addEventListener(KeyboardEvent::KEY_DOWN, [&](platform::Event&) { seen.push_back("key"); });
+    Log::Capture log;
+    EXPECT_EQ(app->run(), 1);
+    EXPECT_EQ(app->frameCount(), 6);
+    const int down = static_cast<int>(InputEvent::Kind::PointerDown);
+    const int up = static_cast<int>(InputEvent::Kind::PointerUp);
+    EXPECT_EQ(seen, (std::vector<std::string>{"pointer " + std::to_string(down) + " 200,150 @2",
+                                              "pointer " + std::to_string(up) + " 200,150 @3", "click @3"}));
+    EXPECT_FALSE(log.contains("events were due")) << "a failed script is not reported as undelivered events";
+    EXPECT_TRUE(log.contains("script texts box: label=\"Go\""));
+    EXPECT_TRUE(log.contains("brumvale: --script: " + (_dir / "input.script").string() +
+                             ":3: nothing visible at 'box/nothing'"));
+}
+
+// What was saved before the game went to the background, and what its "deactivate" listeners save,
+// is on the device once the event is through; the same holds when a run ends.
+TEST_F(HeadlessApp, DeactivateAndTheEndOfARunPutEverySaveOnTheDevice) {
+    auto app = make(options("2 deactivate\n3 activate\n", 4));
+    ASSERT_TRUE(app->start()) << app->startError();
+    platform::LocalStore store(_dir / "profile");
+    // Large stores, so that the writer is still busy with them when the event comes.
+    auto fill = [&](const std::string& name, int version) {
+        platform::StoreValue& data = store.open(name);
+        for (int i = 0; i < 5000; ++i) data["k" + std::to_string(i)] = version * 100000 + i;
+        ASSERT_TRUE(store.flush(name));
+    };
+    auto onDisk = [&](const std::string& name) {
+        return platform::StoreValue::parse(read(_dir / "profile" / (name + ".json")), nullptr, false);
+    };
+    std::vector<std::string> checks;
+    auto listener = app->addEventListener(App::DEACTIVATE, [&](platform::Event&) { fill("late", 1); });
+    _loop.setEnterFrameHook([&] {
+        if (app->frameCount() == 1) {
+            for (const char* name : {"a", "b", "c"}) fill(name, 1);
+        }
+        if (app->frameCount() == 2) {
+            // The deactivate of this frame's input phase has been through: first the counts, quickly,
+            // then the contents.
+            for (const char* name : {"late", "c", "b", "a"}) {
+                if (store.fileWrites(name) != 1) checks.push_back(name);
+            }
+            for (const char* name : {"late", "c", "b", "a"}) {
+                if (onDisk(name) != store.open(name)) checks.push_back(name);
+            }
+        }
+        if (app->frameCount() == 4) fill("a", 2);
+    });
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_TRUE(checks.empty()) << "not on the device at the deactivate: " << checks.front();
+    EXPECT_EQ(onDisk("a"), store.open("a")) << "the save of the last frame is on the device when the run ends";
+}
+
+// Web requests complete on the main thread in the input phase of a frame, before its frame work;
+// an App that goes cancels what it still has in flight, without completions.
+TEST_F(HeadlessApp, WebRequestsCompleteInTheInputPhase) {
+    brumtest::LoopbackHttpServer server;
+    ASSERT_TRUE(server.ok());
+    auto app = make(options("", 0));
+    ASSERT_TRUE(app->start()) << app->startError();
+    ASSERT_NE(app->http(), nullptr);
+    EXPECT_EQ(platform::HttpClient::shared(), app->http());
+
+    std::vector<std::string> seen;
+    bool inFrame = false;
+    platform::HttpRequest ok;
+    ok.url = server.url("/ok");
+    platform::HttpClient::shared()->send(ok, [&](const platform::HttpResponse& r) {
+        EXPECT_TRUE(inFrame);
+        EXPECT_EQ(r.body, "hello from the loopback");
+        seen.push_back("answer @" + std::to_string(app->frameCount()));
+    });
+    platform::HttpRequest silent;
+    silent.url = server.url("/silent");
+    bool silentCompleted = false;
+    app->http()->send(silent, [&](const platform::HttpResponse&) { silentCompleted = true; });
+    _loop.setEnterFrameHook([&] {
+        if (!seen.empty() && seen.size() == 1) seen.push_back("work @" + std::to_string(app->frameCount()));
+    });
+    for (int i = 0; i < 3000 && seen.size() < 2; ++i) {
+        inFrame = true;
+        app->runFrame();
+        inFrame = false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].substr(seen[0].find('@')), seen[1].substr(seen[1].find('@'))) << "the same frame";
+
+    app.reset();
+    EXPECT_FALSE(silentCompleted);
+    EXPECT_NE(platform::HttpClient::shared(), nullptr);
+    for (int i = 0; i < 1000 && server.abandoned() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(server.abandoned(), 1) << "the unanswered request's connection was closed";
 }

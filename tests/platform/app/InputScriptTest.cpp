@@ -15,9 +15,9 @@ using Kind = InputEvent::Kind;
 namespace {
 
 // One line per event: "<frame> <kind> x y [id]" or "<frame> key <code> <name>".
-std::string describe(const InputScript& script) {
+std::string describe(const std::vector<InputScript::Entry>& entries) {
     std::ostringstream out;
-    for (const auto& e : script.entries()) {
+    for (const auto& e : entries) {
         out << e.frame << ' ';
         switch (e.event.kind) {
         case Kind::PointerDown: out << "down " << e.event.x << ' ' << e.event.y; break;
@@ -29,11 +29,15 @@ std::string describe(const InputScript& script) {
         case Kind::Deactivate: out << "deactivate"; break;
         case Kind::Quit: out << "quit"; break;
         case Kind::PointerLeave: out << "leave"; break;
+        case Kind::TapNameDown: out << "tapname " << e.event.path << " #" << e.event.tapId << " " << e.event.origin; break;
+        case Kind::TapNameUp: out << "tapname-up #" << e.event.tapId; break;
+        case Kind::Texts: out << "texts " << e.event.path << " " << e.event.origin; break;
         }
         out << '\n';
     }
     return out.str();
 }
+std::string describe(const InputScript& script) { return describe(script.entries()); }
 
 } // namespace
 
@@ -68,6 +72,57 @@ TEST(InputScript, CommandsBecomeEventsOrderedByFrameKeepingFileOrderWithinAFrame
               "11 up 100 200\n"
               "11 move 1.5 2.25\n"
               "12 quit\n");
+}
+
+// Named commands keep their path and script line for the App, which finds the object at their frame.
+TEST(InputScript, NamedTapsAndTextsKeepTheirPathAndLine) {
+    const InputScript s = InputScript::parse(
+        "3 tapname menu/play   # the play button\n"
+        "3 texts menu\n"
+        "4 tapname list/item#2\n"
+        "4 tap 1 2\n",
+        "s.txt", 1280, 720);
+    ASSERT_TRUE(s.ok()) << s.error();
+    EXPECT_EQ(describe(s),
+              "3 tapname menu/play #1 s.txt:1\n"
+              "3 texts menu s.txt:2\n"
+              "4 tapname-up #1\n"
+              "4 tapname list/item#2 #2 s.txt:3\n"
+              "4 down 1 2\n"
+              "5 tapname-up #2\n"
+              "5 up 1 2\n");
+}
+
+// A '#' starts a comment only at the start of a word, so NAME#N stays whole; units change no PATH;
+// a tap by name at the last frame releases a frame later; a tapname counts 2 events against the
+// cap and a texts 1.
+TEST(InputScript, NamedCommandsFollowTheCommentRuleAndTheLimits) {
+    std::string full;  // 999,999 events: nine drags of 100,000 frames and one of 99,979
+    for (int i = 0; i < 9; ++i) full += "5 drag 0 0 100 100 100000\n";
+    full += "5 drag 0 0 100 100 99979\n";
+    const struct {
+        std::string text;
+        std::string events;  // the last event's line of describe(), or the error
+    } cases[] = {
+        {"3 texts menu/item#2 # not part of it\n", "3 texts menu/item#2 s.txt:1\n"},
+        {"#3 texts a\n3 texts a#1#comment\n",
+         "s.txt:2: expected PATH as names joined by '/', each NAME or NAME#N with N from 1, got 'a#1#comment'"},
+        {"3 texts #menu\n", "s.txt:1: expected '<frame> texts PATH'"},
+        {"units design\n3 tapname a/b\n", "4 tapname-up #1\n"},
+        {"1000000000000 tapname a\n", "1000000000001 tapname-up #1\n"},
+        {"1000000000001 tapname a\n",
+         "s.txt:1: frame 1000000000001 is past the last frame a script can name (1000000000000)"},
+        {full + "200000 texts a\n", "200000 texts a s.txt:11\n"},
+        {full + "200000 tapname a\n", "s.txt:11: the script would hold more than 1000000 events"},
+    };
+    for (const auto& c : cases) {
+        const InputScript s = InputScript::parse(c.text, "s.txt", 1280, 720);
+        if (!s.ok()) {
+            EXPECT_EQ(s.error(), c.events) << c.text.substr(0, 40);
+            continue;
+        }
+        EXPECT_EQ(describe({s.entries().back()}), c.events) << c.text.substr(0, 40);
+    }
 }
 
 TEST(InputScript, DesignUnitsScaleToTheDeviceLikeTheMenus) {
@@ -124,6 +179,13 @@ TEST(InputScript, BadLinesAreNamedAndNothingIsKept) {
         {"3 key Hyper\n", "s.txt:1: unknown key 'Hyper'"},
         {"3 quit now\n", "s.txt:1: expected '<frame> quit'"},
         {"units metres\n", "s.txt:1: expected 'units window' or 'units design'"},
+        {"3 tapname\n", "s.txt:1: expected '<frame> tapname PATH'"},
+        {"3 texts a b\n", "s.txt:1: expected '<frame> texts PATH'"},
+        {"3 tapname a//b\n",
+         "s.txt:1: expected PATH as names joined by '/', each NAME or NAME#N with N from 1, got 'a//b'"},
+        {"3 texts item#0\n",
+         "s.txt:1: expected PATH as names joined by '/', each NAME or NAME#N with N from 1, got 'item#0'"},
+        {"3 tap 1 1#2\n", "s.txt:1: expected numbers for X Y, got '1 1#2'"},
     };
     for (const auto& c : cases) {
         const InputScript s = InputScript::parse(c.text, "s.txt", 1280, 720);

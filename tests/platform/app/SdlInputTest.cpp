@@ -27,6 +27,9 @@ std::string describe(const std::optional<InputEvent>& e) {
     case Kind::Activate: return "activate";
     case Kind::Deactivate: return "deactivate";
     case Kind::Quit: return "quit";
+    case Kind::TapNameDown:
+    case Kind::TapNameUp:
+    case Kind::Texts: return "script-only";  // never made from a window event
     }
     out << " " << e->x << "," << e->y << " #" << e->pointerId;
     return out.str();

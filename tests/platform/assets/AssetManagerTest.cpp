@@ -2,6 +2,7 @@
 
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/sound/Sound.hpp"
@@ -344,4 +345,53 @@ TEST_F(AssetManagerTest, OneSharedInstanceUntilReset) {
     AssetManager::resetInstance();
     Log::Capture quiet;
     EXPECT_FALSE(AssetManager::instance().getXml("config"));
+}
+
+TEST_F(AssetManagerTest, PicturesDecodedAheadKeepTheirNamesOrderAndFailures) {
+    // More pictures than decoding workers, each of its own colour.
+    TempDir dir;
+    const int count = 24;
+    auto colourOf = [](int i) { return 0xFF000000u | uint32_t(i) * 0x0A0B0Cu; };
+    auto nameOf = [](int i) { return std::string("P") + char('0' + i / 10) + char('0' + i % 10); };
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(BitmapData::make(6, 4, colourOf(i))->writePng((dir.path() / (nameOf(i) + ".png")).string()));
+
+    {
+        AssetManager manager;
+        manager.setFilesPerStep(3);
+        manager.enqueue(dir.path().string(), 1.0f);
+        Outcome o = load(manager);
+        EXPECT_EQ(o.completions, 1);
+        ASSERT_EQ(o.progress.size(), size_t(count));  // after every file but the last, then 1
+        for (size_t i = 1; i < o.progress.size(); ++i) EXPECT_GT(o.progress[i], o.progress[i - 1]);
+        for (int i = 0; i < count; ++i) {
+            auto t = manager.getTexture(nameOf(i));
+            ASSERT_TRUE(t) << nameOf(i);
+            EXPECT_EQ(t->source()->getPixel32(5, 3), colourOf(i)) << nameOf(i);
+        }
+    }
+    {
+        // A broken picture in the middle stops the load at its turn, after the files before it.
+        std::ofstream(dir.path() / "P10.png", std::ios::binary) << "not a png";
+        AssetManager manager;
+        manager.setFilesPerStep(3);
+        manager.enqueue(dir.path().string(), 1.0f);
+        Log::Capture capture;
+        Outcome o = load(manager);
+        EXPECT_EQ(o.completions, 0);
+        ASSERT_EQ(o.errors.size(), 1u);
+        EXPECT_NE(o.errors[0].find("P10.png"), std::string::npos) << o.errors[0];
+        EXPECT_TRUE(capture.contains("cannot read image"));
+        EXPECT_EQ(o.progress.size(), 10u);
+        EXPECT_FALSE(manager.hasTexture("P00"));
+    }
+    {
+        // A manager that goes while its pictures are still being decoded takes its workers along.
+        auto manager = std::make_unique<AssetManager>();
+        manager->setFilesPerStep(1);
+        manager->enqueue(dir.path().string(), 1.0f);
+        manager->loadQueue([](float) {});
+        EXPECT_TRUE(manager->isLoading());
+        manager.reset();
+    }
 }

@@ -1,6 +1,7 @@
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/display/DisplayEvents.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/text/TextField.hpp"
@@ -288,4 +289,71 @@ TEST(EditorClip, FrameScriptsThatBounceBetweenFramesAreCutShort) {
     EXPECT_LE(runs, EditorClip::MAX_SCRIPT_DEPTH);
     EXPECT_TRUE(log.contains("frame scripts keep changing frames"));
     EXPECT_FALSE(clip->isPlaying());
+}
+
+// "complete" at the end of the timeline, in frames of 1/30 s: each row sets a clip up, advances it
+// and lists the steps (from 1) at which "complete" arrived.
+TEST(EditorClip, SendsCompleteAtTheEndOfItsTimeline) {
+    const char* doc = R"(<clips>
+      <class name="Once" fps="30" loop="false"><frame duration="2"/><frame/></class>
+      <class name="Loop" fps="30"><frame/><frame/></class>
+      <class name="EndStop" fps="30"><frame/><frame action="stop"/></class>
+      <class name="MidStop" fps="30"><frame/><frame action="stop"/><frame/></class>
+      <class name="Still" fps="30"><frame/></class>
+    </clips>)";
+    struct Row {
+        const char* what;
+        const char* cls;
+        std::function<void(EditorClip&)> setUp;
+        double step;
+        int steps;
+        std::vector<int> completes;
+    };
+    const Row rows[] = {
+        {"not looping: on arriving at the last frame, once", "Once", {}, 1.0 / 30, 6, {2}},
+        {"looping: each wrap to frame 1", "Loop", {}, 1.0 / 30, 6, {2, 4, 6}},
+        {"a stop action on the last frame", "EndStop", {}, 1.0 / 30, 4, {1}},
+        {"a stop action before the end", "MidStop", {}, 1.0 / 30, 4, {}},
+        {"one frame: no timeline to end", "Still", {}, 1.0 / 30, 4, {}},
+        {"played on from the last frame", "Once", [](EditorClip& c) { c.gotoAndPlay(3); }, 1.0 / 30, 3, {1}},
+        {"a goto to the last frame", "Once", [](EditorClip& c) { c.gotoAndStop(3); }, 1.0 / 30, 3, {}},
+        {"stopped by code", "Loop", [](EditorClip& c) { c.stop(); }, 1.0 / 30, 4, {}},
+        {"one long step through several wraps", "Loop", {}, 0.5, 1, {1}},
+    };
+    auto lib = ClipLibrary::make();
+    lib->addDocument(ClipDocument::parse(doc, "complete.xml"));
+    for (const Row& row : rows) {
+        auto clip = lib->create(row.cls);
+        ASSERT_TRUE(clip) << row.cls;
+        if (row.setUp) row.setUp(*clip);
+        int step = 0;
+        std::vector<int> completes;
+        auto sub = clip->addEventListener(DisplayEvents::COMPLETE, [&](Event&) { completes.push_back(step); });
+        for (step = 1; step <= row.steps; ++step) clip->advanceTime(row.step);
+        EXPECT_EQ(completes, row.completes) << row.what;
+    }
+
+    // The last frame's scripts run first; a listener may drop the clip's last owner.
+    auto clip = lib->create("Once");
+    std::vector<std::string> order;
+    clip->addFrameScript(3, [&](EditorClip&) { order.push_back("script"); });
+    auto sub = clip->addEventListener(DisplayEvents::COMPLETE, [&](Event&) {
+        order.push_back("complete");
+        clip.reset();
+    });
+    for (int i = 0; i < 3 && clip; ++i) clip->advanceTime(1.0 / 30);
+    EXPECT_EQ(order, (std::vector<std::string>{"script", "complete"}));
+    EXPECT_FALSE(clip);
+}
+
+// A path step may name a nested clip by its class as well as by its instance name.
+TEST(EditorClip, PathStepsMatchNestedClipsByClass) {
+    auto lib = library();
+    auto clip = lib->create("Three");
+    clip->gotoAndStop(3);
+    auto nested = clip->getClipByName("d");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(clip->getDescendant<EditorClip>("Blink"), nested);
+    EXPECT_EQ(clip->getDescendant<Image>("d/on"), nested->getChildByName("on"));
+    EXPECT_EQ(clip->getDescendant<Image>("Blink/on"), nested->getChildByName("on"));
 }

@@ -1,3 +1,4 @@
+#include "platform/core/Log.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
@@ -99,6 +100,41 @@ TEST(DisplayObjectContainer, AddedAndRemovedEventsReachTheSubtree) {
     EXPECT_EQ(log, (std::vector<std::string>{"branch:added(off)"}));
 }
 
+TEST(DisplayObjectContainer, EnterFrameReachesListenersInTreeOrderWhateverTheOrderTheyListened) {
+    auto stage = Stage::make();
+    auto outer = Sprite::make(), inner = Sprite::make();
+    outer->setName("outer");
+    inner->setName("inner");
+    auto a = named("a"), b = named("b"), c = named("c"), m = named("m"), off = named("off");
+    stage->battleLayer()->addChild(outer);
+    outer->addChild(a);
+    outer->addChild(inner);
+    inner->addChild(b);
+    outer->addChild(c);
+    stage->menuLayer()->addChild(m);
+    std::vector<std::string> log;
+    std::vector<Subscription> subs;
+    // Listeners registered out of tree order, one of them on an object off the stage.
+    for (DisplayObject* o : std::initializer_list<DisplayObject*>{m.get(), c.get(), off.get(), b.get(), outer.get(),
+                                                                   a.get(), inner.get(), stage.get()}) {
+        const std::string name = o == stage.get() ? "stage" : o->name();
+        subs.push_back(o->addEventListener(DisplayEvents::ENTER_FRAME, [&log, name](Event&) { log.push_back(name); }));
+    }
+    stage->advanceFrame(0.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"stage", "outer", "a", "inner", "b", "c", "m"}));
+
+    // Moving, leaving the stage, dropping a subscription and dying all change who hears next.
+    log.clear();
+    outer->setChildIndex(c, 0);
+    inner->removeFromParent();
+    subs[0].reset();  // m
+    stage->menuLayer()->addChild(off);
+    a.reset();
+    outer->removeChildAt(1);  // a, now the last reference
+    stage->advanceFrame(0.05);
+    EXPECT_EQ(log, (std::vector<std::string>{"stage", "outer", "c", "off"}));
+}
+
 TEST(DisplayObjectContainer, EnterFrameWalksASnapshotSoRemovalDuringItIsSafe) {
     auto stage = Stage::make();
     std::vector<std::shared_ptr<Quad>> quads;
@@ -128,4 +164,69 @@ TEST(DisplayObjectContainer, EnterFrameWalksASnapshotSoRemovalDuringItIsSafe) {
     log.clear();
     stage->advanceFrame(0.05);
     EXPECT_EQ(log, (std::vector<std::string>{"c", "n"}));
+}
+
+namespace {
+// A container made from a clip class, as editor clips are.
+class ClassedBox : public Sprite {
+public:
+    static std::shared_ptr<ClassedBox> make(std::string cls) {
+        auto box = std::shared_ptr<ClassedBox>(new ClassedBox());
+        box->_class = std::move(cls);
+        return box;
+    }
+    const std::string& className() const override { return _class; }
+
+private:
+    std::string _class;
+};
+} // namespace
+
+// Each step is the first child, by name or clip class, of what the step before reached; a miss or
+// an object of another class answers nullptr and names the step (or the class) and the path.
+TEST(DisplayObjectContainer, GetDescendantFollowsAPathOfNamesAndClasses) {
+    auto root = Sprite::make();
+    auto panel = Sprite::make(), panel2 = Sprite::make();
+    panel->setName("panel");
+    panel2->setName("panel");
+    auto button = ClassedBox::make("CloseBtn");
+    button->setName("instance3");
+    auto face = named("face"), txt = named("txt"), only2 = named("only2"), leaf = named("leaf");
+    button->addChild(face);
+    panel->addChild(button);
+    panel->addChild(txt);
+    panel2->addChild(only2);
+    root->addChild(panel);
+    root->addChild(panel2);
+    root->addChild(leaf);
+
+    struct Row {
+        const char* path;
+        std::shared_ptr<DisplayObject> want;
+        const char* logged;  // nullptr: nothing logged
+    };
+    const Row rows[] = {
+        {"panel/txt", txt, nullptr},
+        {"panel/CloseBtn/face", face, nullptr},
+        {"panel/instance3/face", face, nullptr},
+        {"leaf", leaf, nullptr},
+        {"panel/only2", nullptr, "getDescendant: no 'only2' in path 'panel/only2'"},
+        {"leaf/x", nullptr, "no 'x' in path 'leaf/x' (the step before holds no children)"},
+        {"nothing/txt", nullptr, "no 'nothing' in path 'nothing/txt'"},
+        {"panel//txt", nullptr, "no '' in path 'panel//txt'"},
+        {"", nullptr, "no '' in path ''"},
+    };
+    for (const Row& row : rows) {
+        Log::Capture log;
+        EXPECT_EQ(root->getDescendant(row.path), row.want) << row.path;
+        if (row.logged) EXPECT_TRUE(log.contains(row.logged)) << row.path;
+        else EXPECT_TRUE(log.lines().empty()) << row.path;
+    }
+
+    Log::Capture log;
+    EXPECT_EQ(root->getDescendant<Quad>("panel/CloseBtn/face"), face);
+    EXPECT_EQ(root->getDescendant<DisplayObjectContainer>("panel/CloseBtn"), button);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(root->getDescendant<Sprite>("panel/txt"), nullptr);
+    EXPECT_TRUE(log.contains("getDescendant: 'panel/txt' is a platform::Quad, not a platform::Sprite"));
 }

@@ -31,5 +31,9 @@ TEST(StageViewport, WindowToStageTable) {
         const Point drawn = vp.stageToDrawable().transformPoint(p);
         EXPECT_NEAR(drawn.x, r.window.x * float(r.drawW) / r.winW, 1e-2f);
         EXPECT_NEAR(drawn.y, r.window.y * float(r.drawH) / r.winH, 1e-2f);
+        // And a scripted tap by name maps the stage point back to the window point.
+        const Point back = StageViewport::stageToWindow(p, r.winW, r.winH, r.drawW, r.drawH, r.stageW, r.stageH);
+        EXPECT_NEAR(back.x, r.window.x, 1e-2f);
+        EXPECT_NEAR(back.y, r.window.y, 1e-2f);
     }
 }

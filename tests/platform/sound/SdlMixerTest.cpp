@@ -97,6 +97,38 @@ TEST(SdlMixer, ThirtyThreePlaysGetThirtyTwoChannelsAndStopAllFreesThem) {
     EXPECT_NE(mixer->play(sound), nullptr);
 }
 
+TEST(SdlMixer, StereoPlaysBothChannelsForItsOwnLength) {
+    // A stereo sound and a mono one of the same length, started together, end together: the mixer
+    // takes the stereo file's frames as frames, not as twice as many mono samples.
+    auto mixer = openDummy();
+    WavFile pcm;
+    pcm.sampleRate = 44100;
+    pcm.channels = 2;
+    for (int i = 0; i < 44100 * 3 / 10; ++i) {
+        pcm.samples.push_back(int16_t(8000 * std::sin(i * 0.05)));
+        pcm.samples.push_back(int16_t(-8000 * std::sin(i * 0.07)));
+    }
+    auto stereo = Sound::make("Msc_Stereo_01", std::move(pcm));
+    auto mono = tone("Sfx_Mono_01", 300, 22050);
+    EXPECT_DOUBLE_EQ(stereo->lengthMs(), 300.0);
+    std::string error;
+    ASSERT_TRUE(mixer->prepare(*stereo, error)) << error;
+    auto a = mixer->play(stereo);
+    auto b = mixer->play(mono);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    int pumpsA = -1, pumpsB = -1, pumps = 0;
+    a->setOnComplete([&](SoundChannel&) { pumpsA = pumps; });
+    b->setOnComplete([&](SoundChannel&) { pumpsB = pumps; });
+    ASSERT_TRUE(pumpUntil(*mixer, [&] {
+        ++pumps;
+        return pumpsA >= 0 && pumpsB >= 0;
+    })) << "a sound never ended";
+    // Pumps are about 5 ms apart; a stereo file read as mono would end 300 ms late.
+    EXPECT_LE(std::abs(pumpsA - pumpsB), 20);
+    EXPECT_DOUBLE_EQ(a->position(), 300.0);
+}
+
 TEST(SdlMixer, OnlyOneMixerIsOpenAtATime) {
     auto mixer = openDummy();
     EXPECT_THROW(SdlMixer::make(), std::runtime_error);

@@ -130,17 +130,27 @@ TEST(SoundLibrary, LoopsJoinWithoutAJumpAndMusicLastsThirtySeconds) {
         const auto& entry = *std::find_if(built().entries().begin(), built().entries().end(),
                                           [&](const auto& e) { return e.name == name; });
         EXPECT_TRUE(entry.loop);
-        const auto& s = built().getSound(name)->samples();
-        ASSERT_GT(s.size(), 100u);
-        // The step from the last sample back to the first must look like any step inside the
-        // sound: no larger than the 99.9th percentile of the steps in its body.
-        std::vector<int> steps;
-        for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(int(s[i]) - int(s[i - 1])));
-        std::sort(steps.begin(), steps.end());
-        const int typical = std::max(steps[steps.size() * 999 / 1000], 64);
-        EXPECT_LE(std::abs(int(s.front()) - int(s.back())), typical);
+        const auto& sound = *built().getSound(name);
+        const auto& s = sound.samples();
+        const std::size_t channels = std::size_t(sound.channels());
+        ASSERT_GT(sound.frames(), 100u);
+        // In every channel, the step from the last sample back to the first must look like any
+        // step inside the sound: no larger than the 99.9th percentile of the steps in its body.
+        for (std::size_t c = 0; c < channels; ++c) {
+            std::vector<int> steps;
+            for (std::size_t i = channels + c; i < s.size(); i += channels)
+                steps.push_back(std::abs(int(s[i]) - int(s[i - channels])));
+            std::sort(steps.begin(), steps.end());
+            const int typical = std::max(steps[steps.size() * 999 / 1000], 64);
+            EXPECT_LE(std::abs(int(s[c]) - int(s[s.size() - channels + c])), typical) << "channel " << c;
+        }
         if (name.rfind("Msc_", 0) == 0) {
             EXPECT_GE(built().getSound(name)->lengthMs(), 30000.0);
+            // Music at full quality, in stereo, and the manifest says so.
+            EXPECT_EQ(sound.sampleRate(), 44100);
+            EXPECT_EQ(sound.channels(), 2);
+            EXPECT_EQ(entry.channels, 2);
+            EXPECT_EQ(entry.rate, 44100);
         }
     }
     EXPECT_GE(built().getSound("Msc_Intro_01")->lengthMs(), 30000.0);
@@ -224,15 +234,16 @@ double bandShare(const platform::Sound& sound, double hz, bool low, double from,
     return all > 0 ? band / all : 0;
 }
 
-// The largest RMS over 50 ms windows ending in [from, to) seconds.
+// The largest RMS over 50 ms windows ending in [from, to) seconds (over all channels).
 double loudestBetween(const platform::Sound& sound, double from, double to) {
     const auto& s = sound.samples();
-    const std::size_t win = std::size_t(sound.sampleRate() / 20);
+    const std::size_t channels = std::size_t(sound.channels());
+    const std::size_t win = std::size_t(sound.sampleRate() / 20) * channels;
     double acc = 0, best = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         acc += double(s[i]) * s[i];
         if (i >= win) acc -= double(s[i - win]) * s[i - win];
-        const double t = double(i) / sound.sampleRate();
+        const double t = double(i / channels) / sound.sampleRate();
         if (t >= from && t < to) best = std::max(best, acc);
     }
     return std::sqrt(best / double(win)) / 32768.0;

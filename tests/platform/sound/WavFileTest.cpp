@@ -29,10 +29,9 @@ TEST(WavFile, EncodesAndParsesBackTheSameSamples) {
     EXPECT_NEAR(back.lengthMs(), 3 * 1000.0 / 22050, 1e-9);
 
     // Unknown chunks (odd-sized ones padded) before the data are skipped.
-    std::vector<uint8_t> withList(bytes.begin(), bytes.begin() + 36);
+    std::vector<uint8_t> withList = bytes;
     const uint8_t list[] = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
-    withList.insert(withList.end(), std::begin(list), std::end(list));
-    withList.insert(withList.end(), bytes.begin() + 36, bytes.end());
+    withList.insert(withList.begin() + 36, std::begin(list), std::end(list));
     EXPECT_EQ(WavFile::parse(withList, "mem").samples, stereo.samples);
 }
 

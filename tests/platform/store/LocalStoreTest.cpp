@@ -100,15 +100,18 @@ TEST(LocalStore, EachFlushKeepsThePreviousFileAsBackupAndLeavesNoTemporary) {
     LocalStore store(dir);
     store.open("s")["v"] = 1;
     ASSERT_TRUE(store.flush("s"));
+    ASSERT_TRUE(store.drain());
     EXPECT_FALSE(fs::exists(dir / "s.json.bak"));
     store.open("s")["v"] = 2;
     ASSERT_TRUE(store.flush("s"));
+    ASSERT_TRUE(store.drain());
     EXPECT_EQ(StoreValue::parse(readText(dir / "s.json"))["v"], 2);
     EXPECT_EQ(StoreValue::parse(readText(dir / "s.json.bak"))["v"], 1);
     EXPECT_FALSE(fs::exists(dir / "s.json.tmp"));
     // Stores are independent files.
     store.open("other")["w"] = 3;
     ASSERT_TRUE(store.flush("other"));
+    ASSERT_TRUE(store.drain());
     EXPECT_EQ(StoreValue::parse(readText(dir / "s.json"))["v"], 2);
     fs::remove_all(dir);
 }
@@ -143,6 +146,7 @@ TEST(LocalStore, UnreadableFileIsKeptAsideAndReported) {
         // Writing afterwards leaves the kept file alone.
         store.open("playerObject")["fresh"] = true;
         ASSERT_TRUE(store.flush("playerObject"));
+        ASSERT_TRUE(store.drain());
         EXPECT_EQ(readText(dir / "playerObject.json.corrupt-2"), c.text);
         fs::remove_all(dir);
     }
@@ -192,6 +196,7 @@ TEST(LocalStore, NonRegularStoreFileIsKeptAsideWithoutWaitingOnIt) {
         EXPECT_EQ(store.report("playerObject").movedAside, dir / "playerObject.json.corrupt-1");
         store.open("playerObject")["fresh"] = true;
         ASSERT_TRUE(store.flush("playerObject"));
+        ASSERT_TRUE(store.drain());
         EXPECT_EQ(StoreValue::parse(readText(dir / "playerObject.json"))["fresh"], true);
         fs::remove_all(dir);
     }
@@ -212,5 +217,80 @@ TEST(LocalStore, DeepRecordsAreWrittenCompactlyAndReadBack) {
     LocalStore again(dir);
     EXPECT_EQ(again.report("deep").state, StoreState::Loaded);
     EXPECT_EQ(again.open("deep")["v"], deep);
+    fs::remove_all(dir);
+}
+
+// Saves go to the store's writer thread: three in one frame leave the last on the device after the
+// drain, with the one before it (or an earlier one) as the backup and the record in memory unchanged.
+TEST(LocalStore, FlushesOfOneFrameLeaveTheLastOnTheDevice) {
+    const fs::path dir = freshDir();
+    LocalStore store(dir);
+    for (int v = 1; v <= 3; ++v) {
+        store.open("s")["v"] = v;
+        ASSERT_TRUE(store.flush("s"));
+    }
+    EXPECT_EQ(store.flushCount("s"), 3u);
+    ASSERT_TRUE(store.drain());
+    EXPECT_GE(store.fileWrites("s"), 1u);
+    EXPECT_LE(store.fileWrites("s"), 3u);
+    EXPECT_EQ(StoreValue::parse(readText(dir / "s.json"))["v"], 3);
+    if (store.fileWrites("s") > 1) {
+        EXPECT_LT(StoreValue::parse(readText(dir / "s.json.bak"))["v"], 3);
+    }
+    EXPECT_FALSE(fs::exists(dir / "s.json.tmp"));
+    EXPECT_EQ(store.open("s")["v"], 3);
+    fs::remove_all(dir);
+}
+
+// A store opened while another LocalStore of the folder still has its write pending reads the
+// newest bytes, not the file as it was.
+TEST(LocalStore, ASecondStoreOfTheFolderReadsThePendingBytes) {
+    const fs::path dir = freshDir();
+    LocalStore first(dir);
+    StoreValue& d = first.open("s");
+    for (int i = 0; i < 3000; ++i) d["k" + std::to_string(i)] = i;
+    ASSERT_TRUE(first.flush("s"));
+    LocalStore second(dir);
+    EXPECT_EQ(second.report("s").state, StoreState::Loaded);
+    EXPECT_EQ(second.open("s"), d);
+    fs::remove_all(dir);
+}
+
+// A write the device refuses is logged with the store and the reason and leaves the last good file
+// alone; the game goes on, and the bytes reach the device at the next drain or flush once it can.
+TEST(LocalStore, AFailedWriteKeepsTheLastGoodFileAndIsTriedAgain) {
+    const fs::path dir = freshDir();
+    LocalStore store(dir);
+    store.open("s")["v"] = 1;
+    ASSERT_TRUE(store.flush("s"));
+    ASSERT_TRUE(store.drain("s"));
+    // A folder where the temporary file goes makes every write fail, whoever runs the test.
+    auto block = [&] { fs::create_directories(dir / "s.json.tmp" / "in-the-way"); };
+    auto unblock = [&] { fs::remove_all(dir / "s.json.tmp"); };
+
+    const struct {
+        const char* what;
+        bool retryByFlush;  // else by drain
+    } cases[] = {{"retried at the next drain", false}, {"retried at the next flush", true}};
+    int v = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        block();
+        platform::Log::Capture log;
+        store.open("s")["v"] = ++v;
+        EXPECT_TRUE(store.flush("s")) << "the write is handed on; it fails on the device";
+        EXPECT_FALSE(store.drain("s"));
+        EXPECT_TRUE(log.contains("cannot write " + (dir / "s.json.tmp").string()));
+        EXPECT_TRUE(log.contains("Is a directory"));
+        EXPECT_EQ(StoreValue::parse(readText(dir / "s.json"))["v"], v - 1) << "the last good file stays";
+        EXPECT_EQ(store.open("s")["v"], v);
+        unblock();
+        if (c.retryByFlush) {
+            store.open("s")["v"] = ++v;
+            ASSERT_TRUE(store.flush("s"));
+        }
+        EXPECT_TRUE(store.drain());
+        EXPECT_EQ(StoreValue::parse(readText(dir / "s.json"))["v"], v);
+    }
     fs::remove_all(dir);
 }

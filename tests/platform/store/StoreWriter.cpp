@@ -1,8 +1,9 @@
 // Test helper: writes successive versions of one store until it is killed.
 // Usage: store_writer DIR NAME
 // Each version v holds "version": v, 100 keys all equal to v, a text made of v, and a checksum, so a
-// reader can tell a complete version from a torn one. After its first write it prints one "." so the
-// test knows it is inside its writing loop.
+// reader can tell a complete version from a torn one. Versions are flushed as fast as the main thread
+// can serialise them while the store's writer thread puts the newest on the device. Once its first
+// version is on the device it prints one "." so the test knows it is inside its writing loop.
 #include "platform/store/LocalStore.hpp"
 #include "StoreVersion.hpp"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         data = brumtest::storeVersion(version);
         if (!store.flush(name)) return 1;
         if (i == 0) {
+            if (!store.drain(name)) return 1;
             (void)!::write(1, ".", 1);
         }
     }

@@ -102,3 +102,73 @@ TEST(ShapeRasterizer, ZeroThicknessStrokeIsAOnePixelHairlineAtAnyScale) {
         EXPECT_EQ(img.pixelArgb(10, 11), 0u);
     }
 }
+
+TEST(ShapeRasterizer, DrawingStraightIntoArgbPixelsGivesTheSamePicture) {
+    // Curved edges, half-transparent fills, a stroke over a fill and a matrix that moves and scales:
+    // every pixel, the partly covered ones included, must match the picture rasterize() makes.
+    Graphics mixed = lens(0xFF0000);
+    mixed.beginFill(0x20C040, 0.4);
+    mixed.drawCircle(60, 30, 25);
+    mixed.endFill();
+    mixed.lineStyle(3, 0x102030, 0.7);
+    mixed.moveTo(5, 5);
+    mixed.curveTo(50, 70, 110, 10);
+    const struct {
+        const char* name;
+        Graphics shape;
+        ShapeRasterizer::Matrix m;
+    } cases[] = {
+        {"opaque lens", lens(0xFF0000), {}},
+        {"faint lens", lens(0x3366CC, 0.3), {}},
+        {"mixed, moved and scaled", mixed, {1.7, 0, 0, 1.3, 3.25, -2.5}},
+    };
+    const int w = 130, h = 90;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto image = ShapeRasterizer::rasterize(c.shape.items(), w, h, c.m);
+        std::vector<uint32_t> argb(size_t(w) * h, 0);
+        ShapeRasterizer::rasterizeArgb(c.shape.items(), argb.data(), w, h, c.m);
+        int partial = 0, differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t want = image.pixelArgb(x, y);
+                if ((want >> 24) != 0 && (want >> 24) != 0xFF) ++partial;
+                if (argb[size_t(y) * w + x] != want) ++differing;
+            }
+        EXPECT_GT(partial, 20) << "the case should have anti-aliased edges";
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// A gradient runs across the bounds of what it fills, here a rounded card, whose corners stay
+// transparent.
+TEST(ShapeRasterizer, GradientFillsRunAcrossARoundedRectangle) {
+    using Direction = platform::GradientFill::Direction;
+    auto channel = [](uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); };
+    struct Case {
+        const char* what;
+        Direction direction;
+        double startX, startY, endX, endY;  // probes near where it begins and ends
+    };
+    const Case cases[] = {{"vertical", Direction::Vertical, 100, 22, 100, 98},
+                          {"horizontal", Direction::Horizontal, 22, 60, 198, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Graphics g;
+        g.beginGradientFill(c.direction, 0xFF0000, 0x0000FF);
+        g.drawRoundRect(20, 20, 180, 80, 16);
+        g.endFill();
+        auto r = ShapeRasterizer::rasterize(g);
+        const uint32_t start = at(r, c.startX, c.startY), end = at(r, c.endX, c.endY);
+        const uint32_t middle = at(r, (c.startX + c.endX) / 2, (c.startY + c.endY) / 2);
+        EXPECT_EQ(start >> 24, 0xFFu);
+        EXPECT_GT(channel(start, 16), 240);
+        EXPECT_LT(channel(start, 0), 15);
+        EXPECT_GT(channel(end, 0), 240);
+        EXPECT_LT(channel(end, 16), 15);
+        EXPECT_NEAR(channel(middle, 16), 128, 8);
+        EXPECT_NEAR(channel(middle, 0), 128, 8);
+        EXPECT_EQ(at(r, 21, 21) >> 24, 0u);  // the rounded corner
+        EXPECT_EQ(at(r, 198, 98) >> 24, 0u);
+    }
+}

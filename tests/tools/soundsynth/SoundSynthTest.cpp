@@ -1,3 +1,7 @@
+#include "platform/sound/WavFile.hpp"
+#include "soundsynth/MixGroups.hpp"
+#include "soundsynth/SoundMeter.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -18,9 +22,9 @@ struct Run {
     std::string output;
 };
 
-Run synth(const fs::path& out, const fs::path& recipe, const std::string& extra = "") {
-    const std::string cmd = std::string(BRUM_BUILD_DIR) + "/tools/soundsynth --jobs 2 " + extra + " --out '" +
-                            out.string() + "' '" + recipe.string() + "' 2>&1";
+// Runs the synthesiser with `args`, its output and errors together.
+Run runTool(const std::string& args) {
+    const std::string cmd = std::string(BRUM_BUILD_DIR) + "/tools/soundsynth " + args + " 2>&1";
     Run run{-1, ""};
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return run;
@@ -29,6 +33,10 @@ Run synth(const fs::path& out, const fs::path& recipe, const std::string& extra 
     const int rc = pclose(pipe);
     run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     return run;
+}
+
+Run synth(const fs::path& out, const fs::path& recipe, const std::string& extra = "") {
+    return runTool("--jobs 2 " + extra + " --out '" + out.string() + "' '" + recipe.string() + "'");
 }
 
 fs::path tempDir() {
@@ -134,5 +142,94 @@ TEST(SoundSynth, BadRecipesAreRejectedWithTheLineAndKeepTheLibrary) {
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
         EXPECT_EQ(readAll(out / "Sounds.json"), manifest);
     }
+    fs::remove_all(dir);
+}
+
+TEST(SoundSynth, StereoTracksAndGroupLevels) {
+    // A stereo track places its parts by pan; effects of a mix group come out at the group's
+    // loudness whatever their recipe's gain, with the peaks held under -1 dBFS; the manifest gives
+    // rate and channels.
+    const auto dir = tempDir();
+    const auto recipe = dir / "r.txt";
+    const auto out = dir / "out";
+    write(recipe, R"(
+music Msc_Bg_Test_01
+  stereo
+  loop
+  tempo 120
+  bars 2
+  part left wave=saw oct=3 rhythm="x---x---x---x---" notes=root gain=0.3 pan=-1
+  part pad wave=sine oct=4 rhythm="x---------------" notes=root gain=0.05 detune=0.01
+end
+sound Sfx_Weapon9_Fire_01
+  noise len=0.3 bp=1200 gain=0.05
+end
+sound Sfx_Weapon9_Exp_01
+  noise len=0.01 hp=3000 gain=30
+  noise len=0.5 bp=800 gain=3
+end
+)");
+    auto run = synth(out, recipe, "--stats");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("weapons and explosions"), std::string::npos) << run.output;
+    const auto track = platform::WavFile::read((out / "Msc_Bg_Test_01.wav").string());
+    EXPECT_EQ(track.channels, 2);
+    EXPECT_EQ(track.sampleRate, 44100);
+    double energy[2] = {0, 0};
+    for (std::size_t i = 0; i < track.samples.size(); ++i) energy[i % 2] += double(track.samples[i]) * track.samples[i];
+    EXPECT_GT(energy[0], 4 * energy[1]) << "the part panned left is louder on the left";
+    for (const char* name : {"Sfx_Weapon9_Fire_01", "Sfx_Weapon9_Exp_01"}) {
+        SCOPED_TRACE(name);
+        const auto wav = platform::WavFile::read((out / (std::string(name) + ".wav")).string());
+        const auto m = soundsynth::SoundMeter::measure(wav.samples, wav.channels, wav.sampleRate);
+        EXPECT_NEAR(m.loudnessDb, soundsynth::MixGroups::WEAPONS_DB, 0.3);
+        EXPECT_LT(m.peakDb, -1.0);
+    }
+    const auto manifest = nlohmann::json::parse(readAll(out / "Sounds.json"));
+    for (const auto& e : manifest["sounds"]) {
+        const bool music = e["name"] == "Msc_Bg_Test_01";
+        EXPECT_EQ(e["channels"].get<int>(), music ? 2 : 1) << e["name"];
+        EXPECT_EQ(e["rate"].get<int>(), 44100) << e["name"];
+    }
+    fs::remove_all(dir);
+}
+
+TEST(SoundSynth, SpectrogramDrawsASoundAndRefusesWhatItCannotReadOrWrite) {
+    const auto dir = tempDir();
+    const auto recipe = dir / "r.txt";
+    const auto out = dir / "out";
+    write(recipe, TWO_SOUNDS);
+    ASSERT_EQ(synth(out, recipe).status, 0);
+    const auto png = dir / "tick.png";
+    auto drawn = runTool("--spectrogram '" + (out / "Sfx_Tick_01.wav").string() + "' '" + png.string() + "'");
+    ASSERT_EQ(drawn.status, 0) << drawn.output;
+    const std::string bytes = readAll(png);
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    auto be32 = [&](std::size_t at) {
+        return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+               (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+    };
+    // The picture plus its scales and title.
+    EXPECT_GT(be32(16), 900u);
+    EXPECT_GT(be32(20), 300u);
+
+    const struct {
+        std::string args;
+        std::string says;
+    } bad[] = {
+        {"'" + (dir / "missing.wav").string() + "' '" + (dir / "m.png").string() + "'", "missing.wav"},
+        {"'" + recipe.string() + "' '" + (dir / "r.png").string() + "'", "r.txt"},
+        {"'" + (out / "Sfx_Tick_01.wav").string() + "' '" + (dir / "no" / "such" / "x.png").string() + "'", "x.png"},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.args);
+        const auto r = runTool("--spectrogram " + b.args);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find(b.says), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(fs::exists(dir / "m.png"));
+    EXPECT_FALSE(fs::exists(dir / "r.png"));
+    EXPECT_EQ(runTool("--spectrogram '" + png.string() + "'").status, 2) << "one path is not enough";
     fs::remove_all(dir);
 }

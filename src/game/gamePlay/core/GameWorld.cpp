@@ -122,6 +122,7 @@ void GameWorld::advanceTime(double seconds) {
     // A hair of slack so that a 1/30 s frame never loses a step to rounding.
     while (_accumulator + 1e-9 >= PHYSICS_STEP && steps < MAX_STEPS_PER_FRAME) {
         _game->Step(float(PHYSICS_STEP), GameplayVals::WORLD_VEL_ITER, GameplayVals::WORLD_POS_ITER);
+        _stepMillis += _game->GetProfile().step;
         _accumulator -= PHYSICS_STEP;
         ++steps;
         ++_steps;

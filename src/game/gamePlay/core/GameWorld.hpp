@@ -96,6 +96,9 @@ public:
     ContactListener& contactListener() { return _listener; }
     // Physics steps taken since the world was made (tests and tools).
     std::uint64_t stepCount() const { return _steps; }
+    // Milliseconds Box2D itself reported for those steps (its own step timer), so that a benchmark
+    // can set the game's frame against the engine's share of it.
+    double box2dStepMillis() const { return _stepMillis; }
 
     void defaultSignals() { bullet_destroyed = false; }
     // After a shell's marked hit: end-contact reports are armed 2 world steps (1/15 s) later, as a
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<b2World> _ghost;
     double _accumulator = 0;
     std::uint64_t _steps = 0;
+    double _stepMillis = 0;
     bool _createAfterDestroy = false;
     platform::Subscription _teardown;
     std::vector<platform::Subscription> _subscriptions;

@@ -3,8 +3,10 @@
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/shapes/ShapeBase.hpp"
+#include "game/gamePlay/mvc/controller/GamePlayController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
 #include "game/gamePlay/utils/WorldData.hpp"
+#include "game/gamePlay/utils/Zoomer.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/Juggler.hpp"
@@ -79,11 +81,17 @@ void ExplosionFactory::show(const std::shared_ptr<platform::MovieClip>& clip, co
     clip->setPosition(point.x, point.y);
 }
 
+void ExplosionFactory::shake() {
+    ++_shakes;
+    if (auto battle = root(); battle && battle->gamePlayController && battle->gamePlayController->zoomer)
+        battle->gamePlayController->zoomer->explosionShake(1);
+}
+
 void ExplosionFactory::piercing(const platform::Point& point) {
     if (!_piercing || _piercing->playing()) return;
     if (auto battle = root(); battle && !_piercing->parent()) battle->collectionsContainer->addChild(_piercing);
     _piercing->gotoAndStop(0);
-    ++_shakes;
+    shake();
     show(_piercing, point);
     _piercing->play();
     reduceEnergyInRange(WorldData::PIERCING_REDUCE_ENERGY_RAD, WorldData::PIERCING_REDUCE_ENERGY, point);
@@ -95,7 +103,7 @@ void ExplosionFactory::highExplosive(const platform::Point& point) {
         reduceEnergyInRange(WorldData::HE_REDUCE_ENERGY_RAD, WorldData::HE_REDUCE_ENERGY, point);
         show(clip, point);
         clip->gotoAndPlay(0);
-        ++_shakes;
+        shake();
         return;
     }
 }

@@ -33,7 +33,7 @@ public:
     static void nuke(const platform::Point& point, std::function<void()> done = {});
     static void reduceEnergyInRange(double radius, double amount, const platform::Point& point);
 
-    // Counts of camera shakes asked for (the camera is not built here).
+    // Camera shakes asked for (each also goes to the battle's camera).
     static int shakes() { return _shakes; }
 
     static const std::shared_ptr<platform::MovieClip>& piercingClip() { return _piercing; }
@@ -45,6 +45,7 @@ private:
     static void idle(const std::shared_ptr<platform::MovieClip>& clip, int frame);
 
     static std::shared_ptr<GpuGamePlay> root();
+    static void shake();
 
     static inline std::weak_ptr<GpuGamePlay> _root;
     static inline std::shared_ptr<platform::MovieClip> _piercing;

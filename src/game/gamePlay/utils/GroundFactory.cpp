@@ -164,14 +164,8 @@ std::shared_ptr<platform::BitmapData> GroundFactory::renderGround(const std::arr
 
 std::shared_ptr<platform::BitmapData> GroundFactory::drawScanBitmap(const platform::Graphics& shape) {
     const int width = int(GameplayVals::BACKGROUND_WIDTH) + 100, height = int(GameplayVals::BACKGROUND_HEIGHT) + 100;
-    platform::RgbaImage image = platform::ShapeRasterizer::rasterize(shape.items(), width, height, {});
     auto bitmap = platform::BitmapData::make(width, height);
-    uint32_t* out = bitmap->pixels();
-    for (int y = 0; y < image.height && y < height; ++y)
-        for (int x = 0; x < image.width && x < width; ++x) {
-            const uint32_t argb = image.pixelArgb(x, y);
-            out[size_t(y) * width + x] = (argb >> 24) == 0 ? 0u : argb;
-        }
+    platform::ShapeRasterizer::rasterizeArgb(shape.items(), bitmap->pixels(), width, height, {});
     bitmap->markChanged();
     return bitmap;
 }

@@ -2,111 +2,157 @@
 
 #include "game/mvc/sounds/SoundsPlayer.hpp"
 #include "platform/clips/EditorClip.hpp"
-#include "platform/core/ResetRegistry.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/core/Tweener.hpp"
 #include "platform/display/TouchEvent.hpp"
 
-#include <map>
 #include <vector>
 
 namespace game {
 
 using platform::DisplayObject;
+using platform::EditorClip;
 using platform::Event;
 using platform::TouchEvent;
 using platform::TouchPhase;
 
 namespace {
 
-struct Binding {
-    std::weak_ptr<DisplayObject> object;
+constexpr const char* BUTTON_KEY = "UIMaker.button";
+
+// The frames a clip button shows (0: the button is no clip button and changes no frames).
+struct Looks {
+    int dimmed = 0, rest = 0, over = 0, pressed = 0;
+};
+constexpr Looks THREE_STATES{1, 1, 2, 3};
+constexpr Looks FOUR_STATES{1, 2, 3, 4};
+constexpr Looks NO_FRAMES{};
+
+// The behaviour given to one object, kept as the object's attachment. Its listeners hold it
+// weakly, so it lives exactly as long as the object does or until the object is made anew.
+struct Button {
+    Looks looks;
+    bool enabled = true;
     std::vector<platform::Subscription> listeners;
 };
 
-// The behaviour given to each object, so that making it a button again replaces it.
-std::map<const DisplayObject*, Binding>& bindings() {
-    static std::map<const DisplayObject*, Binding> b;
-    return b;
+std::shared_ptr<Button> bindButton(const std::shared_ptr<DisplayObject>& object, Looks looks) {
+    auto button = std::make_shared<Button>();
+    button->looks = looks;
+    // Replacing the attachment drops the earlier button and with it its listeners.
+    object->setAttachment(BUTTON_KEY, button);
+    return button;
 }
 
-Binding& bindingFor(const std::shared_ptr<DisplayObject>& object) {
-    auto& all = bindings();
-    for (auto it = all.begin(); it != all.end();) {
-        if (it->second.object.expired()) it = all.erase(it);
-        else ++it;
-    }
-    Binding& b = all[object.get()];
-    b.listeners.clear();
-    b.object = object;
-    return b;
+void makeClipButton(const std::shared_ptr<EditorClip>& clip, Looks looks, UIMaker::ClickHandler onClick,
+                    bool withoutClickSound, bool withoutHoverSound) {
+    if (!clip) return;
+    // The clip answers for its children, whose pictures change from frame to frame.
+    clip->setTouchGroup(true);
+    clip->gotoAndStop(looks.rest);
+    auto button = bindButton(clip, looks);
+    std::weak_ptr<EditorClip> weakClip = clip;
+    std::weak_ptr<Button> weakButton = button;
+    // The clip while the button is enabled; a disabled one shows its dimmed frame and answers none.
+    auto live = [weakClip, weakButton]() -> std::shared_ptr<EditorClip> {
+        auto c = weakClip.lock();
+        auto b = weakButton.lock();
+        if (!c || !b) return nullptr;
+        if (!b->enabled) {
+            c->gotoAndStop(b->looks.dimmed);
+            return nullptr;
+        }
+        return c;
+    };
+    button->listeners.push_back(clip->addEventListener(TouchEvent::ROLL_OVER, [live, looks, withoutHoverSound](Event& e) {
+        auto c = live();
+        auto* touch = dynamic_cast<TouchEvent*>(&e);
+        if (!c || (touch && touch->buttonDown())) return;
+        c->gotoAndStop(looks.over);
+        if (!withoutHoverSound) SoundsPlayer::playUIHover();
+    }));
+    button->listeners.push_back(clip->addEventListener(TouchEvent::ROLL_OUT, [live, looks](Event&) {
+        if (auto c = live()) c->gotoAndStop(looks.rest);
+    }));
+    button->listeners.push_back(clip->addEventListener(TouchEvent::TOUCH, [live, looks](Event& e) {
+        auto c = live();
+        auto* touch = dynamic_cast<TouchEvent*>(&e);
+        if (!c || !touch) return;
+        if (touch->phase() == TouchPhase::Began) {
+            c->gotoAndStop(looks.pressed);
+        } else if (touch->phase() == TouchPhase::Ended && touch->isOver(c.get())) {
+            c->gotoAndStop(looks.over);
+        }
+    }));
+    button->listeners.push_back(clip->addEventListener(
+        TouchEvent::CLICK, [live, withoutClickSound, onClick = std::move(onClick)](Event& e) {
+            if (!live()) return;
+            if (!withoutClickSound) SoundsPlayer::playClick();
+            if (onClick) onClick(e);
+        }));
 }
 
 } // namespace
 
-void UIMaker::makeThreeStateButtonOfMC(const std::shared_ptr<platform::EditorClip>& clip, ClickHandler onClick,
+void UIMaker::makeThreeStateButtonOfMC(const std::shared_ptr<EditorClip>& clip, ClickHandler onClick,
                                        bool withoutClickSound, bool withoutHoverSound) {
-    if (!clip) return;
-    // The clip answers for its children, whose pictures change from frame to frame.
-    clip->setTouchGroup(true);
-    clip->gotoAndStop(1);
-    std::weak_ptr<platform::EditorClip> weak = clip;
-    Binding& b = bindingFor(clip);
-    b.listeners.push_back(clip->addEventListener(TouchEvent::ROLL_OVER, [weak, withoutHoverSound](Event& e) {
-        auto c = weak.lock();
-        auto* touch = dynamic_cast<TouchEvent*>(&e);
-        if (!c || (touch && touch->buttonDown())) return;
-        c->gotoAndStop(2);
-        if (!withoutHoverSound) SoundsPlayer::playUIHover();
-    }));
-    b.listeners.push_back(clip->addEventListener(TouchEvent::ROLL_OUT, [weak](Event&) {
-        if (auto c = weak.lock()) c->gotoAndStop(1);
-    }));
-    b.listeners.push_back(clip->addEventListener(TouchEvent::TOUCH, [weak](Event& e) {
-        auto c = weak.lock();
-        auto* touch = dynamic_cast<TouchEvent*>(&e);
-        if (!c || !touch) return;
-        if (touch->phase() == TouchPhase::Began) {
-            c->gotoAndStop(3);
-        } else if (touch->phase() == TouchPhase::Ended && touch->isOver(c.get())) {
-            c->gotoAndStop(2);
-        }
-    }));
-    if (!withoutClickSound)
-        b.listeners.push_back(clip->addEventListener(TouchEvent::CLICK, [](Event&) { SoundsPlayer::playClick(); }));
-    if (onClick) b.listeners.push_back(clip->addEventListener(TouchEvent::CLICK, std::move(onClick)));
+    makeClipButton(clip, THREE_STATES, std::move(onClick), withoutClickSound, withoutHoverSound);
+}
+
+void UIMaker::makeFourStateButtonOfMC(const std::shared_ptr<EditorClip>& clip, ClickHandler onClick,
+                                      bool withoutClickSound, bool withoutHoverSound) {
+    makeClipButton(clip, FOUR_STATES, std::move(onClick), withoutClickSound, withoutHoverSound);
 }
 
 void UIMaker::makeSimpleButton(const std::shared_ptr<DisplayObject>& object) {
     if (!object) return;
     object->setUseHandCursor(true);
-    std::weak_ptr<DisplayObject> weak = object;
-    Binding& b = bindingFor(object);
-    auto scaleTo = [weak](double scale) {
-        if (auto o = weak.lock()) platform::Tweener::instance().to(o, 0.2, {{"scaleX", scale}, {"scaleY", scale}});
+    auto button = bindButton(object, NO_FRAMES);
+    std::weak_ptr<DisplayObject> weakObject = object;
+    std::weak_ptr<Button> weakButton = button;
+    auto enabled = [weakButton] {
+        auto b = weakButton.lock();
+        return b && b->enabled;
     };
-    b.listeners.push_back(object->addEventListener(TouchEvent::ROLL_OVER, [scaleTo](Event&) { scaleTo(1.02); }));
-    b.listeners.push_back(object->addEventListener(TouchEvent::ROLL_OUT, [scaleTo](Event&) { scaleTo(1); }));
-    b.listeners.push_back(object->addEventListener(TouchEvent::CLICK, [](Event&) { SoundsPlayer::playClick(); }));
+    auto scaleTo = [weakObject, enabled](double scale) {
+        if (!enabled()) return;
+        if (auto o = weakObject.lock()) platform::Tweener::instance().to(o, 0.2, {{"scaleX", scale}, {"scaleY", scale}});
+    };
+    button->listeners.push_back(object->addEventListener(TouchEvent::ROLL_OVER, [scaleTo](Event&) { scaleTo(1.02); }));
+    button->listeners.push_back(object->addEventListener(TouchEvent::ROLL_OUT, [scaleTo](Event&) { scaleTo(1); }));
+    button->listeners.push_back(object->addEventListener(TouchEvent::CLICK, [enabled](Event&) {
+        if (enabled()) SoundsPlayer::playClick();
+    }));
 }
 
 void UIMaker::makeDisabledUIElement(const std::shared_ptr<DisplayObject>& clip) {
     if (!clip) return;
-    Binding& b = bindingFor(clip);
-    b.listeners.push_back(clip->addEventListener(TouchEvent::CLICK, [](Event&) { SoundsPlayer::playUIDenied(); }));
+    auto button = bindButton(clip, NO_FRAMES);
+    std::weak_ptr<Button> weakButton = button;
+    button->listeners.push_back(clip->addEventListener(TouchEvent::CLICK, [weakButton](Event&) {
+        auto b = weakButton.lock();
+        if (b && b->enabled) SoundsPlayer::playUIDenied();
+    }));
+}
+
+void UIMaker::setEnabled(const std::shared_ptr<DisplayObject>& object, bool enabled) {
+    if (!object) return;
+    auto button = object->attachment<Button>(BUTTON_KEY);
+    if (!button) return;
+    button->enabled = enabled;
+    if (button->looks.rest == 0) return;
+    if (auto clip = std::dynamic_pointer_cast<EditorClip>(object))
+        clip->gotoAndStop(enabled ? button->looks.rest : button->looks.dimmed);
+}
+
+bool UIMaker::isEnabled(const DisplayObject* object) {
+    auto button = object ? object->attachment<Button>(BUTTON_KEY) : nullptr;
+    return !button || button->enabled;
 }
 
 bool UIMaker::isButton(const DisplayObject* object) {
-    auto it = bindings().find(object);
-    return it != bindings().end() && !it->second.object.expired() && !it->second.listeners.empty();
+    auto button = object ? object->attachment<Button>(BUTTON_KEY) : nullptr;
+    return button && !button->listeners.empty();
 }
-
-void UIMaker::reset() { bindings().clear(); }
-
-namespace {
-const platform::ResetRegistry::Entry registered("UIMaker", platform::ResetRegistry::GAME, [] {
-    UIMaker::reset();
-});
-} // namespace
 
 } // namespace game

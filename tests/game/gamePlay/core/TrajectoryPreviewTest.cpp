@@ -78,7 +78,9 @@ TEST(TrajectoryPreview, BouncerShowsAStraightLineAlongTheAim) {
     for (size_t i = 0; i < pts.size(); ++i) {
         // On the aim line through the start, 53.5 px apart.
         EXPECT_NEAR(pts[i].y * std::cos(a) - pts[i].x * std::sin(a), 0, 0.05) << i;
-        if (i > 0) EXPECT_NEAR(std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y), 53.5, 0.1) << i;
+        if (i > 0) {
+            EXPECT_NEAR(std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y), 53.5, 0.1) << i;
+        }
     }
 }
 

@@ -59,10 +59,14 @@ TEST(HudPanels, XPShowsTheLevelTheXPWithinItAndTheBar) {
                           Case{aboveLast, nullptr, 54, 1.0}}) {
         SCOPED_TRACE(c.total);
         const auto shown = game::XPPanelController::display(c.total, ranges);
-        if (c.text) EXPECT_EQ(shown.text, c.text);
+        if (c.text) {
+            EXPECT_EQ(shown.text, c.text);
+        }
         EXPECT_EQ(shown.level, c.level);
         EXPECT_EQ(shown.level, game::ScoreData::levelForXP(c.total));
-        if (c.fill >= 0) EXPECT_NEAR(shown.fill, c.fill, 1e-9);
+        if (c.fill >= 0) {
+            EXPECT_NEAR(shown.fill, c.fill, 1e-9);
+        }
         EXPECT_TRUE(std::isfinite(shown.fill));
     }
     game::ScoreData::reset();
@@ -85,9 +89,14 @@ TEST(HudPanels, VisibleHeadsArePackedToTheRight) {
 
 // A level played from the menus on a fresh profile, with the packaged clips and fonts.
 struct HudLevel {
+    static StartupRig::Options options(const std::string& level) {
+        StartupRig::Options o;
+        o.level = level;
+        return o;
+    }
     StartupRig rig;
     explicit HudLevel(const std::string& name, const std::string& level = "F1M1L1")
-        : rig("hud-" + name, StartupRig::Options{.level = level}) {
+        : rig("hud-" + name, options(level)) {
         EXPECT_TRUE(rig.runUntil([] { return game::Game::instance().state() == std::optional<std::string>("GamePlay"); }, 900));
         rig.runTo(rig.app->frameCount() + 2);
     }

@@ -11,6 +11,7 @@
 #include "game/mvc/services/firebase/LocalFirebase.hpp"
 #include "platform/app/CommandLine.hpp"
 #include "platform/settings/Settings.hpp"
+#include "platform/store/LocalStore.hpp"
 
 #include <stdexcept>
 
@@ -75,9 +76,13 @@ TEST(LevelsModel, TheLastLevelOfAMissionOpensTheNextOnTheMissionMap) {
         EXPECT_EQ(rig.states.back(), std::optional<std::string>("Menu"));
         profile = std::filesystem::temp_directory_path() / ("brum-levels-saved-" + std::to_string(getpid()));
         std::filesystem::remove_all(profile);
+        // The player's profile as a quit would leave it: every save on the device.
+        platform::LocalStore::drainAll();
         std::filesystem::copy(rig.dir / "profile", profile);
     }
-    StartupRig again("levels-next-mission-again", {.profileFrom = profile});
+    StartupRig::Options fromProfile;
+    fromProfile.profileFrom = profile;
+    StartupRig again("levels-next-mission-again", fromProfile);
     ASSERT_TRUE(again.runUntil([&] { return again.inMenu(); }, 600));
     EXPECT_TRUE(unlocked(1, 2, 1)) << "the unlock was stored";
     std::filesystem::remove_all(profile);
@@ -119,7 +124,9 @@ TEST(LevelsModel, ALevelFromTheCommandLine) {
         const auto line = platform::CommandLine::parse(std::vector<std::string>{"--level", bad});
         EXPECT_EQ(line.error(), std::string("brumvale: --level: expected a level name like F1M1L1, got '") + bad + "'");
     }
-    StartupRig rig("levels-command-line", {.level = "F1M1L2"});
+    StartupRig::Options withLevel;
+    withLevel.level = "F1M1L2";
+    StartupRig rig("levels-command-line", withLevel);
     ASSERT_TRUE(rig.runUntil([&] { return rig.log.contains("[mission] levelCreated"); }, 600));
     const int menu = rig.lineIndex("[Game] state \"Menu\" at 3.433 s");
     const int play = rig.lineIndex("[Game] state \"GamePlay\" at 3.433 s");

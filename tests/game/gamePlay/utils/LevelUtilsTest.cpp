@@ -58,7 +58,9 @@ TEST(LevelUtils, WhatIsBuiltAndWhatIsSkipped) {
         b.sim.runFrames(1);
         EXPECT_EQ(b.elements().size(), c.built ? 1u : 0u);
         EXPECT_EQ(b.world().gamePhxWorld()->GetBodyCount(), c.built ? 3 : 2);
-        if (!c.built) EXPECT_EQ(b.sim.battle().levelsModel->maxScore, 0);
+        if (!c.built) {
+            EXPECT_EQ(b.sim.battle().levelsModel->maxScore, 0);
+        }
     }
 }
 

@@ -2,8 +2,14 @@
 
 #include "game/mvc/data/tanks/TankTypes.hpp"
 #include "game/mvc/data/tanks/TankVO.hpp"
+#include "platform/app/App.hpp"
+#include "platform/core/FrameLoop.hpp"
+#include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/RuntimeClock.hpp"
+#include "platform/core/TimeSource.hpp"
 
+#include <fstream>
 #include <functional>
 
 using namespace game;
@@ -109,6 +115,7 @@ TEST_F(OfflineStorageContract, OperationsTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        platform::LocalStore::drainAll();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         writeFile("playerObject.json", R"({"playerObject":)" + c.stored + "}");
@@ -117,7 +124,9 @@ TEST_F(OfflineStorageContract, OperationsTable) {
         c.op();
         EXPECT_EQ(OfflineStorage::recordObject(), StoreValue::parse(c.expected));
         EXPECT_EQ(recordWrites() - before > 0, c.written);
-        if (c.written) EXPECT_EQ(storedRecord(), StoreValue::parse(c.expected));
+        if (c.written) {
+            EXPECT_EQ(storedRecord(), StoreValue::parse(c.expected));
+        }
     }
 }
 
@@ -146,6 +155,7 @@ TEST_F(OfflineStorageContract, WithoutABackendTheLocalRecordIsStillReady) {
     OfflineStorage keepStore(store);  // sets the local store the loading screen hands over
     SP::init();
     EXPECT_NE(std::dynamic_pointer_cast<OfflineStorage>(SP::backend()), nullptr);
+    ASSERT_TRUE(store->drain());
     EXPECT_TRUE(std::filesystem::exists(dir / "playerObject.json"));
     EXPECT_TRUE(SP::seenPretutorial());
 }
@@ -157,4 +167,38 @@ TEST_F(OfflineStorageContract, BeforeInitOperationsDoNothing) {
     SP::saveFile();
     EXPECT_TRUE(log.contains("used before init"));
     EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+// The record saved once in each of the 100 frames of a headless run, as the tuning workshop saves
+// it: each save only hands the bytes on, so the device gets at most one write per save; the run's
+// end drains the writer and the file is then exactly the last save.
+TEST_F(OfflineStorageContract, HundredSavesInHundredFramesLeaveTheLastOnTheDevice) {
+    start();
+    platform::TimeSource time;
+    platform::RuntimeClock timers;
+    platform::Juggler animation;
+    platform::FrameLoop loop(time, timers, animation, nullptr);
+    platform::CommandLine options;
+    options.headless = true;
+    options.profileDir = dir.string();
+    options.frames = 100;
+    auto app = platform::App::make(options, loop);
+    ASSERT_TRUE(app->start()) << app->startError();
+    const auto flushesBefore = store->flushCount(OfflineStorage::STORE_NAME);
+    const auto writesBefore = store->fileWrites(OfflineStorage::STORE_NAME);
+    loop.setEnterFrameHook([&] {
+        (*SP::getUserData())["workshopFrame"] = app->frameCount();
+        SP::saveFile();
+    });
+    EXPECT_EQ(app->run(), 0);
+    EXPECT_EQ(store->flushCount(OfflineStorage::STORE_NAME) - flushesBefore, 100u);
+    const auto writes = store->fileWrites(OfflineStorage::STORE_NAME) - writesBefore;
+    EXPECT_GE(writes, 1u);
+    EXPECT_LE(writes, 100u);
+    // Read as it is, without asking for a drain: the end of the run has drained.
+    std::ifstream in(dir / "playerObject.json", std::ios::binary);
+    const StoreValue onDevice = StoreValue::parse(in, nullptr, false);
+    ASSERT_FALSE(onDevice.is_discarded());
+    EXPECT_EQ(onDevice["playerObject"], OfflineStorage::recordObject());
+    EXPECT_EQ(onDevice["playerObject"]["userData"]["workshopFrame"], 100);
 }

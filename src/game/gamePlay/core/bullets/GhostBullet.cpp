@@ -78,7 +78,13 @@ void GhostBullet::build(GameWorld& world, bool leftToRight, double barrelLength,
 }
 
 void GhostBullet::kill() {
-    if (_bodyModel && _world) _world->DestroyBody(_bodyModel);
+    if (_bodyModel && _world) {
+        _world->DestroyBody(_bodyModel);
+        // Destroying a body leaves its proxy's slot in the broad-phase move buffer, which only a step
+        // empties; the ghost world is never stepped for real, so a step of zero time keeps the buffer
+        // from growing with every preview. Nothing moves and no contact is reported in it.
+        _world->Step(0, 0, 0);
+    }
     _bodyModel = nullptr;
     _fix = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
+#include "game/gamePlay/utils/Zoomer.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
 #include "platform/core/FrameLoop.hpp"
@@ -20,6 +21,7 @@ std::shared_ptr<GamePlayController> GamePlayController::make(const std::shared_p
     std::shared_ptr<GamePlayController> controller(new GamePlayController(model));
     controller->init();
     controller->registerListeners();
+    controller->zoomer = Zoomer::make(*model);
     return controller;
 }
 
@@ -51,7 +53,7 @@ void GamePlayController::registerListeners() {
         self.clear();
         if (const auto* level = e.valueAs<GamePlayModel::Level>(); level && *level)
             self._points = LevelUtils::getZoomerPoints(**level);
-        self.frameField();
+        if (auto* v = self.view()) self.zoomer->start(v->gamePlayContainer, self._points);
         self.setFrameRate(GameplayVals::GAMEPLAY_FRAME_RATE);
     });
     on(GamePlayEvent::NEXT_TURN, [](GamePlayController& self, GamePlayEvent&) { self.loadAmmo(); });
@@ -67,17 +69,6 @@ void GamePlayController::registerListeners() {
     on(GamePlayEvent::BULLET_DESTROYED, [](GamePlayController& self, GamePlayEvent&) {
         if (auto* v = self.view()) v->trajectoryContainer->removeChildren();
     });
-}
-
-void GamePlayController::frameField() {
-    // Until the camera frames the level, the whole field is shown, standing on the screen's bottom.
-    auto* v = view();
-    const double w = GameplayVals::DEVICE_WIDTH, h = GameplayVals::DEVICE_HEIGHT;
-    if (!v || w <= 0 || h <= 0) return;
-    const double scale = std::min(w / GameplayVals::BACKGROUND_WIDTH, h / GameplayVals::BACKGROUND_HEIGHT);
-    v->gamePlayContainer->setScale(float(scale));
-    v->gamePlayContainer->setPosition(float((w - GameplayVals::BACKGROUND_WIDTH * scale) / 2),
-                                      float(h - GameplayVals::BACKGROUND_HEIGHT * scale));
 }
 
 void GamePlayController::clear() {
@@ -97,10 +88,16 @@ void GamePlayController::setFrameRate(double fps) {
 void GamePlayController::zoomSetUp() {
     auto* v = view();
     if (v && v->gamePlayUIView && v->gamePlayUIView->victoryScreenView->visible()) return;
-    // The camera's start-up animation comes with the camera.
+    zoomer->startUpAnimation();
 }
 
-void GamePlayController::zoomTutorialSetup() { zoomSetUp(); }
+void GamePlayController::zoomTutorialSetup() {
+    auto* v = view();
+    if (v && v->gamePlayUIView && v->gamePlayUIView->victoryScreenView->visible()) return;
+    zoomer->startupTutorialAnimation();
+}
+
+void GamePlayController::spyBullet(const std::shared_ptr<Bullet>& shell) { zoomer->spyBullet(shell); }
 
 void GamePlayController::activateJoyStick() {
     _joystickOn = true;

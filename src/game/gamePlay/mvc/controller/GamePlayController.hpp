@@ -11,6 +11,8 @@ namespace game {
 
 class GamePlayModel;
 class GamePlayView;
+class Bullet;
+class Zoomer;
 
 // The mission's controller: clears the element and trajectory layers at every start, restart and
 // end, runs the battle at 30 frames a second from each start and the menus at 60 after the end,
@@ -19,7 +21,9 @@ class GamePlayView;
 // last enemy the joystick stays off.
 //
 // Listeners on the mission model, in this order: "gameEnd", "gameReset", "gameStart", "nextTurn",
-// "noMovement", "noAmmo", "bulletDestroyed".
+// "noMovement", "noAmmo", "bulletDestroyed"; the camera, made right after them, registers its own
+// next. At every start the camera is started on the mission view's `gamePlayContainer` with the
+// level's camera points.
 class GamePlayController : public AbstractGpuController {
 public:
     static std::shared_ptr<GamePlayController> make(const std::shared_ptr<GamePlayModel>& model);
@@ -32,8 +36,11 @@ public:
     // The camera points of the level being played.
     const LevelUtils::ZoomerPoints& zoomerPoints() const { return _points; }
 
-    // The shell fired last, for the camera (the camera comes with the tank in play).
-    void spyBullet(const std::shared_ptr<void>& shell) { _spiedBullet = shell; }
+    // The battle camera, for the whole run.
+    std::shared_ptr<Zoomer> zoomer;
+
+    // Hands the shell fired last to the camera.
+    void spyBullet(const std::shared_ptr<Bullet>& shell);
     void zoomSetUp();
     void zoomTutorialSetup();
     // The next shot may be prepared (after a supply shot, the camera's start-up animation, or
@@ -48,14 +55,12 @@ private:
     explicit GamePlayController(const std::shared_ptr<GamePlayModel>& model);
     void registerListeners();
     void clear();
-    void frameField();
     GamePlayView* view();
     void setFrameRate(double fps);
 
     GamePlayModel& _mission;
     std::weak_ptr<GamePlayView> _typedView;
     LevelUtils::ZoomerPoints _points;
-    std::weak_ptr<void> _spiedBullet;
     bool _joystickOn = false;
     std::vector<platform::Subscription> _subscriptions;
 };

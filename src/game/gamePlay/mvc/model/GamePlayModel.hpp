@@ -55,6 +55,7 @@ public:
     void zombieKilled(std::int32_t rank);
 
     const Level& currentLevelVO() const { return _currentLevelVO; }
+    GpuGamePlay& root() const { return _root; }
     const std::shared_ptr<GameWorld>& gameWorld() const { return _gameWorld; }
     int shellsInFlight() const { return _shellsInFlight; }
 

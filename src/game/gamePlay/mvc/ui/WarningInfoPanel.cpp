@@ -30,7 +30,7 @@ void WarningInfoPanel::build(std::function<void()> onClose) {
         _body->setY(float((GameplayVals::STAGE_HEIGHT - h) / 2));
         _body->setScale(float(GameplayVals::PLAY_PANEL_SCALE));
         addChild(_body);
-        if (auto txt = std::dynamic_pointer_cast<platform::TextField>(_body->getChildByName("TXT"))) txt->setWordWrap(true);
+        if (auto txt = _body->getDescendant<platform::TextField>("TXT")) txt->setWordWrap(true);
         std::weak_ptr<WarningInfoPanel> weak = std::static_pointer_cast<WarningInfoPanel>(shared_from_this());
         UIMaker::makeThreeStateButtonOfMC(closeButton(), [weak](platform::Event&) {
             if (auto panel = weak.lock()) panel->close();

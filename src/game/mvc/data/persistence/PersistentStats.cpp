@@ -39,6 +39,8 @@ void PersistentStats::loadStats() {
         stats = std::make_shared<StoreValue>(StoreValue::object());
         makeDefaultStats(*stats);
         StorageServiceProvider::feedGameStats(stats);
+        // The achievements section is made again with the stats when it is missing as well.
+        StorageServiceProvider::getAchievements();
         StorageServiceProvider::saveFile();
         return;
     }
@@ -64,8 +66,11 @@ int PersistentStats::increaseZombieCount(int count) {
     StoreValue& zombies = repair.textList(*achi, "zombies", StoreValue::array(), "achi.zombies");
     repair.report();
     for (int threshold : ZOMBIE_THRESHOLDS) {
-        const StoreValue text = std::to_string(threshold);
-        if (total >= threshold && std::find(zombies.begin(), zombies.end(), text) == zombies.end()) {
+        const std::string text = std::to_string(threshold);
+        const bool earned = std::any_of(zombies.begin(), zombies.end(), [&](const StoreValue& entry) {
+            return entry.is_string() && entry.get_ref<const std::string&>() == text;
+        });
+        if (total >= threshold && !earned) {
             zombies.push_back(text);
             StorageServiceProvider::feedAchievements(achi);
             return threshold;

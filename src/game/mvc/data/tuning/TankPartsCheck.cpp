@@ -48,7 +48,10 @@ struct Checker {
 
 std::vector<std::string> TankPartsCheck::problems(const platform::ClipLibrary& library) {
     Checker c{library, {}};
-    for (const auto& [model, cls] : TuningTanksPartsProvider::tankModels()) {
+    for (const auto& entry : TuningTanksPartsProvider::tankModels()) {
+        // Plain references rather than a structured binding: the lambda below captures the model.
+        const std::string& model = entry.first;
+        const std::string& cls = entry.second;
         auto defaults = c.load(cls);
         for (const char* slot : {"hull", "tower", "cannon"}) c.child(defaults, cls, slot);
         const auto pivots = TuningTanksPartsProvider::pivots().find(model);

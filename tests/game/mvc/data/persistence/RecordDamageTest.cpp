@@ -36,6 +36,17 @@ TEST_F(RecordDamage, UnreadableRecordIsKeptAsideReportedAndANewOneMade) {
     EXPECT_TRUE(PersistenceManager::persistentLevels() != nullptr);
 }
 
+TEST_F(RecordDamage, ARecordWithoutStatsGetsItsAchievementsBackToo) {
+    writeFile("playerObject.json", R"({"playerObject":{"userData":{"nickname":"Ann"}}})");
+    start();
+    const StoreValue record = storedRecord();
+    for (std::string_view section : OfflineStorage::SECTION_KEYS)
+        EXPECT_TRUE(record.contains(std::string(section)) && record[std::string(section)].is_object()) << section;
+    EXPECT_EQ(record["achi"].dump(), R"({"zombies":[]})");
+    EXPECT_EQ(record["gameStats"]["zombieCount"], 0);
+    EXPECT_EQ(record["userData"]["nickname"], "Ann");
+}
+
 TEST_F(RecordDamage, WrongTypesLoadWithDefaultsNodeByNodeAndOtherSectionsStayIntact) {
     start();
     (*SP::getGameStats())["zombieCount"] = 42;
@@ -170,6 +181,7 @@ TEST_F(RecordDamage, DamagedRecordsAreReportedKeptAndTheBootGoesOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        platform::LocalStore::drainAll();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         c.make(dir / "playerObject.json");

@@ -113,7 +113,7 @@ TEST(MenuButtons, FireButtonShowsItsPictureOnTheBattleLayer) {
     EXPECT_EQ(button->numChildren(), 0);
     rig.app->stage()->battleLayer()->addChild(button);
     EXPECT_EQ(button->numChildren(), 1);
-    EXPECT_FLOAT_EQ(button->fire_button->width(), 96);
+    EXPECT_FLOAT_EQ(button->fire_button->width(), 150);
 }
 
 } // namespace

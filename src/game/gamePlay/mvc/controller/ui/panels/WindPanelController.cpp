@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <numbers>
 
 namespace game {
@@ -22,18 +21,15 @@ void WindPanelController::onUpdate(MVCEvent& e) {
     if (!level || !*level) return;
     platform::Log::info("WindPanelController onUpdate");
     _levelVO = *level;
-    const int wind = _levelVO->wind;
+    // Wide enough for any wind a level document can hold.
+    const std::int64_t wind = _levelVO->wind;
     const bool shown = wind != 0;
     const int scaleX = _levelVO->windDirection != 0 ? -1 : 1;
-    // A wind of any size from the level file: the frame and the spin are held within int's range.
-    auto held = [](std::int64_t v) {
-        return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    };
-    if (power) power->gotoAndStop(held(std::int64_t(wind) + 1));
+    if (power) power->gotoAndStop(int(std::clamp<std::int64_t>(wind + 1, 1, power->totalFrames())));
     if (body) body->setVisible(shown);
-    _spinFactor = held(-6 * std::int64_t(wind));
+    _spinFactor = -6 * wind;
     if (panel) panel->setScaleX(float(scaleX));
-    platform::Log::info("WindPanel: frame " + std::to_string(power ? power->currentFrame() : held(std::int64_t(wind) + 1)) + ", body " +
+    platform::Log::info("WindPanel: frame " + std::to_string(power ? power->currentFrame() : wind + 1) + ", body " +
                         (shown ? "shown" : "hidden") + ", scaleX " + std::to_string(scaleX) + ", spin " +
                         std::to_string(_spinFactor));
 }

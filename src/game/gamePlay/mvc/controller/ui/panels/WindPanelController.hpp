@@ -2,6 +2,7 @@
 
 #include "game/gamePlay/mvc/controller/core/AbstractController.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ public:
     std::shared_ptr<platform::DisplayObject> windmill;
 
     void gameStep();
-    int spinFactor() const { return _spinFactor; }
+    std::int64_t spinFactor() const { return _spinFactor; }
     // The windmill's turn so far, in degrees.
     double rotation() const { return _rotation; }
 
@@ -41,7 +42,7 @@ protected:
 
 private:
     std::shared_ptr<const vo::LevelVO> _levelVO;
-    int _spinFactor = 0;
+    std::int64_t _spinFactor = 0;
     double _rotation = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "game/gamePlay/mvc/controller/GamePlayController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ZombiesPanelModel.hpp"
+#include "game/gamePlay/utils/Zoomer.hpp"
 #include "game/mvc/events/MVCEvent.hpp"
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Listen.hpp"
@@ -98,8 +99,11 @@ void ZombiesPanelController::startVictory() {
             self->_mission.victoryScreen();
         },
         1.0, platform::CallOptions(weak, group));
-    // The aim goes off at once; the camera's running moves stop with it.
-    if (auto* root = GpuGamePlay::current(); root && root->gamePlayController) root->gamePlayController->deactivateJoyStick();
+    // The camera's running moves stop and the aim goes off at once.
+    if (auto* root = GpuGamePlay::current(); root && root->gamePlayController) {
+        if (root->gamePlayController->zoomer) root->gamePlayController->zoomer->stopAllAnim();
+        root->gamePlayController->deactivateJoyStick();
+    }
 }
 
 } // namespace game

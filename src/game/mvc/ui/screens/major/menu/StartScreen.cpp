@@ -17,7 +17,7 @@ std::shared_ptr<StartScreen> StartScreen::make(std::weak_ptr<platform::DisplayOb
     if (screen->_card) {
         screen->_card->setScaleX(float(GameplayVals::DEVICE_SCALE_X));
         screen->_card->setScaleY(float(GameplayVals::DEVICE_SCALE_Y));
-        if (auto version = std::dynamic_pointer_cast<platform::TextField>(screen->_card->getChildByName("version")))
+        if (auto version = screen->_card->getDescendant<platform::TextField>("version"))
             version->setText("v" + GameVals::GAME_VERSION);
         screen->addChild(screen->_card);
     }

@@ -1,0 +1,369 @@
+#include "platform/net/HttpClient.hpp"
+
+#include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+// Never destroyed: a CallScope that goes at exit may still ask for it.
+std::shared_ptr<HttpClient>& sharedClient() {
+    static auto* client = new std::shared_ptr<HttpClient>;
+    return *client;
+}
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool hasLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos || text.find('\0') != std::string::npos;
+}
+
+// One part of a parsed address, or empty.
+std::string urlPart(CURLU* url, CURLUPart part) {
+    char* value = nullptr;
+    if (curl_url_get(url, part, &value, 0) != CURLUE_OK || !value) return {};
+    std::string text(value);
+    curl_free(value);
+    return text;
+}
+
+// A parsed http(s) address, or null.
+struct ParsedURL {
+    CURLU* handle = nullptr;
+    ~ParsedURL() { curl_url_cleanup(handle); }
+};
+
+bool parse(const std::string& text, ParsedURL& out) {
+    out.handle = curl_url();
+    if (!out.handle || hasLineBreak(text)) return false;
+    if (curl_url_set(out.handle, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return false;
+    const std::string scheme = lower(urlPart(out.handle, CURLUPART_SCHEME));
+    if (scheme != "http" && scheme != "https") return false;
+    // curl would guess a scheme for "example.com/x"; only addresses that name theirs are taken.
+    if (lower(text.substr(0, scheme.size() + 3)) != scheme + "://") return false;
+    // Nor "http:///path", which curl would read as the host "path".
+    if (text.size() <= scheme.size() + 3 || text[scheme.size() + 3] == '/' || text[scheme.size() + 3] == '\\') return false;
+    return !urlPart(out.handle, CURLUPART_HOST).empty();
+}
+
+// "host[:port]/path": what the log may say of a request.
+std::string logName(CURLU* url) {
+    std::string name = urlPart(url, CURLUPART_HOST);
+    const std::string port = urlPart(url, CURLUPART_PORT);
+    if (!port.empty()) name += ":" + port;
+    const std::string path = urlPart(url, CURLUPART_PATH);
+    return name + (path.empty() ? "/" : path);
+}
+
+bool isKnownMethod(const std::string& method) {
+    static const char* const methods[] = {"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE"};
+    return std::any_of(std::begin(methods), std::end(methods), [&](const char* m) { return method == m; });
+}
+
+} // namespace
+
+const std::string* HttpResponse::header(const std::string& name) const {
+    const std::string wanted = lower(name);
+    for (const auto& [key, value] : headers) {
+        if (lower(key) == wanted) return &value;
+    }
+    return nullptr;
+}
+
+struct HttpClient::Transfer {
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    Completion done;
+    CallOptions options;
+    std::shared_ptr<ScheduledCallState> state = std::make_shared<ScheduledCallState>();
+    std::string method;
+    std::string name;  // host and path, for the log
+    std::string body;  // the request body; curl reads it from here
+    std::size_t maxResponseBytes = 0;
+    bool tooLarge = false;
+    HttpResponse response;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        curl_slist_free_all(headerList);
+    }
+
+    static size_t onBody(char* data, size_t size, size_t count, void* self) {
+        auto* t = static_cast<Transfer*>(self);
+        const size_t n = size * count;
+        if (t->response.body.size() + n > t->maxResponseBytes) {
+            t->tooLarge = true;
+            return 0;  // curl ends the transfer with a write error
+        }
+        t->response.body.append(data, n);
+        return n;
+    }
+
+    static size_t onHeader(char* data, size_t size, size_t count, void* self) {
+        auto* t = static_cast<Transfer*>(self);
+        const size_t n = size * count;
+        std::string line(data, n);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        if (line.rfind("HTTP/", 0) == 0) {
+            // A new response begins (after a redirect or an interim 1xx): only the last one counts.
+            t->response.headers.clear();
+            return n;
+        }
+        const auto colon = line.find(':');
+        if (colon == std::string::npos || colon == 0) return n;
+        std::string value = line.substr(colon + 1);
+        const auto first = value.find_first_not_of(" \t");
+        value = first == std::string::npos ? std::string() : value.substr(first);
+        t->response.headers.emplace_back(line.substr(0, colon), std::move(value));
+        return n;
+    }
+};
+
+HttpClient::HttpClient() {
+    initCurlOnce();
+    _multi = curl_multi_init();
+    if (!_multi) Log::error("[HttpClient] libcurl could not start: no request will be sent");
+}
+
+HttpClient::~HttpClient() {
+    cancelAll();
+    if (_multi) curl_multi_cleanup(_multi);
+}
+
+const std::shared_ptr<HttpClient>& HttpClient::shared() {
+    auto& client = sharedClient();
+    if (!client) client = std::make_shared<HttpClient>();
+    return client;
+}
+
+void HttpClient::setShared(std::shared_ptr<HttpClient> client) { sharedClient() = std::move(client); }
+
+void HttpClient::resetShared() { sharedClient().reset(); }
+
+HttpClient* HttpClient::existing() { return sharedClient().get(); }
+
+namespace {
+const ResetRegistry::Entry registered("HttpClient", ResetRegistry::PLATFORM, [] { HttpClient::resetShared(); });
+} // namespace
+
+bool HttpClient::isAcceptedURL(const std::string& url) {
+    ParsedURL parsed;
+    return parse(url, parsed);
+}
+
+CallHandle HttpClient::send(HttpRequest request, Completion done, CallOptions options) {
+    ParsedURL url;
+    if (!parse(request.url, url)) {
+        // The address may carry what must not be logged; say only what kind of address it is not.
+        Log::warn("[HttpClient] request refused: only http and https addresses with a host are accepted");
+        return {};
+    }
+    const std::string name = logName(url.handle);
+    if (!isKnownMethod(request.method)) {
+        Log::warn("[HttpClient] request to " + name + " refused: unknown method");
+        return {};
+    }
+    for (const auto& [key, value] : request.headers) {
+        if (key.empty() || hasLineBreak(key) || hasLineBreak(value) || key.find(':') != std::string::npos) {
+            Log::warn("[HttpClient] " + request.method + " " + name + " refused: a header name or value is malformed");
+            return {};
+        }
+    }
+    if (!_multi) {
+        Log::warn("[HttpClient] " + request.method + " " + name + " not sent: libcurl is not available");
+        return {};
+    }
+
+    auto t = std::make_unique<Transfer>();
+    t->easy = curl_easy_init();
+    if (!t->easy) {
+        Log::error("[HttpClient] " + request.method + " " + name + " not sent: libcurl could not make a request");
+        return {};
+    }
+    std::string address = urlPart(url.handle, CURLUPART_URL);
+    if (!request.query.empty()) {
+        std::string query = urlPart(url.handle, CURLUPART_QUERY);
+        for (const auto& [key, value] : request.query) {
+            char* k = curl_easy_escape(t->easy, key.data(), static_cast<int>(key.size()));
+            char* v = curl_easy_escape(t->easy, value.data(), static_cast<int>(value.size()));
+            if (k && v) query += (query.empty() ? "" : "&") + std::string(k) + "=" + v;
+            curl_free(k);
+            curl_free(v);
+        }
+        // Put together as text: curl's own query setters change the case of the escapes.
+        const std::string fragment = urlPart(url.handle, CURLUPART_FRAGMENT);
+        curl_url_set(url.handle, CURLUPART_QUERY, nullptr, 0);
+        curl_url_set(url.handle, CURLUPART_FRAGMENT, nullptr, 0);
+        address = urlPart(url.handle, CURLUPART_URL) + "?" + query + (fragment.empty() ? "" : "#" + fragment);
+    }
+
+    CURL* e = t->easy;
+    t->done = std::move(done);
+    t->options = std::move(options);
+    t->method = request.method;
+    t->name = name;
+    t->body = std::move(request.body);
+    t->maxResponseBytes = request.maxResponseBytes;
+
+    curl_easy_setopt(e, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(MAX_REDIRECTS));
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    // A timeout that is no number gets the default; any other is kept between 1 ms and an hour.
+    const double timeout = std::isnan(request.timeoutSeconds) ? HttpRequest{}.timeoutSeconds : request.timeoutSeconds;
+    const long timeoutMs = static_cast<long>(std::clamp(timeout, 0.001, 3600.0) * 1000.0);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+
+    if (request.method == "GET") {
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    } else if (request.method == "HEAD") {
+        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    } else {
+        if (request.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        if (request.method == "POST" || !t->body.empty()) {
+            curl_easy_setopt(e, CURLOPT_POST, 1L);
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->body.size()));
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->body.data());
+        }
+    }
+    for (const auto& [key, value] : request.headers) {
+        t->headerList = curl_slist_append(t->headerList, (key + ": " + value).c_str());
+    }
+    // The body goes with the headers, without waiting for a "100 Continue".
+    t->headerList = curl_slist_append(t->headerList, "Expect:");
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
+
+    if (curl_multi_add_handle(_multi, e) != CURLM_OK) {
+        Log::error("[HttpClient] " + t->method + " " + name + " not sent: libcurl refused the request");
+        return {};
+    }
+    Log::info("[HttpClient] " + t->method + " " + name);
+    CallHandle handle(t->state);
+    _transfers.emplace(e, std::move(t));
+    return handle;
+}
+
+bool HttpClient::dropped(const Transfer& t) const {
+    if (t.state->cancelled) return true;
+    return hasCallTarget(t.options.target) && t.options.target.expired();
+}
+
+void HttpClient::drop(Transfer& t) {
+    t.state->cancelled = true;
+    curl_multi_remove_handle(_multi, t.easy);
+    Log::info("[HttpClient] " + t.method + " " + t.name + " cancelled");
+}
+
+void HttpClient::cancelGroup(CallGroup group) {
+    if (group == 0) return;
+    for (auto it = _transfers.begin(); it != _transfers.end();) {
+        if (it->second->options.group == group) {
+            drop(*it->second);
+            it = _transfers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& t : _delivering) {
+        if (t->options.group == group) t->state->cancelled = true;
+    }
+}
+
+void HttpClient::cancelAll() {
+    for (auto& [easy, t] : _transfers) drop(*t);
+    _transfers.clear();
+    for (auto& t : _delivering) t->state->cancelled = true;
+}
+
+std::size_t HttpClient::activeCount() const {
+    return static_cast<std::size_t>(std::count_if(_transfers.begin(), _transfers.end(),
+                                                  [this](const auto& entry) { return !dropped(*entry.second); }));
+}
+
+void HttpClient::poll() {
+    if (_polling || !_multi) return;
+    struct Polling {
+        HttpClient& client;
+        explicit Polling(HttpClient& c) : client(c) { client._polling = true; }
+        ~Polling() {
+            client._polling = false;
+            client._delivering.clear();
+        }
+    } polling(*this);
+
+    for (auto it = _transfers.begin(); it != _transfers.end();) {
+        if (dropped(*it->second)) {
+            drop(*it->second);
+            it = _transfers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (_transfers.empty()) return;
+    int running = 0;
+    curl_multi_perform(_multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(_multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        auto it = _transfers.find(msg->easy_handle);
+        if (it == _transfers.end()) continue;
+        std::unique_ptr<Transfer> t = std::move(it->second);
+        _transfers.erase(it);
+        const CURLcode result = msg->data.result;  // msg is invalid once the handle is removed
+        curl_multi_remove_handle(_multi, t->easy);
+        HttpResponse& r = t->response;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
+        if (result != CURLE_OK) {
+            const std::string reason = t->tooLarge ? "the response is larger than " + std::to_string(t->maxResponseBytes) + " bytes"
+                                                   : std::string(curl_easy_strerror(result));
+            r.error = t->tooLarge || !t->errorText[0] ? reason : std::string(t->errorText);
+            // curl's detailed message may name the redirect target; the log keeps to the generic one.
+            Log::warn("[HttpClient] " + t->method + " " + t->name + " failed: " + reason);
+        } else if (r.status < 200 || r.status > 299) {
+            r.error = "HTTP " + std::to_string(r.status);
+            Log::warn("[HttpClient] " + t->method + " " + t->name + " failed: " + r.error);
+        } else {
+            r.ok = true;
+            Log::info("[HttpClient] " + t->method + " " + t->name + ": " + std::to_string(r.status));
+        }
+        _delivering.push_back(std::move(t));
+    }
+    // Completions may send and cancel; an index survives both.
+    for (std::size_t i = 0; i < _delivering.size(); ++i) {
+        Transfer& t = *_delivering[i];
+        if (dropped(t)) continue;  // cancelled by a completion earlier in this poll
+        t.state->finished = true;
+        if (t.done) t.done(t.response);
+    }
+}
+
+} // namespace platform
