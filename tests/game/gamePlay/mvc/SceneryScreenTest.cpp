@@ -27,7 +27,9 @@ TEST(SceneryOnScreen, MenuBackdropAroundTheStartScreenCard) {
 }
 
 TEST(SceneryOnScreen, ALevelsSkyAndStrataOnScreen) {
-    StartupRig rig("scenery-level", {.level = "F1M1L2"});
+    StartupRig::Options options;
+    options.level = "F1M1L2";
+    StartupRig rig("scenery-level", options);
     ASSERT_TRUE(rig.runUntil([&] { return rig.log.contains("[mission] levelCreated"); }, 600));
     rig.runTo(rig.app->frameCount() + 30);
     auto& battle = *game::Game::instance().gpuGamePlay;
