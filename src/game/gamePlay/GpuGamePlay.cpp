@@ -11,6 +11,7 @@
 #include "game/gamePlay/mvc/bush/BushController.hpp"
 #include "game/gamePlay/mvc/clouds/CloudsController.hpp"
 #include "game/gamePlay/mvc/clouds/CloudsView.hpp"
+#include "game/gamePlay/mvc/controller/rarEvav/RarEvavController.hpp"
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
@@ -80,7 +81,10 @@ void GpuGamePlay::init() {
     bushController = BushController::make(bushModel);
     bushController->listenTo(*gamePlayModel);
     bushView = BushView::make(bushModel, bushController, *this);
-    // 12. and 13. The villain and the supply plane come here.
+    // 12. The villain (its drive is not built; it starts the tank's entry).
+    rarEvavController = RarEvavController::make(*gamePlayModel);
+    foregroundController->rarEvavController = rarEvavController;
+    // 13. The supply plane comes here.
     // 14. The named pools.
     initGpuPool();
     // 15. The scenery views go into their layers.

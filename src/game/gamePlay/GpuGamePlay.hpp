@@ -26,6 +26,7 @@ class GamePlayElementsModel;
 class GamePlayView;
 class GameplayCollectionsModel;
 class LevelsModel;
+class RarEvavController;
 class ShotControl;
 
 // The battle root: the first child of the battle layer. It holds the battle's models, controllers
@@ -59,6 +60,7 @@ public:
     std::shared_ptr<BushModel> bushModel;
     std::shared_ptr<BushController> bushController;
     std::shared_ptr<BushView> bushView;
+    std::shared_ptr<RarEvavController> rarEvavController;
     // The free-sprite pool's start size and growth step.
     static constexpr int MAX_SPRITES = 20;
     static constexpr int GROWTH_VALUE = MAX_SPRITES / 2;

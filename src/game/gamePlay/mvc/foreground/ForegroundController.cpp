@@ -1,6 +1,7 @@
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
 
 #include "game/gamePlay/events/GamePlayEvent.hpp"
+#include "game/gamePlay/mvc/controller/rarEvav/RarEvavController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/utils/WorldCommonElemsData.hpp"
 #include "platform/core/Listen.hpp"
@@ -32,6 +33,7 @@ void ForegroundController::listenTo(GamePlayModel& model) {
             const auto* level = e.valueAs<std::shared_ptr<const vo::LevelVO>>();
             if (level && *level) self.buildGround(**level);
             else self.releaseGround();
+            if (auto villain = self.rarEvavController.lock()) villain->levelStart(self._surfacePoints);
         }));
     _subscriptions.push_back(platform::listen<GamePlayEvent>(
         model, GamePlayEvent::GAME_PLAY_END, self, [](ForegroundController& self, GamePlayEvent&) {
@@ -67,7 +69,6 @@ void ForegroundController::buildGround(const vo::LevelVO& level) {
         _images[i]->setX(float(left));
         if (view) view->addChild(_images[i]);
     }
-    // The villain's drive takes the surface points here, last, once it exists.
 }
 
 void ForegroundController::releaseTextures() {

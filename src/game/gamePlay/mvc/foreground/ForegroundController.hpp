@@ -20,6 +20,7 @@ namespace game {
 
 class GamePlayModel;
 class GpuGamePlay;
+class RarEvavController;
 
 // The ground's view: the two ground images (half-resolution textures shown x 2), in the battle
 // view's foreground container.
@@ -37,7 +38,7 @@ private:
 // 1024 x 1024 textures of them at half scale; the previous level's textures go first. An end
 // releases the textures, images and decorations (the scan bitmap, the strata and the surface points
 // stay until the next start); a restart keeps everything. The surface points are handed on
-// to the villain's drive last, once it exists.
+// to the villain's controller last.
 class ForegroundController : public AbstractGpuController {
 public:
     static constexpr int POINT_DISTANCE = 100;
@@ -57,6 +58,9 @@ public:
     const std::shared_ptr<platform::Sprite>& decorations() const { return _decorations; }
     // The two ground textures (null once released).
     const std::array<std::shared_ptr<platform::Texture>, 2>& textures() const { return _textures; }
+    // Told of the surface points at the end of every start (it reverses them in place on a level
+    // fired right to left).
+    std::weak_ptr<RarEvavController> rarEvavController;
 
     void buildGround(const vo::LevelVO& level);
     void releaseGround();
