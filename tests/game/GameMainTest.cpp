@@ -51,6 +51,12 @@ TEST(GameMain, CensusReturnsToItsCountAfterALevelAndItsRestarts) {
     const auto& levels = game::Game::instance().levels();
     ASSERT_FALSE(levels.empty());
     auto frames = [&](int n) { rig.runTo(rig.app->frameCount() + n); };
+    // The scenery of the last level (its backdrop, its clouds) stays after the level's end until
+    // the menus or the next level replace it, so the count is taken after one attempt.
+    battle->gamePlayModel->startGame(std::make_shared<const vo::LevelVO>(levels.front()));
+    frames(30);
+    battle->gamePlayModel->exitGamePlay();
+    frames(30);
 
     // A first level makes what lives for the rest of the run once its tank has had a turn: the
     // joystick, the preview's dots, the tank's pictures.

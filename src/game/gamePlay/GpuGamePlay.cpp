@@ -5,6 +5,12 @@
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/ShotControl.hpp"
 #include "game/gamePlay/mvc/controller/GamePlayController.hpp"
+#include "game/gamePlay/mvc/background/BackgroundController.hpp"
+#include "game/gamePlay/mvc/background/BackgroundModel.hpp"
+#include "game/gamePlay/mvc/background/BackgroundView.hpp"
+#include "game/gamePlay/mvc/bush/BushController.hpp"
+#include "game/gamePlay/mvc/clouds/CloudsController.hpp"
+#include "game/gamePlay/mvc/clouds/CloudsView.hpp"
 #include "game/gamePlay/mvc/controller/rarEvav/RarEvavController.hpp"
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
@@ -24,7 +30,6 @@ GpuGamePlay::GpuGamePlay()
     : gamePlayModel(std::make_shared<GamePlayModel>(*this)),
       levelsModel(std::make_shared<LevelsModel>()),
       gamePlayElementsModel(std::make_shared<GamePlayElementsModel>()),
-      foregroundController(std::make_shared<ForegroundController>()),
       fonts(std::make_shared<CustomFonts>()) {
     setName("GpuGamePlay");
 }
@@ -56,16 +61,37 @@ void GpuGamePlay::init() {
     levelsModel->listenTo(*gamePlayModel);
     gamePlayElementsModel->listenTo(*gamePlayModel);
     gameplayCollectionsModel = std::make_shared<GameplayCollectionsModel>();
-    // 8. and 9. The backdrop and the clouds come here.
+    // 8. The backdrop (its state listener comes before the mission model's).
+    backgroundModel = std::make_shared<BackgroundModel>();
+    backgroundModel->listenTo(*gamePlayModel);
+    backgroundController = BackgroundController::make(backgroundModel, *this);
+    backgroundView = BackgroundView::make(backgroundModel, backgroundController, *this);
+    // 9. The clouds.
+    cloudsModel = std::make_shared<CloudsModel>();
+    cloudsModel->listenTo(*gamePlayModel);
+    cloudsController = CloudsController::make(cloudsModel, *this);
+    cloudsView = CloudsView::make(cloudsModel, cloudsController);
     // 10. The ground.
+    foregroundModel = std::make_shared<ForegroundModel>();
+    foregroundController = ForegroundController::make(foregroundModel);
     foregroundController->listenTo(*gamePlayModel);
-    // 11. The bushes come here. 12. The villain (its drive is not built; it starts the tank's entry).
+    foregroundView = ForegroundView::make(foregroundModel, foregroundController);
+    // 11. The bushes (the seventh parallax entry).
+    bushModel = std::make_shared<BushModel>();
+    bushController = BushController::make(bushModel);
+    bushController->listenTo(*gamePlayModel);
+    bushView = BushView::make(bushModel, bushController, *this);
+    // 12. The villain (its drive is not built; it starts the tank's entry).
     rarEvavController = RarEvavController::make(*gamePlayModel);
     foregroundController->rarEvavController = rarEvavController;
     // 13. The supply plane comes here.
     // 14. The named pools.
     initGpuPool();
-    // 15. The scenery views go into their layers here.
+    // 15. The scenery views go into their layers.
+    gamePlayView->backgroundContainer->addChild(backgroundView);
+    gamePlayView->cloudsContainer->addChild(cloudsView);
+    gamePlayView->foregroundContainer->addChild(foregroundView);
+    gamePlayView->bushContainer->addChild(bushView);
     // 16. The mission model's own set-up: hook-up, the world, the state listener.
     gamePlayModel->init();
     shotControl = ShotControl::make(*this);

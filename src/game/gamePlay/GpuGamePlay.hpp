@@ -8,8 +8,19 @@
 
 namespace game {
 
+class BackgroundController;
+class BackgroundModel;
+class BackgroundView;
+class BushController;
+class BushModel;
+class BushView;
+class CloudsController;
+class CloudsModel;
+class CloudsView;
 class CustomFonts;
 class ForegroundController;
+class ForegroundModel;
+class ForegroundView;
 class GamePlayController;
 class GamePlayElementsModel;
 class GamePlayView;
@@ -36,12 +47,24 @@ public:
     std::shared_ptr<LevelsModel> levelsModel;
     std::shared_ptr<GamePlayElementsModel> gamePlayElementsModel;
     std::shared_ptr<GameplayCollectionsModel> gameplayCollectionsModel;
+    // The scenery triads: backdrop, clouds, ground and bushes.
+    std::shared_ptr<BackgroundModel> backgroundModel;
+    std::shared_ptr<BackgroundController> backgroundController;
+    std::shared_ptr<BackgroundView> backgroundView;
+    std::shared_ptr<CloudsModel> cloudsModel;
+    std::shared_ptr<CloudsController> cloudsController;
+    std::shared_ptr<CloudsView> cloudsView;
+    std::shared_ptr<ForegroundModel> foregroundModel;
     std::shared_ptr<ForegroundController> foregroundController;
+    std::shared_ptr<ForegroundView> foregroundView;
+    std::shared_ptr<BushModel> bushModel;
+    std::shared_ptr<BushController> bushController;
+    std::shared_ptr<BushView> bushView;
     std::shared_ptr<RarEvavController> rarEvavController;
     // The free-sprite pool's start size and growth step.
     static constexpr int MAX_SPRITES = 20;
     static constexpr int GROWTH_VALUE = MAX_SPRITES / 2;
-    // The backdrop's parallax layers (filled by the backdrop, read by the camera) and the live
+    // The parallax layers (the backdrop's six, then the bush strip; read by the camera) and the live
     // debris particles (added to and updated by the world).
     std::vector<std::shared_ptr<platform::Sprite>> parallaxLayers;
     std::vector<std::shared_ptr<platform::DisplayObject>> explodeParticles;

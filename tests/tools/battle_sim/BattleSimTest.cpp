@@ -119,6 +119,6 @@ TEST(BattleSim, ScreenshotShowsTheBunkerOnItsGround) {
     auto at = [&](double x, double y) { return shot->getPixel(int(x - 1890), int(y - 802)); };
     EXPECT_EQ(at(2400, 900), 0x9cc8e8u);      // sky above the gate
     EXPECT_NE(at(2200, 1192), 0x9cc8e8u);     // the titan box
-    EXPECT_EQ(at(1950, 1300), 0x5e4428u);     // deep ground
+    EXPECT_EQ(at(1950, 1300), 0x835231u);     // deep ground: colour 9 of Normandy's set
     std::remove(path.c_str());
 }

@@ -1,8 +1,16 @@
 #include "game/gamePlay/utils/GroundFactory.hpp"
 
+#include "game/gamePlay/utils/CommonConstants.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
+#include "platform/clips/ClipLibrary.hpp"
+#include "platform/clips/EditorClip.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/vector/Shape.hpp"
 #include "platform/vector/ShapeRasterizer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -23,12 +31,15 @@ V unit(V a) {
 
 } // namespace
 
-platform::Graphics GroundFactory::generateShapeToScan(const std::vector<vo::GroundPoint>& points) {
-    platform::Graphics g;
-    if (points.empty()) return g;
+namespace {
+
+// The outline's smooth curve, closed down to the battlefield's bottom corners, filled in `colour`
+// and moved down by `dy`.
+void outlineRegion(platform::Graphics& g, const std::vector<vo::GroundPoint>& points, double dy, std::uint32_t colour) {
+    if (points.empty()) return;
     const size_t n = points.size();
     std::vector<V> p(n);
-    for (size_t i = 0; i < n; ++i) p[i] = {points[i].x, points[i].y};
+    for (size_t i = 0; i < n; ++i) p[i] = {points[i].x, points[i].y + dy};
     const double k = 1 - 0.2;
     std::vector<V> forward(n, V{0, 0}), backward(n, V{0, 0});
     for (size_t i = 1; i + 1 < n; ++i) {
@@ -38,7 +49,7 @@ platform::Graphics GroundFactory::generateShapeToScan(const std::vector<vo::Grou
     }
     if (n >= 2) backward[n - 1] = (p[n - 2] - p[n - 1]) * (0.5 * k);
 
-    g.beginFill(0xFF0000, 1);
+    g.beginFill(colour, 1);
     g.moveTo(p[0].x, p[0].y);
     for (size_t i = 0; i + 1 < n; ++i) {
         const V c1 = p[i] + forward[i];
@@ -49,7 +60,106 @@ platform::Graphics GroundFactory::generateShapeToScan(const std::vector<vo::Grou
     g.lineTo(0, GameplayVals::BACKGROUND_HEIGHT);
     g.lineTo(p[0].x, p[0].y);
     g.endFill();
+}
+
+} // namespace
+
+platform::Graphics GroundFactory::generateShapeToScan(const std::vector<vo::GroundPoint>& points) {
+    platform::Graphics g;
+    outlineRegion(g, points, 0, 0xFF0000);
     return g;
+}
+
+void GroundFactory::drawGround(const std::vector<vo::GroundPoint>& points, std::array<platform::Graphics, 10>& strata,
+                               const std::vector<std::uint32_t>& colours, const std::vector<double>& offsets) {
+    double dy = 0;
+    for (size_t k = 0; k < strata.size(); ++k) {
+        if (k > 0 && k < offsets.size()) dy += offsets[k];
+        strata[k].clear();
+        outlineRegion(strata[k], points, dy, k < colours.size() ? colours[k] : 0);
+    }
+}
+
+void GroundFactory::generateOnGroundelems(platform::DisplayObjectContainer& container, int spacing,
+                                          const std::vector<SurfacePoint>& points, const std::string& clipClass,
+                                          platform::Random& random) {
+    container.removeChildren();
+    if (spacing <= 0) return;
+    const auto& library = platform::ClipLibrary::shared();
+    if (!library->hasClass(clipClass)) {
+        platform::Log::warn("[GroundFactory] no decoration clip " + clipClass + ": the ground stays bare");
+        return;
+    }
+    for (size_t i = 3; i < points.size(); i += size_t(spacing)) {
+        const double r = random.nextDouble();
+        if (r >= CommonConstants::ON_GROUND_ELEMS_FACTOR) continue;
+        auto clip = library->create(clipClass);
+        if (!clip) continue;
+        clip->gotoAndStop(std::max(1, int(std::floor(r * clip->totalFrames()))));
+        clip->setX(float(points[i].x));
+        clip->setY(float(points[i].y));
+        clip->setRotation(float(getElementAngle(&points[i - 1], &points[i]) * M_PI / 180));
+        container.addChild(clip);
+    }
+}
+
+namespace {
+
+platform::VectorPath transformed(const platform::VectorPath& path, const platform::Matrix& m) {
+    platform::VectorPath out;
+    auto px = [&](double x, double y) { return m.a * x + m.c * y + m.tx; };
+    auto py = [&](double x, double y) { return m.b * x + m.d * y + m.ty; };
+    for (const auto& c : path.commands()) {
+        switch (c.op) {
+        case platform::VectorPath::Op::MoveTo: out.moveTo(px(c.x, c.y), py(c.x, c.y)); break;
+        case platform::VectorPath::Op::LineTo: out.lineTo(px(c.x, c.y), py(c.x, c.y)); break;
+        case platform::VectorPath::Op::QuadTo:
+            out.curveTo(px(c.x1, c.y1), py(c.x1, c.y1), px(c.x, c.y), py(c.x, c.y));
+            break;
+        case platform::VectorPath::Op::CubicTo:
+            out.cubicCurveTo(px(c.x1, c.y1), py(c.x1, c.y1), px(c.x2, c.y2), py(c.x2, c.y2), px(c.x, c.y), py(c.x, c.y));
+            break;
+        case platform::VectorPath::Op::Close: out.closePath(); break;
+        }
+    }
+    return out;
+}
+
+// Every vector shape under `node`, in paint order, in the coordinates of `space`.
+void collectShapes(const platform::DisplayObject& node, const platform::DisplayObject& space,
+                   std::vector<platform::GraphicsItem>& out) {
+    if (!node.visible()) return;
+    if (const auto* shape = dynamic_cast<const platform::Shape*>(&node)) {
+        const platform::Matrix m = shape->getTransformationMatrix(&space);
+        for (auto item : shape->graphics().items()) {
+            item.path = transformed(item.path, m);
+            out.push_back(std::move(item));
+        }
+        return;
+    }
+    if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&node))
+        for (int i = 0; i < container->numChildren(); ++i) collectShapes(*container->getChildAt(i), space, out);
+}
+
+} // namespace
+
+std::shared_ptr<platform::BitmapData> GroundFactory::renderGround(const std::array<platform::Graphics, 10>& strata,
+                                                                  const platform::DisplayObjectContainer& decorations,
+                                                                  double left) {
+    std::vector<platform::GraphicsItem> items;
+    for (const auto& stratum : strata)
+        for (auto& item : stratum.items()) items.push_back(std::move(item));
+    for (int i = 0; i < decorations.numChildren(); ++i) collectShapes(*decorations.getChildAt(i), decorations, items);
+    platform::ShapeRasterizer::Matrix m;
+    m.a = m.d = TEXTURE_SCALE;
+    m.tx = -left * TEXTURE_SCALE;
+    const platform::RgbaImage image = platform::ShapeRasterizer::rasterize(items, TEXTURE_SIDE, TEXTURE_SIDE, m);
+    auto bitmap = platform::BitmapData::make(TEXTURE_SIDE, TEXTURE_SIDE);
+    uint32_t* out = bitmap->pixels();
+    for (int y = 0; y < TEXTURE_SIDE; ++y)
+        for (int x = 0; x < TEXTURE_SIDE; ++x) out[size_t(y) * TEXTURE_SIDE + x] = image.pixelArgb(x, y);
+    bitmap->markChanged();
+    return bitmap;
 }
 
 std::shared_ptr<platform::BitmapData> GroundFactory::drawScanBitmap(const platform::Graphics& shape) {

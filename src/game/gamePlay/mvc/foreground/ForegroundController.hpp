@@ -1,31 +1,63 @@
 #pragma once
 
+#include "game/gamePlay/mvc/core/AbstractGpuController.hpp"
+#include "game/gamePlay/mvc/core/AbstractGpuView.hpp"
 #include "game/gamePlay/utils/GroundFactory.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/vector/Graphics.hpp"
 
+#include <array>
 #include <memory>
 #include <vector>
+
+namespace platform {
+class Image;
+class Texture;
+} // namespace platform
 
 namespace game {
 
 class GamePlayModel;
+class GpuGamePlay;
 class RarEvavController;
 
-// The ground of the current level: at every start the outline becomes the red scan shape, its
-// scan bitmap and the surface points (every 100 px); an end releases them; a restart keeps them.
-class ForegroundController : public std::enable_shared_from_this<ForegroundController> {
+// The ground's view: the two ground images (half-resolution textures shown x 2), in the battle
+// view's foreground container.
+class ForegroundView : public AbstractGpuView {
+public:
+    static std::shared_ptr<ForegroundView> make(std::shared_ptr<platform::EventDispatcher> model,
+                                                std::shared_ptr<IGpuController> controller);
+
+private:
+    explicit ForegroundView(std::shared_ptr<platform::EventDispatcher> model) : AbstractGpuView(std::move(model)) {}
+};
+
+// The ground of the current level. At every start the outline becomes the red scan shape, its scan
+// bitmap and the surface points (every 100 px), the ten strata with their decorations, and two
+// 1024 x 1024 textures of them at half scale; the previous level's textures go first. An end
+// releases the textures, images and decorations (the scan bitmap, the strata and the surface points
+// stay until the next start); a restart keeps everything. The surface points are handed on
+// to the villain's controller last.
+class ForegroundController : public AbstractGpuController {
 public:
     static constexpr int POINT_DISTANCE = 100;
+    static constexpr int DECORATION_SPACING = 10;
+
+    static std::shared_ptr<ForegroundController> make(std::shared_ptr<platform::EventDispatcher> model);
 
     // Follows the starts and ends of the mission model (listened to weakly on this controller's
-    // behalf, so it must be held by a shared_ptr).
+    // behalf).
     void listenTo(GamePlayModel& model);
 
     std::shared_ptr<platform::BitmapData> foregroundBMD;
     platform::Graphics shapeToScan;
     const std::vector<GroundFactory::SurfacePoint>& surfacePoints() const { return _surfacePoints; }
+    const std::array<platform::Graphics, 10>& strata() const { return _strata; }
+    // The decorations of the current level, children of the off-screen picture.
+    const std::shared_ptr<platform::Sprite>& decorations() const { return _decorations; }
+    // The two ground textures (null once released).
+    const std::array<std::shared_ptr<platform::Texture>, 2>& textures() const { return _textures; }
     // Told of the surface points at the end of every start (it reverses them in place on a level
     // fired right to left).
     std::weak_ptr<RarEvavController> rarEvavController;
@@ -34,6 +66,14 @@ public:
     void releaseGround();
 
 private:
+    explicit ForegroundController(std::shared_ptr<platform::EventDispatcher> model)
+        : AbstractGpuController(std::move(model)) {}
+    void releaseTextures();
+
+    std::array<platform::Graphics, 10> _strata;
+    std::shared_ptr<platform::Sprite> _decorations = platform::Sprite::make();
+    std::array<std::shared_ptr<platform::Texture>, 2> _textures;
+    std::array<std::shared_ptr<platform::Image>, 2> _images;
     std::vector<GroundFactory::SurfacePoint> _surfacePoints;
     std::vector<platform::Subscription> _subscriptions;
 };

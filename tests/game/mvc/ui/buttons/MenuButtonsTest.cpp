@@ -81,8 +81,8 @@ TEST(MenuButtons, MuteButtonFollowsEveryMuteOfTheHub) {
     game::MuteButton button(clip);
     EXPECT_FALSE(button.muted());
     EXPECT_FALSE(frame->visible());
-    rig.app->stage()->touchBegan(100, 100);
-    rig.app->stage()->touchEnded(100, 100);
+    rig.app->stage()->touchBegan(380, 300);  // on the card
+    rig.app->stage()->touchEnded(380, 300);
     EXPECT_TRUE(button.muted());
     EXPECT_TRUE(frame->visible() && bar->visible());
     EXPECT_DOUBLE_EQ(platform::Mixer::shared()->masterVolume(), 0);

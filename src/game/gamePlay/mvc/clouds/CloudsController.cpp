@@ -1,0 +1,64 @@
+#include "game/gamePlay/mvc/clouds/CloudsController.hpp"
+
+#include "game/Game.hpp"
+#include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/mvc/clouds/CloudsView.hpp"
+#include "game/gamePlay/mvc/controller/ui/panels/WindPanelController.hpp"
+#include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
+#include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
+#include "game/mvc/data/GameplayVals.hpp"
+#include "platform/core/Juggler.hpp"
+
+namespace game {
+
+std::shared_ptr<CloudsController> CloudsController::make(std::shared_ptr<platform::EventDispatcher> model,
+                                                         GpuGamePlay& root) {
+    std::shared_ptr<CloudsController> controller(new CloudsController(std::move(model), root));
+    controller->init();
+    return controller;
+}
+
+std::shared_ptr<CloudsView> CloudsController::view() const { return std::dynamic_pointer_cast<CloudsView>(getView()); }
+
+void CloudsController::onUpdate(MVCGpuEvent&) {
+    const vo::LevelVO* level = _root.levelsModel ? _root.levelsModel->currentLevelVO() : nullptr;
+    if (!level) return;
+    if (auto v = view()) {
+        v->setUpImages(*level);
+        for (int b = 0; b < 3; ++b)
+            for (int i = 0; i < 2; ++i) _x[b * 2 + i] = v->band(b)[i]->x();
+    }
+    _movement = level->windDirection == 0 ? -double(level->wind) : double(level->wind);
+    if (_movement != 0 && !_drift.pending()) {
+        std::weak_ptr<CloudsController> self = std::static_pointer_cast<CloudsController>(shared_from_this());
+        _drift = platform::Juggler::main().repeatCall(
+            [self] {
+                if (auto c = self.lock()) c->driftStep();
+            },
+            GameplayVals::WORLD_STEP);
+    }
+}
+
+void CloudsController::driftStep() {
+    auto v = view();
+    const vo::LevelVO* level = _root.levelsModel ? _root.levelsModel->currentLevelVO() : nullptr;
+    if (v) {
+        const bool towardLeft = !level || level->windDirection == 0;
+        for (int b = 0; b < int(CloudsView::BANDS.size()); ++b)
+            for (int i = 0; i < 2; ++i) {
+                const auto sprite = v->band(b)[i];
+                double& x = _x[b * 2 + i];
+                x += _movement * CloudsView::BANDS[b].drift;
+                const double width = sprite->width();
+                if (towardLeft) {
+                    if (x < -width) x = width;
+                } else if (x > width) {
+                    x = -width;
+                }
+                sprite->setX(float(x));
+            }
+    }
+    if (auto hud = Game::instance().gamePlayUI; hud && hud->windPanelController) hud->windPanelController->gameStep();
+}
+
+} // namespace game
