@@ -331,6 +331,20 @@ TEST(GarageOverlay, CloseRunsTheReturnCallbackAndTheStarStaysWithTheNewGarage) {
     EXPECT_EQ(returns, 1);
     rig.tap(725, 35);
     EXPECT_EQ(returns, 1) << "nothing set, nothing run";
+
+    // Handed over by the workshop, the garage slides in from the right, filled at once.
+    rig.frames(40);
+    overlays().tuning();
+    rig.log.clear();
+    overlays().garage();
+    ASSERT_TRUE(garage());
+    EXPECT_EQ(garage()->x(), 1280.0f);
+    EXPECT_TRUE(rig.has(SEEDED_ROW_1));
+    rig.frames(40);
+    EXPECT_EQ(garage()->x(), 0.0f);
+    auto leaving = garage();
+    overlays().tuning();
+    EXPECT_EQ(leaving->parent(), nullptr) << "off the layer at once";
 }
 
 // Tanks lists that are missing or no lists count as empty and keep their shape in the record.
@@ -362,6 +376,36 @@ TEST(GarageOverlay, DamagedTanksListsCountAsEmpty) {
     rig.open();
     EXPECT_TRUE(rig.has("GarageOverlay row 1 Cromwell [selectable,selected] [tuneable] [tuneable]"));
     EXPECT_EQ((*tanks)["queue"], (platform::StoreValue{"Tiger"}));
+}
+
+} // namespace
+
+namespace {
+
+// The garage driven by an input script: taps by name and by design units, texts read back.
+TEST(GarageOverlayScript, TapsByNameChooseAndClose) {
+    StartupRig::Options options;
+    options.script = "units design\n"
+                     "700 texts GarageOverlayMC/name_1\n"
+                     "701 tapname GarageOverlayMC/btnScrollRight\n"
+                     "720 tap 22 330\n"
+                     "740 tapname GarageOverlayMC/out2a\n"
+                     "760 tapname GarageOverlayMC/closeBtn\n";
+    GarageRig rig("garage-script", options);
+    ASSERT_LT(rig.app->frameCount(), 690);
+    overlays().garage();
+    rig.runTo(700);
+    EXPECT_TRUE(rig.has("script texts GarageOverlayMC/name_1: name_1=\"Cromwell\""));
+    rig.runTo(705);
+    EXPECT_EQ(garage()->page, 2);
+    rig.runTo(725);
+    EXPECT_EQ(garage()->page, 1);
+    rig.runTo(745);
+    EXPECT_EQ(machineState(), "Garage") << "a locked tank is denied";
+    EXPECT_EQ(overlays().garageOverlay->parent(), overlays().container.get());
+    rig.runTo(790);
+    EXPECT_TRUE(rig.hasEnding(" State Changed to Post"));
+    EXPECT_FALSE(rig.app->quitRequested());
 }
 
 } // namespace
