@@ -332,6 +332,27 @@ TEST(GarageOverlay, CloseRunsTheReturnCallbackAndTheStarStaysWithTheNewGarage) {
     rig.tap(725, 35);
     EXPECT_EQ(returns, 1) << "nothing set, nothing run";
 
+    // The tune button closes through "None" (the start screen), then opens the workshop; with both
+    // variants of the selected stock tank saved it only closes.
+    auto cromwell = game::TankGroupsProvider::tanks()[0];
+    for (bool bothSaved : {false, true}) {
+        cromwell->mod_1->temporal = cromwell->mod_2->temporal = !bothSaved;
+        rig.frames(40);
+        rig.open();
+        garage()->openOnPage(2);  // shown on a page without the selected tank
+        rig.log.clear();
+        rig.tap(380, 535);
+        std::vector<std::string> changes;
+        for (const auto& l : rig.log.lines())
+            if (auto at = l.find(" State Changed to "); at != std::string::npos) changes.push_back(l.substr(at + 18));
+        // "None" goes on at once to "Post": both changes log the state current by then.
+        std::vector<std::string> expected{"Post", "Post"};
+        if (!bothSaved) expected.push_back("Tuning");
+        EXPECT_EQ(changes, expected);
+        overlays().none();
+    }
+    cromwell->mod_1->temporal = cromwell->mod_2->temporal = true;
+
     // Handed over by the workshop, the garage slides in from the right, filled at once.
     rig.frames(40);
     overlays().tuning();
