@@ -45,6 +45,10 @@ std::shared_ptr<GarageOverlay> GarageOverlay::make() {
     return garage;
 }
 
+GarageOverlay::~GarageOverlay() {
+    if (GarageVisualSlot::starMC == starMC) GarageVisualSlot::starMC.reset();
+}
+
 void GarageOverlay::registerMaker() {
     OverlaySystem::setMaker(OverlaySystem::GARAGE_OVERLAY, [] { return std::shared_ptr<Overlay>(GarageOverlay::make()); });
 }

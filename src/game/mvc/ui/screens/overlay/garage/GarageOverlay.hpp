@@ -27,6 +27,8 @@ namespace game {
 class GarageOverlay : public Overlay, public GarageHandover {
 public:
     static std::shared_ptr<GarageOverlay> make();
+    // The slots' star goes with the garage that made it.
+    ~GarageOverlay() override;
     // Gives the overlay system its maker for "Garage".
     static void registerMaker();
 
