@@ -10,6 +10,8 @@
 #include "game/mvc/ui/screens/overlay/garage/GarageOverlay.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
 #include "platform/app/InputEvent.hpp"
+#include "platform/app/ScriptTarget.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Renderer.hpp"
@@ -427,6 +429,46 @@ TEST(GarageOverlayScript, TapsByNameChooseAndClose) {
     rig.runTo(790);
     EXPECT_TRUE(rig.hasEnding(" State Changed to Post"));
     EXPECT_FALSE(rig.app->quitRequested());
+}
+
+} // namespace
+
+namespace {
+
+// The headless road from the start screen: its garage button, T26's stock slot, close. It waits for
+// a start screen that has the garage button.
+TEST(GarageOverlayScript, FromTheStartScreensGarageButton) {
+    const auto seeded = seededProfile(std::filesystem::temp_directory_path() / ("brum-garage-road-" + std::to_string(getpid())));
+    StartupRig::Options options;
+    options.profileFrom = seeded;
+    options.script = "units design\n"
+                     "330 tap 170 530\n"
+                     "380 tap 244 215\n"
+                     "400 tap 725 35\n";
+    StartupRig rig("garage-road", options);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.inMenu(); }, 260));
+    rig.runTo(329);
+    const bool hasButton = platform::ScriptTarget::find(*rig.app->stage(), *platform::ScriptTarget::parsePath("btnGarage")) != nullptr;
+    std::filesystem::path keep = seeded;
+    if (!hasButton) {
+        std::filesystem::remove_all(keep);
+        GTEST_SKIP() << "the start screen has no garage button yet";
+    }
+    rig.runTo(379);
+    EXPECT_EQ(machineState(), "Garage");
+    EXPECT_GE(rig.lineIndex("GarageOverlay level 2 neededXP 2000/574600"), 0);
+    EXPECT_GE(rig.lineIndex("GarageOverlay page 1/3"), 0);
+    EXPECT_GE(rig.lineIndex(SEEDED_ROW_1), 0);
+    EXPECT_GE(rig.lineIndex("GarageOverlay row 2 T26 [selectable,new,unlocking] [tuneable] [tuneable]"), 0);
+    rig.runTo(440);
+    EXPECT_GE(rig.lineIndex("SelectedTankVO setSelectedTank saveSelectedTankChoice"), 0);
+    EXPECT_EQ(machineState(), "Post");
+    const auto tanks = readJson(rig.dir / "profile" / "playerObject.json")["playerObject"]["tanks"];
+    EXPECT_EQ(tanks["selectedTank"], (platform::StoreValue{{"name", "T26"}, {"accessor", "mod_0"}}));
+    EXPECT_EQ(tanks["queue"], platform::StoreValue::array());
+    EXPECT_EQ(tanks["hilights"], (platform::StoreValue{"T26"}));
+    EXPECT_TRUE(std::filesystem::exists(rig.dir / "profile" / "T26.json"));
+    std::filesystem::remove_all(keep);
 }
 
 } // namespace
