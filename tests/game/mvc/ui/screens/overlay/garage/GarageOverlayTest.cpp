@@ -166,6 +166,7 @@ TEST(GarageOverlay, ChoosingTheNewTankIsStoredAndShownAtTheNextStart) {
         rig.open();
         EXPECT_TRUE(rig.has("GarageOverlay row 1 Cromwell [selectable] [tuneable] [tuneable]"));
         EXPECT_TRUE(rig.has("GarageOverlay row 2 T26 [selectable,selected,new] [tuneable] [tuneable]"));
+        rig.shoot("garage_restart_t26.png");
     }
     std::filesystem::remove_all(seeded);
     std::filesystem::remove_all(after);
@@ -289,13 +290,16 @@ TEST(GarageOverlay, SlotsRefuseChooseAndOpenTheWorkshop) {
               platform::StoreValue::array());
 
     // Both variants saved: the tune button hides exactly on the page of that selected stock tank.
-    cromwell->mod_1->temporal = false;
-    cromwell->mod_2->temporal = false;
+    for (const auto& variant : {cromwell->mod_1, cromwell->mod_2}) {
+        variant->copyValuesFrom(*cromwell->mod_0);
+        variant->temporal = false;
+    }
     auto g = garage();
     g->openOnPage(1);
     auto tune = g->garageMC->getClipByName("btnTuneMyTank");
     EXPECT_FALSE(tune->visible());
     EXPECT_TRUE(rig.has("GarageOverlay row 1 Cromwell [selectable,selected] [selectable] [selectable]"));
+    rig.shoot("garage_variants_saved.png");
     g->openOnPage(2);
     EXPECT_TRUE(tune->visible());
     g->openOnPage(1);
