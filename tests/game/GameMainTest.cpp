@@ -52,6 +52,13 @@ TEST(GameMain, CensusReturnsToItsCountAfterALevelAndItsRestarts) {
     ASSERT_FALSE(levels.empty());
     auto frames = [&](int n) { rig.runTo(rig.app->frameCount() + n); };
 
+    // A first level makes what lives for the rest of the run once its tank has had a turn: the
+    // joystick, the preview's dots, the tank's pictures.
+    battle->gamePlayModel->startGame(std::make_shared<const vo::LevelVO>(levels.front()));
+    frames(200);
+    battle->gamePlayModel->exitGamePlay();
+    frames(30);
+
     const auto objects = platform::Census::displayObjects();
     const auto subscriptions = platform::Census::subscriptions();
     battle->gamePlayModel->startGame(std::make_shared<const vo::LevelVO>(levels.front()));

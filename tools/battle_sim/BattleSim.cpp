@@ -7,6 +7,13 @@
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/ShotControl.hpp"
 #include "game/gamePlay/core/bullets/BulletsFactory.hpp"
+#include "game/gamePlay/mvc/controller/player/TankController.hpp"
+#include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
+#include "game/gamePlay/mvc/model/player/PlayerModel.hpp"
+#include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
+#include "game/mvc/data/tanks/SelectedTankVO.hpp"
+#include "game/mvc/data/tanks/TanksProvider.hpp"
+#include "game/mvc/data/tuning/TankArtLoader.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/gamePlay/core/shapes/ShapeBase.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
@@ -81,11 +88,13 @@ std::string usage() {
            "  --seed N       seed of the game's random generator (default 1)\n"
            "  --assets DIR   packaged assets folder (default: the build's assets beside tools/)\n"
            "  --screenshot FILE  after the run, draw the bunker and its ground into this PNG\n"
-           "  --shot F,K,A,P at frame F fire shell kind K (0 piercing, 1 explosive, 2 nuke, 3 bouncer)\n"
-           "                 at angle A degrees (negative upward) with power P (10 to 35); repeatable\n"
+           "  --shot F,K,A,P at frame F, or at the tank's next turn, fire shell kind K (0 piercing, 1 explosive,\n"
+           "                 2 nuke, 3 bouncer) with the barrel at A degrees (-50 to 25, negative raises it)\n"
+           "                 and power P (10.5 to 35) through the tank; repeatable, one shot a turn\n"
            "  --press F      a press anywhere at frame F (splits an explosive shell); repeatable\n"
            "  --help         this text\n"
-           "Writes one JSON object per line: the mission's events, element damage and destruction,\n"
+           "Writes one JSON object per line: the mission's events, the tank's turns, its shells (barrel angle,\n"
+           "launch angle, power and start point), element damage and destruction,\n"
            "points and XP, kills and \"noMovement\", each with its frame; the last line lists the alive\n"
            "elements and a hash of every body transform.\n";
 }
@@ -130,13 +139,13 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (ok) {
                 shot.kind = std::int32_t(kind);
                 shot.angle = std::strtod(parts[2].c_str(), &end);
-                ok = !parts[2].empty() && *end == 0 && std::isfinite(shot.angle);
+                ok = !parts[2].empty() && *end == 0 && shot.angle >= -50 && shot.angle <= 25;
             }
             if (ok) {
                 shot.power = std::strtod(parts[3].c_str(), &end);
-                ok = !parts[3].empty() && *end == 0 && shot.power >= 10 && shot.power <= 35;
+                ok = !parts[3].empty() && *end == 0 && shot.power >= 10.5 && shot.power <= 35;
             }
-            if (!ok) return fail("--shot needs F,K,A,P: a frame, a kind 0 to 3, an angle and a power 10 to 35, not '" + v + "'");
+            if (!ok) return fail("--shot needs F,K,A,P: a frame, a kind 0 to 3, an angle -50 to 25 and a power 10.5 to 35, not '" + v + "'");
             o.shots.push_back(shot);
         } else if (a == "--press") {
             std::uint64_t f = 0;
@@ -159,6 +168,7 @@ BattleSim::BattleSim() : _listeners(std::make_unique<Listeners>()) {}
 BattleSim::~BattleSim() {
     game::Bullet::observer = nullptr;
     game::GamePlayModel::observer = nullptr;
+    game::TankController::observer = nullptr;
     _listeners.reset();
     _battle.reset();
 }
@@ -189,6 +199,19 @@ bool BattleSim::setUp(const std::string& assetsDir, std::uint64_t seed, std::str
     if (failed || !assets.hasTexture("Item1_00")) {
         if (error) *error = "cannot load the bunker pictures from " + assetsDir + "/gpu/scale1" +
                             (problem.empty() ? "" : ": " + problem);
+        return false;
+    }
+
+    // The tank a new player's record selects, drawn from the packaged tank art.
+    if (!game::TankArtLoader::loadPackaged(assetsDir, problem)) {
+        if (error) *error = "cannot load the tank art from " + assetsDir + ": " + problem;
+        return false;
+    }
+    game::TanksProvider::reset();
+    game::TanksProvider::createTanks();
+    game::SelectedTankVO::setSelectedTankByData("Cromwell", "mod_0");
+    if (!game::SelectedTankVO::getTank()) {
+        if (error) *error = "no tank Cromwell mod_0 among the tank groups";
         return false;
     }
 
@@ -257,6 +280,12 @@ bool BattleSim::setUp(const std::string& assetsDir, std::uint64_t seed, std::str
         ++_tally.killed;
         log("zombieKilled", "\"rank\":" + std::to_string(rank ? *rank : -1));
     };
+    game::TankController::observer = [this](const std::string& what) {
+        if (what == "entry") _entryFrame = _frame;
+        if (what != "turn") return;
+        _turnOpen = true;
+        log("turn");
+    };
     game::GamePlayModel::observer = [this](const platform::Event& e) {
         auto it = _listeners->handlers.find(e.type());
         if (it != _listeners->handlers.end()) it->second(e);
@@ -294,6 +323,16 @@ bool BattleSim::start(const std::string& levelName, std::string* error) {
             return false;
         }
         _battle->levelsModel->setCurrentLevel(int(i));
+        // As the level map does: the numbers of the level chosen.
+        int f = 0, m = 0, l = 0;
+        if (std::sscanf(levelName.c_str(), "F%dM%dL%d", &f, &m, &l) == 3) {
+            game::LevelsDataProvider::setCurFactionNum(f);
+            game::LevelsDataProvider::setCurMissionNum(m);
+            game::LevelsDataProvider::setCurLevelNum(l);
+        }
+        _turnOpen = false;
+        _entryFrame = 0;
+        _waiting.clear();
         _battle->gamePlayModel->startGame(std::make_shared<const vo::LevelVO>(*_battle->levelsModel->currentLevelVO()));
         return true;
     }
@@ -301,30 +340,40 @@ bool BattleSim::start(const std::string& levelName, std::string* error) {
     return false;
 }
 
-void BattleSim::restart() { _battle->gamePlayModel->restartGamePlay(); }
+void BattleSim::restart() {
+    _turnOpen = false;
+    _waiting.clear();
+    _battle->gamePlayModel->restartGamePlay();
+}
 
 void BattleSim::schedule(const std::vector<Shot>& shots, const std::vector<std::uint64_t>& presses) {
     _shots = shots;
     _presses = presses;
 }
 
-void BattleSim::fire(const Shot& shot) {
-    const auto& level = _battle->gamePlayModel->currentLevelVO();
-    // The barrel's pivot over the tank placement; on a level fired right to left x - 50 and y - 6.
-    platform::Point pivot(300, 1100);
-    bool leftToRight = true;
-    if (level && !level->gameElements.empty()) {
-        pivot = platform::Point(float(level->gameElements.front().xPos), float(level->gameElements.front().yPos - 40));
-        leftToRight = game::LevelsDataProvider::isTankLeftToRight(*level);
+bool BattleSim::fireAtTurn(const Shot& shot) {
+    auto& player = _battle->gamePlayModel->playerModel;
+    if (!_turnOpen || !player) return false;
+    auto& tank = *player->tankController;
+    if (!tank.canAim()) {
+        _turnOpen = false;
+        return false;
     }
-    if (!leftToRight) pivot = platform::Point(pivot.x - 50, pivot.y - 6);
-    const double barrelLength = 60;
-    _battle->gamePlayModel->fire(shot.kind);
-    auto shell = game::BulletsFactory::getBullet(game::BulletsFactory::nameOf(shot.kind), shot.power, shot.angle,
-                                                 barrelLength, pivot, shot.kind);
-    if (shell)
-        log("shell", "\"kind\":" + std::to_string(shot.kind) + ",\"x\":" + num(shell->x()) + ",\"y\":" + num(shell->y()) +
-                         ",\"angle\":" + num(shot.angle) + ",\"power\":" + num(shot.power));
+    _turnOpen = false;
+    // The kind's button, then the stick's angle and power, then the tap.
+    if (auto* hud = _battle->gamePlayView ? _battle->gamePlayView->gamePlayUIView.get() : nullptr)
+        hud->ammoPanelController->selectAmmo(shot.kind);
+    tank.setAngle(shot.angle);
+    tank.setCanonPower(shot.power / game::GameplayVals::MAX_FIRE_POWER * game::TankController::AIM_WIDTH);
+    const double launchAngle = tank.launchAngle();
+    const double power = tank.firePower();
+    const int fired = _battle->gamePlayModel->shellsInFlight();
+    tank.fire();
+    auto shell = game::BulletsFactory::lastBullet();
+    if (shell && _battle->gamePlayModel->shellsInFlight() != fired)
+        log("shell", "\"kind\":" + std::to_string(shell->ammoType) + ",\"x\":" + num(shell->x()) + ",\"y\":" + num(shell->y()) +
+                         ",\"angle\":" + num(shot.angle) + ",\"launchAngle\":" + num(launchAngle) + ",\"power\":" + num(power));
+    return true;
 }
 
 void BattleSim::press() {
@@ -337,7 +386,8 @@ void BattleSim::runFrames(std::uint64_t frames) {
     for (std::uint64_t i = 0; i < frames; ++i) {
         ++_frame;
         for (const Shot& shot : _shots)
-            if (shot.frame == _frame) fire(shot);
+            if (shot.frame == _frame) _waiting.push_back(shot);
+        if (!_waiting.empty() && _turnOpen && fireAtTurn(_waiting.front())) _waiting.erase(_waiting.begin());
         for (std::uint64_t at : _presses)
             if (at == _frame) press();
         loop.step();

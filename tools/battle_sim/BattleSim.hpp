@@ -20,7 +20,9 @@ class ShapeBase;
 
 namespace battle_sim {
 
-// A shot at a frame: shell kind, launch angle in degrees (negative upward) and power (10 to 35).
+// A shot asked for at a frame: shell kind, barrel angle in degrees (-50 to 25, negative raises the
+// barrel) and power (10.5 to 35). It is fired through the tank at its turn: at that frame when the
+// tank may shoot, else at the next turn, shots waiting in order, one a turn.
 struct Shot {
     std::uint64_t frame = 0;
     std::int32_t kind = 0;
@@ -65,8 +67,15 @@ public:
     void runFrames(std::uint64_t frames);
     // Shots and presses made when their frame comes up in runFrames.
     void schedule(const std::vector<Shot>& shots, const std::vector<std::uint64_t>& presses);
-    // Fires from the tank placement's barrel, as the tank does: "fire", then the shell.
-    void fire(const Shot& shot);
+    // Fires through the tank now, as a player would: the kind's button, the barrel angle, the power
+    // (canonPower = power / 35 x 250), then the tank's fire(). False when it is not the tank's turn.
+    bool fireAtTurn(const Shot& shot);
+    // The tank may fire: a turn has come and no shot has been fired in it.
+    bool tankTurn() const { return _turnOpen; }
+    // The frame at which the tank's entry began (0 before one).
+    std::uint64_t entryFrame() const { return _entryFrame; }
+    // The tank that a new player's record selects.
+    static inline const std::string TANK = "Cromwell mod_0";
 
     // A press anywhere, as a tap splits an explosive shell in flight.
     void press();
@@ -111,6 +120,9 @@ private:
     };
     std::vector<Watched> _watched;
     std::vector<Shot> _shots;
+    std::vector<Shot> _waiting;
+    bool _turnOpen = false;
+    std::uint64_t _entryFrame = 0;
     std::vector<std::uint64_t> _presses;
     Tally _tally;
     struct Listeners;

@@ -32,7 +32,8 @@ bool Solutions::before(const std::string& a, const std::string& b) {
     return na != nb ? na < nb : a < b;
 }
 
-std::optional<std::map<std::string, StoredSolution>> Solutions::read(const std::string& path, std::string* error) {
+std::optional<std::map<std::string, StoredSolution>> Solutions::read(const std::string& path, std::string* error,
+                                                                     std::string* tank) {
     auto fail = [&](const std::string& message) -> std::optional<std::map<std::string, StoredSolution>> {
         if (error) *error = path + ": " + message;
         return std::nullopt;
@@ -46,6 +47,8 @@ std::optional<std::map<std::string, StoredSolution>> Solutions::read(const std::
         return fail(std::string("not JSON: ") + e.what());
     }
     if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_object()) return fail("no \"levels\" object");
+    if (doc.contains("tank") && !doc["tank"].is_string()) return fail("\"tank\" is not a text");
+    if (tank) *tank = doc.contains("tank") ? doc["tank"].get<std::string>() : std::string();
     std::map<std::string, StoredSolution> out;
     for (const auto& [name, entry] : doc["levels"].items()) {
         StoredSolution s;
@@ -75,12 +78,14 @@ std::optional<std::map<std::string, StoredSolution>> Solutions::read(const std::
     return out;
 }
 
-bool Solutions::write(const std::string& path, const std::map<std::string, StoredSolution>& solutions, std::string* error) {
+bool Solutions::write(const std::string& path, const std::map<std::string, StoredSolution>& solutions, const std::string& tank,
+                      std::string* error) {
     std::vector<std::string> names;
     for (const auto& [name, s] : solutions) names.push_back(name);
     std::sort(names.begin(), names.end(), before);
     std::ostringstream out;
     out << "{\n\"about\": \"Shots that win each playable level of data.xml; level_check --replay plays them, level_check --solve finds them\",\n"
+        << "\"tank\": " << nlohmann::json(tank).dump() << ",\n"
         << "\"levels\": {\n";
     for (size_t i = 0; i < names.size(); ++i) {
         const StoredSolution& s = solutions.at(names[i]);

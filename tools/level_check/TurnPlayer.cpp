@@ -65,7 +65,12 @@ bool TurnPlayer::begin(const std::string& level) {
     }
     _result.soldiers = _sim.tally().soldiers;
     _start = _sim.frame();
-    _sim.runFrames(FIRST_SHOT);
+    for (std::uint64_t i = 0; i < ENTRY_LIMIT && !_sim.tankTurn(); ++i) _sim.runFrames(1);
+    if (!_sim.tankTurn()) {
+        _result.built = false;
+        return false;
+    }
+    _sim.runFrames(AIM);
     return true;
 }
 
@@ -78,7 +83,10 @@ void TurnPlayer::take(const PlannedShot& shot, bool more) {
         _result.wonFrame = _sim.frame() - _start;
     };
     const int rested = tally.noMovements;
-    _sim.fire({0, shot.kind, shot.angle, shot.power});
+    if (!_sim.fireAtTurn({0, shot.kind, shot.angle, shot.power})) {
+        _result.stuck = true;
+        return;
+    }
     ++_result.shotsFired;
     for (std::uint64_t flown = 0; flown < SHOT_LIMIT && tally.noMovements == rested && !allDead(); ++flown) {
         if (shot.press >= 0 && flown == std::uint64_t(shot.press)) _sim.press();
@@ -90,6 +98,7 @@ void TurnPlayer::take(const PlannedShot& shot, bool more) {
         return;
     }
     if (!more) return;
+    for (std::uint64_t i = 0; i < SHOT_LIMIT && !allDead() && !_sim.tankTurn(); ++i) _sim.runFrames(1);
     for (std::uint64_t i = 0; i < AIM && !allDead(); ++i) _sim.runFrames(1);
     // Debris still falling can kill the last soldier while the next shot is aimed.
     if (allDead()) won();

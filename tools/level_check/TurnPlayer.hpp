@@ -35,14 +35,15 @@ struct PlayResult {
     double score = 0;  // how near the play came to winning: kills first, then soldiers shaken, blasts near them
 };
 
-// Plays a shot sequence on one level the way a player takes turns: the first shot a second after the
-// start, every later one a second after the world announced that the previous shot came to rest.
+// Plays a shot sequence on one level the way a player takes turns, through the tank in play: the
+// first shot a second after the tank's first turn (its entry done), every later one a second after
+// the next turn (which comes when the world announced that the previous shot came to rest).
 // The level is won the moment its last soldier dies, which has to happen before the last shot
 // comes to rest (after that the out-of-ammunition screen would open).
 class TurnPlayer {
 public:
-    static constexpr std::uint64_t FIRST_SHOT = 30;   // frames after the start
-    static constexpr std::uint64_t AIM = 30;          // frames from "noMovement" to the next shot
+    static constexpr std::uint64_t AIM = 30;          // frames from a turn to its shot
+    static constexpr std::uint64_t ENTRY_LIMIT = 900; // frames the tank may take to its first turn
     static constexpr std::uint64_t SHOT_LIMIT = 1200; // frames a shot may take to come to rest
     static constexpr double MIN_ANGLE = -50, MAX_ANGLE = 25, MIN_POWER = 10.5, MAX_POWER = 35;
 
@@ -57,7 +58,8 @@ public:
 
     explicit TurnPlayer(battle_sim::BattleSim& sim);
     ~TurnPlayer();
-    // Starts the level and waits for the first turn; false when it cannot be built.
+    // Starts the level and waits for the first turn; false when it cannot be built or the tank never
+    // gets its turn.
     bool begin(const std::string& level);
     // Fires and runs until the shot came to rest or the level was won; with `more`, a shot follows,
     // so the aiming pause is run too.

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The replay fails a level whose stored shots no longer win, that has none, or that fires more than
-# it is granted, naming the level; --solve refuses to write over a solutions file it cannot read.
+# it is granted, naming the level; a file fired from another tank is refused; --solve refuses to
+# write over a solutions file it cannot read or that another tank fired.
 set -u
 check="$1"; assets="$2"; document="$3"; solutions="$4"
 work=$(mktemp -d)
@@ -33,4 +34,16 @@ grep -q "damaged.json: not JSON" "$work/damaged.txt" || { echo "no clear message
 cmp -s "$work/damaged.json" "$work/damaged.orig" || { echo "the damaged file was overwritten"; exit 1; }
 "$check" --replay "$work/damaged.json" --assets "$assets" "$document" > /dev/null 2>&1
 [ $? -eq 2 ] || { echo "replaying a damaged file did not exit 2"; exit 1; }
+# Shots fired from another tank, or from no named tank, are not replayed, nor added to.
+for tank in '"tank": "Sherman mod_0",' ''; do
+  sed -e "s/^\"tank\": .*\$/$tank/" "$solutions" > "$work/other.json"
+  cp "$work/other.json" "$work/other.orig"
+  "$check" --replay "$work/other.json" --mission F1M1 --assets "$assets" "$document" > /dev/null 2> "$work/other.txt"
+  status=$?
+  [ $status -eq 2 ] || { echo "shots of another tank ($tank) gave $status, not 2"; exit 1; }
+  grep -q "not from the tank played here, Cromwell mod_0" "$work/other.txt" || { echo "no clear message:"; cat "$work/other.txt"; exit 1; }
+  "$check" --solve --level F1M1L1 --out "$work/other.json" --assets "$assets" "$document" > /dev/null 2>&1
+  [ $? -eq 2 ] || { echo "--solve added to the shots of another tank"; exit 1; }
+  cmp -s "$work/other.json" "$work/other.orig" || { echo "the other tank's file was changed"; exit 1; }
+done
 echo "replay failures are named"

@@ -126,10 +126,17 @@ int solveLevels(const Options& o, const std::vector<const vo::LevelVO*>& playabl
     }
     std::map<std::string, levelcheck::StoredSolution> stored;
     if (std::filesystem::exists(out)) {
-        auto existing = levelcheck::Solutions::read(out, &error);
+        std::string tank;
+        auto existing = levelcheck::Solutions::read(out, &error, &tank);
         if (!existing) {
             // Never overwrite a file we could not read.
             std::fprintf(stderr, "level_check: %s\n", error.c_str());
+            return 2;
+        }
+        if (tank != battle_sim::BattleSim::TANK) {
+            // Shots of another tank would be mixed with this one's.
+            std::fprintf(stderr, "level_check: %s holds shots fired from %s, not from %s; solve into another file (--out)\n",
+                         out.c_str(), tank.empty() ? "no named tank" : tank.c_str(), battle_sim::BattleSim::TANK.c_str());
             return 2;
         }
         stored = std::move(*existing);
@@ -161,7 +168,7 @@ int solveLevels(const Options& o, const std::vector<const vo::LevelVO*>& playabl
                         100.0 * solution->window, static_cast<unsigned long long>(plays.playsRun() - before));
         }
         std::fflush(stdout);
-        if (!levelcheck::Solutions::write(out, stored, &error)) {
+        if (!levelcheck::Solutions::write(out, stored, battle_sim::BattleSim::TANK, &error)) {
             std::fprintf(stderr, "level_check: %s\n", error.c_str());
             return 2;
         }
@@ -176,9 +183,16 @@ int replayLevels(const Options& o, const std::vector<vo::LevelVO>& levels, const
                  levelcheck::ForkedPlays& plays) {
     std::string error;
     std::map<std::string, MissionFigures> figures;
-    auto solutions = levelcheck::Solutions::read(o.replay, &error);
+    std::string tank;
+    auto solutions = levelcheck::Solutions::read(o.replay, &error, &tank);
     if (!solutions) {
         std::fprintf(stderr, "level_check: %s\n", error.c_str());
+        return 2;
+    }
+    if (tank != battle_sim::BattleSim::TANK) {
+        std::fprintf(stderr, "level_check: %s: the shots were fired from %s, not from the tank played here, %s\n",
+                     o.replay.c_str(), tank.empty() ? "no named tank" : ("\"" + tank + "\"").c_str(),
+                     battle_sim::BattleSim::TANK.c_str());
         return 2;
     }
     int failed = 0, drifted = 0;

@@ -5,6 +5,7 @@
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/ShotControl.hpp"
 #include "game/gamePlay/mvc/controller/GamePlayController.hpp"
+#include "game/gamePlay/mvc/controller/rarEvav/RarEvavController.hpp"
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
@@ -58,7 +59,10 @@ void GpuGamePlay::init() {
     // 8. and 9. The backdrop and the clouds come here.
     // 10. The ground.
     foregroundController->listenTo(*gamePlayModel);
-    // 11. to 13. The bushes, the villain and the supply plane come here.
+    // 11. The bushes come here. 12. The villain (its drive is not built; it starts the tank's entry).
+    rarEvavController = RarEvavController::make(*gamePlayModel);
+    foregroundController->rarEvavController = rarEvavController;
+    // 13. The supply plane comes here.
     // 14. The named pools.
     initGpuPool();
     // 15. The scenery views go into their layers here.

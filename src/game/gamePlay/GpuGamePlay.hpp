@@ -15,6 +15,7 @@ class GamePlayElementsModel;
 class GamePlayView;
 class GameplayCollectionsModel;
 class LevelsModel;
+class RarEvavController;
 class ShotControl;
 
 // The battle root: the first child of the battle layer. It holds the battle's models, controllers
@@ -36,6 +37,7 @@ public:
     std::shared_ptr<GamePlayElementsModel> gamePlayElementsModel;
     std::shared_ptr<GameplayCollectionsModel> gameplayCollectionsModel;
     std::shared_ptr<ForegroundController> foregroundController;
+    std::shared_ptr<RarEvavController> rarEvavController;
     // The free-sprite pool's start size and growth step.
     static constexpr int MAX_SPRITES = 20;
     static constexpr int GROWTH_VALUE = MAX_SPRITES / 2;

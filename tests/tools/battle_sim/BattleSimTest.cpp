@@ -47,7 +47,7 @@ TEST(BattleSim, FixtureRunReportsTheBuiltLevel) {
     const auto created = b.linesOf("levelCreated");
     ASSERT_EQ(created.size(), 1u);
     const std::string& line = created.front();
-    for (const char* part : {"\"frame\":1", "\"maxScore\":1783", "\"groundPoints\":55", "\"groundEdges\":54",
+    for (const char* part : {"\"frame\":1", "\"maxScore\":26783", "\"groundPoints\":55", "\"groundEdges\":54",
                              "\"groundEnds\":{\"first\":[0,20.2],\"last\":[53.5,20.2]}", "\"walls\":4",
                              "{\"index\":0,\"id\":1111,\"reason\":\"tank\"}",
                              "{\"index\":16,\"id\":3,\"reason\":\"outside\"}",

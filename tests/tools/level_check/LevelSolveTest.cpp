@@ -20,10 +20,10 @@ using levelcheck::TurnPlayer;
 
 namespace {
 
-// Measured on the fixture: an explosive shell at -25 degrees and power 30 brings all three down;
-// at -20 it kills the two nearest and leaves the third.
+// Measured on the fixture through the tank: an explosive shell with the barrel at -25 degrees and
+// power 30 brings all three down; at -15 it kills two and leaves the third.
 const PlannedShot WINS{1, -25, 30, -1};
-const PlannedShot KILLS_TWO{1, -20, 30, -1};
+const PlannedShot KILLS_TWO{1, -15, 30, -1};
 const PlannedShot INTO_THE_GROUND{0, 25, 10.5, -1};
 
 struct Fixture : Battle {
@@ -65,7 +65,7 @@ TEST(TurnPlayer, WinsWhenTheLastSoldierDiesAndFiresNothingAfter) {
     EXPECT_EQ(results[0].soldiers, 3);
     EXPECT_EQ(results[0].killed, 3);
     EXPECT_EQ(results[0].shotsFired, 1) << "no shot after the win";
-    EXPECT_GT(results[0].wonFrame, TurnPlayer::FIRST_SHOT);
+    EXPECT_GT(results[0].wonFrame, TurnPlayer::AIM);
 
     EXPECT_FALSE(results[1].won);
     EXPECT_EQ(results[1].killed, 2);
@@ -145,14 +145,16 @@ TEST(Solutions, WrittenInCampaignOrderAndReadBackExactly) {
     stored["F1M10L1"] = {{{2, -49.99, 34.99, -1}}, 70, 0};
     const std::string path = tempPath("solutions.json");
     std::string error;
-    ASSERT_TRUE(levelcheck::Solutions::write(path, stored, &error)) << error;
+    ASSERT_TRUE(levelcheck::Solutions::write(path, stored, "Cromwell mod_0", &error)) << error;
     std::ifstream in(path);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_LT(text.find("F1M2L9"), text.find("F1M2L10"));
     EXPECT_LT(text.find("F1M2L10"), text.find("F1M10L1"));
 
-    auto back = levelcheck::Solutions::read(path, &error);
+    std::string tank;
+    auto back = levelcheck::Solutions::read(path, &error, &tank);
     ASSERT_TRUE(back) << error;
+    EXPECT_EQ(tank, "Cromwell mod_0");
     ASSERT_EQ(back->size(), 3u);
     const auto& s = back->at("F1M2L10");
     ASSERT_EQ(s.shots.size(), 2u);

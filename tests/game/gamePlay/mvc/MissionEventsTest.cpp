@@ -25,6 +25,10 @@ struct FirstLevel : Battle {
         }
         return out;
     }
+    // Runs until the first kill (the shots wait for the tank's turns), at most 600 frames.
+    void runToKill() {
+        for (int i = 0; i < 600 && linesOf("zombieKilled").empty(); ++i) sim.runFrames(1);
+    }
     // The position of the first line of `type` after line `from` (-1 when none).
     int indexOf(const std::string& type, int from = -1) {
         const auto& lines = sim.lines();
@@ -34,7 +38,7 @@ struct FirstLevel : Battle {
     }
 };
 
-const battle_sim::Shot MISS_1{30, 0, -50, 10}, MISS_2{200, 0, -50, 10}, MISS_3{370, 0, -50, 10};
+const battle_sim::Shot MISS_1{30, 0, -50, 10.5}, MISS_2{200, 0, -50, 10.5}, MISS_3{370, 0, -50, 10.5};
 const battle_sim::Shot WIN{30, 0, -2.5, 35}, WIN_LAST{370, 0, -2.5, 35};
 
 TEST(MissionEvents, OutOfShellsLeadsToTheScreenAfterTheLastRest) {
@@ -79,7 +83,7 @@ TEST(MissionEvents, ARestartInsideAWaitAnnouncesNothingIntoTheNewAttempt) {
     {
         FirstLevel level;  // inside the victory's second
         level.sim.schedule({WIN}, {});
-        level.sim.runFrames(60);
+        level.runToKill();
         ASSERT_EQ(level.frames("zombieKilled").size(), 1u);
         ASSERT_TRUE(level.frames("victoryScreen").empty());
         level.sim.restart();
@@ -100,7 +104,7 @@ TEST(MissionEvents, ARestartInsideAWaitAnnouncesNothingIntoTheNewAttempt) {
     {
         FirstLevel level;  // an exit inside the victory's second
         level.sim.schedule({WIN}, {});
-        level.sim.runFrames(60);
+        level.runToKill();
         level.model().exitGamePlay();
         level.sim.runFrames(120);
         EXPECT_TRUE(level.frames("victoryScreen").empty());

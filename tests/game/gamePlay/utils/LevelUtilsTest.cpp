@@ -165,11 +165,12 @@ TEST(LevelUtils, MaximumScoreStaysWithinItsRangeWhateverTheConfiguration) {
 TEST(LevelUtils, MaximumScoreOfTheBunker) {
     Battle b;
     ASSERT_TRUE(b.startFixture());
-    // Three privates (3 x 551) and ten wood blocks (10 x 13); titan adds nothing; one shot in all.
-    EXPECT_EQ(b.sim.battle().levelsModel->maxScore, 1783);
+    // Three privates (3 x 551) and ten wood blocks (10 x 13); titan adds nothing; six shots in all,
+    // the five beyond the first worth 5000 each.
+    EXPECT_EQ(b.sim.battle().levelsModel->maxScore, 26783);
     b.sim.restart();
     b.sim.runFrames(1);
-    EXPECT_EQ(b.sim.battle().levelsModel->maxScore, 1783);
+    EXPECT_EQ(b.sim.battle().levelsModel->maxScore, 26783);
 }
 
 TEST(LevelUtils, CameraPoints) {

@@ -3,6 +3,7 @@
 #include "game/Game.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
+#include "game/gamePlay/mvc/model/player/PlayerModel.hpp"
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
 #include "game/gamePlay/utils/Zoomer.hpp"
@@ -47,12 +48,16 @@ void GamePlayController::registerListeners() {
         self.setFrameRate(GameplayVals::GAMEUI_FRAME_RATE);
         self.deactivateJoyStick();
     });
-    on(GamePlayEvent::GAME_PLAY_RESET, [](GamePlayController& self, GamePlayEvent&) { self.clear(); });
+    on(GamePlayEvent::GAME_PLAY_RESET, [](GamePlayController& self, GamePlayEvent&) {
+        self.clear();
+        self.addTank();
+    });
     on(GamePlayEvent::GAME_PLAY_START, [](GamePlayController& self, GamePlayEvent& e) {
         self.view();
         self.clear();
         if (const auto* level = e.valueAs<GamePlayModel::Level>(); level && *level)
             self._points = LevelUtils::getZoomerPoints(**level);
+        self.addTank();
         if (auto* v = self.view()) self.zoomer->start(v->gamePlayContainer, self._points);
         self.setFrameRate(GameplayVals::GAMEPLAY_FRAME_RATE);
     });
@@ -69,6 +74,11 @@ void GamePlayController::registerListeners() {
     on(GamePlayEvent::BULLET_DESTROYED, [](GamePlayController& self, GamePlayEvent&) {
         if (auto* v = self.view()) v->trajectoryContainer->removeChildren();
     });
+}
+
+void GamePlayController::addTank() {
+    auto* v = view();
+    if (v && _mission.playerModel) v->gameElementsContainer->addChild(_mission.playerModel->body());
 }
 
 void GamePlayController::clear() {

@@ -55,6 +55,8 @@ private:
     explicit GamePlayController(const std::shared_ptr<GamePlayModel>& model);
     void registerListeners();
     void clear();
+    // The tank's body goes back on the elements layer after every clear.
+    void addTank();
     GamePlayView* view();
     void setFrameRate(double fps);
 

@@ -1,6 +1,7 @@
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
 
 #include "game/gamePlay/events/GamePlayEvent.hpp"
+#include "game/gamePlay/mvc/controller/rarEvav/RarEvavController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "platform/core/Listen.hpp"
 
@@ -12,6 +13,7 @@ void ForegroundController::listenTo(GamePlayModel& model) {
             const auto* level = e.valueAs<std::shared_ptr<const vo::LevelVO>>();
             if (level && *level) self.buildGround(**level);
             else self.releaseGround();
+            if (auto villain = self.rarEvavController.lock()) villain->levelStart(self._surfacePoints);
         }));
     _subscriptions.push_back(platform::listen<GamePlayEvent>(
         model, GamePlayEvent::GAME_PLAY_END, weak_from_this(),

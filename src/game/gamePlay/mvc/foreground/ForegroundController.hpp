@@ -11,6 +11,7 @@
 namespace game {
 
 class GamePlayModel;
+class RarEvavController;
 
 // The ground of the current level: at every start the outline becomes the red scan shape, its
 // scan bitmap and the surface points (every 100 px); an end releases them; a restart keeps them.
@@ -25,6 +26,9 @@ public:
     std::shared_ptr<platform::BitmapData> foregroundBMD;
     platform::Graphics shapeToScan;
     const std::vector<GroundFactory::SurfacePoint>& surfacePoints() const { return _surfacePoints; }
+    // Told of the surface points at the end of every start (it reverses them in place on a level
+    // fired right to left).
+    std::weak_ptr<RarEvavController> rarEvavController;
 
     void buildGround(const vo::LevelVO& level);
     void releaseGround();

@@ -8,6 +8,7 @@
 #include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
+#include "game/gamePlay/mvc/model/player/PlayerModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ZombiesPanelModel.hpp"
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
@@ -84,7 +85,7 @@ GamePlayUIView* GamePlayModel::hud() const { return _hud.lock().get(); }
 void GamePlayModel::init() {
     if (_gameWorld) return;
     dispatchEvent(MVCGpuEvent(MVCGpuEvent::HOOK_UP));
-    // The player's tank in play comes here, made with a new mission record.
+    playerModel = PlayerModel::make(*this, _root, PlayerVO{});
     _gameWorld = GameWorld::make(_root);
     _subscriptions.push_back(platform::listen<GameEvent>(Game::instance(), GameEvent::GAME_STATE_CHANGED, weak_from_this(),
                                                          [](GamePlayModel& self, GameEvent& e) {

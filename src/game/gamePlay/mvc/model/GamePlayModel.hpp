@@ -16,6 +16,7 @@ namespace game {
 class GamePlayUIView;
 class GameWorld;
 class GpuGamePlay;
+class PlayerModel;
 
 // Runs one mission (one level of play) from its start to its end, and is the one dispatcher on
 // which the battle and the HUD hear the mission's events.
@@ -58,6 +59,9 @@ public:
     GpuGamePlay& root() const { return _root; }
     const std::shared_ptr<GameWorld>& gameWorld() const { return _gameWorld; }
     int shellsInFlight() const { return _shellsInFlight; }
+
+    // The player's tank, made by init().
+    std::shared_ptr<PlayerModel> playerModel;
 
     bool allZombiesKilled = false;
     bool paused = false;

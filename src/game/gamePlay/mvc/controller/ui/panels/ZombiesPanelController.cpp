@@ -4,7 +4,9 @@
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/controller/GamePlayController.hpp"
+#include "game/gamePlay/mvc/controller/player/TankController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
+#include "game/gamePlay/mvc/model/player/PlayerModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ZombiesPanelModel.hpp"
 #include "game/gamePlay/utils/Zoomer.hpp"
 #include "game/mvc/events/MVCEvent.hpp"
@@ -104,6 +106,7 @@ void ZombiesPanelController::startVictory() {
         if (root->gamePlayController->zoomer) root->gamePlayController->zoomer->stopAllAnim();
         root->gamePlayController->deactivateJoyStick();
     }
+    if (_mission.playerModel && _mission.playerModel->tankController) _mission.playerModel->tankController->deactivateJoyStick();
 }
 
 } // namespace game
