@@ -191,7 +191,156 @@ def rank_heads():
     return pics
 
 
-ATLASES = {'Hud': hud_pictures}
+# ---- the garage ---------------------------------------------------------------------------------
+
+def garage_pictures():
+    """The garage: the hangar panel, the bays of the slots, their outlines, locks, covers and
+    ribbons, the thermometer's bar end and marks, the paging, tune, shop and close buttons, the
+    star, the empty bay, the tune sign and the shadow under a tank."""
+    pics = {}
+    shadow = KIT['shadow_dy']
+    cream = KIT['cream']
+
+    # The hangar: a khaki panel, an olive header band and five steel columns 136 wide from x 40.
+    w, h = 760, 590
+    body = plate(0, 0, w, h - shadow, 'khaki')
+    body += ['<rect x="14" y="44" width="732" height="%s" rx="10" fill="%s" stroke="%s" stroke-width="2"/>'
+             % (f(h - 44 - 80), KIT['khaki'][2], OUT)]
+    for k in range(5):
+        x = 40 + 136 * k
+        body.append('<rect x="%s" y="140" width="130" height="344" rx="8" fill="%s" stroke="%s" stroke-width="2"/>'
+                    % (f(x + 3), KIT['steel'][2], OUT))
+        body.append('<path d="M%s 143 H%s" stroke="%s" stroke-width="1"/>' % (f(x + 11), f(x + 125), KIT['steel'][1]))
+    body += plate(250, 6, 260, 34, 'olive', corner=10)
+    pics['GaragePanel'] = svg(w, h, body, 'the hangar panel, 760 x 590; five columns 136 wide from x 40')
+
+    # A bay of a slot (126 x 90), its dashed empty underlay, and the outline's three faces.
+    bw, bh = 126, 90
+    pics['GarageBay'] = svg(bw, bh, ['<rect x="1" y="1" width="%s" height="%s" rx="8" fill="%s" stroke="%s" stroke-width="2"/>'
+                                     % (f(bw - 2), f(bh - 2), KIT['steel'][0], OUT),
+                                     '<path d="M10 %s H%s" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
+                                     % (f(bh - 12), f(bw - 10), KIT['steel'][2])], 'the bay of one slot')
+    pics['GarageFreeBay'] = svg(124, 88, ['<rect x="3" y="3" width="118" height="82" rx="8" fill="%s" fill-opacity="0.6" '
+                                          'stroke="%s" stroke-width="2" stroke-dasharray="7 5"/>' % (KIT['steel'][2], cream)],
+                                'an empty bay: dashed cream border')
+    for frame, (colour, width) in enumerate(((None, 0), (KIT['gold'], 4), (shade(KIT['gold'], -KIT['pressed_darker']), 5))):
+        body = ['<rect x="0" y="0" width="%s" height="%s" rx="9" fill="#000000" fill-opacity="0"/>' % (f(bw), f(bh))]
+        if colour:
+            body.append('<rect x="%s" y="%s" width="%s" height="%s" rx="9" fill="none" stroke="%s" stroke-width="%s"/>'
+                        % (f(width / 2), f(width / 2), f(bw - width), f(bh - width), colour, f(width)))
+        pics['GarageOutline_%02d' % frame] = svg(bw, bh, body, ('the outline, clear', 'the outline, lit',
+                                                                'the outline, pressed')[frame])
+
+    # The lock of a stock slot: closed, then 20 frames of the shackle lifting and the lock fading.
+    for frame in range(21):
+        t = frame / 20.0
+        lift = 14 * min(1.0, t * 1.6)
+        turn = -35 * max(0.0, (t - 0.4) / 0.6)
+        fade = 1.0 - max(0.0, (t - 0.55) / 0.45)
+        body = ['<g opacity="%s">' % f(fade),
+                '<rect x="0" y="0" width="126" height="90" rx="8" fill="%s" fill-opacity="0.55"/>' % OUT,
+                '<path d="M52 %s V%s A11 11 0 0 1 74 %s V%s" fill="none" stroke="%s" stroke-width="9" '
+                'stroke-linecap="round" transform="rotate(%s 74 %s)"/>'
+                % (f(44 - lift), f(34 - lift), f(34 - lift), f(44 - lift), OUT, f(turn), f(44 - lift)),
+                '<path d="M52 %s V%s A11 11 0 0 1 74 %s V%s" fill="none" stroke="%s" stroke-width="4" '
+                'stroke-linecap="round" transform="rotate(%s 74 %s)"/>'
+                % (f(44 - lift), f(34 - lift), f(34 - lift), f(44 - lift), KIT['locked'], f(turn), f(44 - lift)),
+                '<rect x="44" y="42" width="38" height="32" rx="6" fill="%s" stroke="%s" stroke-width="%s"/>'
+                % (KIT['gold'], OUT, OW),
+                '<path d="M50 46 H76" stroke="%s" stroke-width="1"/>' % shade(KIT['gold'], 0.45),
+                '<circle cx="63" cy="56" r="4" fill="%s"/>' % OUT,
+                '<path d="M63 58 V66" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % OUT,
+                '</g>']
+        pics['GarageLock_%02d' % frame] = svg(126, 90, body, 'the lock, frame %d of the opening' % frame)
+    pics['GarageCover'] = svg(126, 90, ['<rect x="0" y="0" width="126" height="90" rx="8" fill="%s" fill-opacity="0.8"/>' % KIT['locked'],
+                                        '<path d="M0 60 L60 0 H80 L0 80 Z M46 90 L126 10 V30 L66 90 Z" fill="%s" fill-opacity="0.25"/>' % OUT,
+                                        '<rect x="49" y="36" width="28" height="24" rx="5" fill="%s" stroke="%s" stroke-width="2"/>' % (KIT['locked'], OUT),
+                                        '<path d="M55 37 V31 A8 8 0 0 1 71 31 V37" fill="none" stroke="%s" stroke-width="3"/>' % OUT],
+                                'the cover of a custom slot that cannot be used')
+    body = ['<path d="M2 4 H58 L50 13 L58 22 H2 Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (KIT['danger'], OUT),
+            '<path d="M6 7 H52" stroke="%s" stroke-width="1"/>' % shade(KIT['danger'], 0.35)]
+    pics['GarageNewRibbon'] = svg(60, 26, body, 'the "NEW" ribbon; its text is a field of the clip')
+
+    # Level badge of a stock slot and the player's level badge.
+    pics['GarageLevelTag'] = svg(40, 22, ['<rect x="1" y="1" width="38" height="20" rx="6" fill="%s" stroke="%s" stroke-width="2"/>' % (KIT['gold'], OUT)],
+                                 'the unlock-level tag of a stock slot')
+    r = 24
+    pics['GarageLevelBadge'] = svg(54, 58, ['<circle cx="27" cy="%s" r="%s" fill="#000000" fill-opacity="%s"/>' % (f(27 + shadow), f(r), f(KIT['shadow_alpha'])),
+                                            '<circle cx="27" cy="27" r="%s" fill="%s" stroke="%s" stroke-width="%s"/>' % (f(r), KIT['gold'], OUT, OW),
+                                            '<path d="M12 20 A17 17 0 0 1 42 20" fill="none" stroke="%s" stroke-width="2" stroke-linecap="round"/>' % shade(KIT['gold'], 0.45)],
+                                   'the player\'s level badge')
+    pics['GarageXPPlate'] = svg(300, 40, plate(0, 0, 300, 36, 'steel', corner=10), 'the plate of the XP caption')
+
+    # The thermometer: its track, the glossy bar end the bar is made of, the left cap and the marks.
+    pics['GarageBarTrack'] = svg(688, 24, ['<rect x="1" y="1" width="686" height="22" rx="11" fill="%s" stroke="%s" stroke-width="2"/>' % (OUT, OUT)],
+                                 'the dark track under the bar')
+    body = ['<rect x="0" y="0" width="40" height="16" fill="%s"/>' % KIT['steel'][1],
+            '<rect x="0" y="2" width="40" height="5" fill="%s"/>' % shade(KIT['steel'][1], 0.45),
+            '<rect x="0" y="12" width="40" height="4" fill="%s"/>' % KIT['steel'][0],
+            '<path d="M32 0 H34 A8 8 0 0 1 34 16 H32 Z" fill="%s"/>' % shade(KIT['steel'][1], 0.2)]
+    pics['GarageBlueFilling'] = svg(40, 16, body, 'the glossy end of the XP bar, 40 x 16')
+    pics['GarageBarCap'] = svg(12, 16, ['<path d="M12 0 H8 A8 8 0 0 0 8 16 H12 Z" fill="%s"/>' % KIT['steel'][1]],
+                               'the bar\'s rounded left cap')
+    pics['GarageMarkWhite'] = svg(24, 24, ['<circle cx="12" cy="12" r="9" fill="%s" stroke="%s" stroke-width="%s"/>' % (cream, OUT, OW),
+                                           '<circle cx="12" cy="12" r="4" fill="%s"/>' % KIT['go']], 'a lit mark of the bar')
+    pics['GarageMarkGrey'] = svg(24, 24, ['<circle cx="12" cy="12" r="9" fill="%s" stroke="%s" stroke-width="%s"/>' % (KIT['locked'], OUT, OW)],
+                                 'a dark mark of the bar')
+    pics['GarageRowFill'] = svg(130, 344, ['<rect x="0" y="0" width="130" height="344" rx="8" fill="%s" fill-opacity="0.5"/>' % KIT['steel'][1]],
+                                'the blue fill of a column')
+
+    # Buttons: paging (dimmed, rest, over, pressed), tune, shop (dimmed) and close.
+    faces = ((0.0, 0), (KIT['over_lighter'], 0), (-KIT['pressed_darker'], KIT['pressed_dy']))
+    for side, name in ((-1, 'Left'), (1, 'Right')):
+        for frame in range(4):
+            bw, bh = 40, 84
+            if frame == 0:
+                body = plate(0, 0, bw, bh - shadow, 'steel', corner=KIT['button_corner'])
+                body.append('<rect x="1.5" y="1.5" width="%s" height="%s" rx="8" fill="%s" fill-opacity="0.55"/>' % (f(bw - 3), f(bh - 3 - shadow), KIT['locked']))
+                dy = 0
+            else:
+                lighten, dy = faces[frame - 1]
+                body = plate(0, 0, bw, bh - shadow, 'olive', corner=KIT['button_corner'], dy=dy, lighten=lighten)
+            cx, cy = 20, 40 + dy
+            tip = cx + 8 * side
+            body.append('<path d="M%s %s L%s %s L%s %s Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"%s/>'
+                        % (f(cx - 7 * side), f(cy - 13), f(tip), f(cy), f(cx - 7 * side), f(cy + 13), cream, OUT,
+                           ' fill-opacity="0.5"' if frame == 0 else ''))
+            pics['GarageScroll%s_%02d' % (name, frame)] = svg(bw, bh + KIT['pressed_dy'], body,
+                                                              'the %s paging button, frame %d' % (name.lower(), frame + 1))
+    for frame, (lighten, dy) in enumerate(faces):
+        pics['GarageTuneButton_%02d' % frame] = svg(220, 52 + KIT['pressed_dy'],
+                                                    plate(0, 0, 220, 48, 'olive', corner=KIT['button_corner'], dy=dy, lighten=lighten),
+                                                    'the tune button, frame %d' % (frame + 1))
+        body = plate(0, 0, 48, 44, 'steel', corner=KIT['button_corner'], dy=dy, lighten=lighten)
+        body.append('<path d="M16 %s L32 %s M32 %s L16 %s" stroke="%s" stroke-width="9" stroke-linecap="round"/>' % (f(13 + dy), f(29 + dy), f(13 + dy), f(29 + dy), OUT))
+        body.append('<path d="M16 %s L32 %s M32 %s L16 %s" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % (f(13 + dy), f(29 + dy), f(13 + dy), f(29 + dy), cream))
+        pics['GarageCloseButton_%02d' % frame] = svg(48, 48 + KIT['pressed_dy'], body, 'the close button, frame %d' % (frame + 1))
+    body = plate(0, 0, 150, 48, 'steel', corner=KIT['button_corner'])
+    body.append('<rect x="1.5" y="1.5" width="147" height="45" rx="8" fill="%s" fill-opacity="0.55"/>' % KIT['locked'])
+    pics['GarageShopButton'] = svg(150, 52, body, 'the shop button, dimmed: it is denied')
+
+    # The star, the tune sign (a wrench and a plus) and the shadow under a built tank.
+    pts = []
+    import math
+    for i in range(10):
+        rr = 15 if i % 2 == 0 else 6.5
+        a = math.pi / 2 + i * math.pi / 5
+        pts.append('%s %s' % (f(17 + rr * math.cos(a)), f(17 - rr * math.sin(a))))
+    pics['GarageStar'] = svg(34, 34, ['<path d="M%s Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (' L'.join(pts), KIT['gold'], OUT, OW)],
+                             'the selected-tank star')
+    body = ['<path d="M10 38 L26 22" stroke="%s" stroke-width="11" stroke-linecap="round"/>' % OUT,
+            '<path d="M10 38 L26 22" stroke="%s" stroke-width="6" stroke-linecap="round"/>' % cream,
+            '<circle cx="29" cy="19" r="9" fill="%s" stroke="%s" stroke-width="%s"/>' % (cream, OUT, OW),
+            '<path d="M29 10 L34 15 L31 19 L27 17 Z" fill="%s"/>' % KIT['steel'][0],
+            '<circle cx="38" cy="36" r="9" fill="%s" stroke="%s" stroke-width="%s"/>' % (KIT['go'], OUT, OW),
+            '<path d="M38 31 V41 M33 36 H43" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % cream]
+    pics['GarageTuneSign'] = svg(48, 48, body, 'the sign of a free custom slot: a wrench and a plus')
+    pics['GarageShadeCircle'] = svg(100, 16, ['<ellipse cx="50" cy="8" rx="48" ry="7" fill="#000000" fill-opacity="0.35"/>'],
+                                    'the shadow under a built tank')
+    return pics
+
+
+ATLASES = {'Hud': hud_pictures, 'Garage': garage_pictures}
 
 
 def main():

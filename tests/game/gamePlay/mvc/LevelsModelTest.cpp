@@ -1,5 +1,7 @@
 #include "StartupRig.hpp"
 
+#include <cstdio>
+
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
@@ -128,11 +130,23 @@ TEST(LevelsModel, ALevelFromTheCommandLine) {
     withLevel.level = "F1M1L2";
     StartupRig rig("levels-command-line", withLevel);
     ASSERT_TRUE(rig.runUntil([&] { return rig.log.contains("[mission] levelCreated"); }, 600));
-    const int menu = rig.lineIndex("[Game] state \"Menu\" at 3.433 s");
-    const int play = rig.lineIndex("[Game] state \"GamePlay\" at 3.433 s");
-    const int start = rig.lineIndex("[mission] gameStart F1M1L2 at 3.433 s frame 206");
+    // The frame the level starts on follows the size of the packaged assets; the menu, the state
+    // "GamePlay" and the start share it, and the level is built on the next one.
+    std::string startLine;
+    for (const auto& l : rig.log.lines())
+        if (startLine.empty() && l.rfind("[mission] gameStart F1M1L2 at ", 0) == 0) startLine = l;
+    const auto at = startLine.find(" at "), frameWord = startLine.find(" s frame ");
+    ASSERT_TRUE(at != std::string::npos && frameWord != std::string::npos) << startLine;
+    const std::string clock = startLine.substr(at + 4, frameWord - at - 4);
+    const long frame = std::stol(startLine.substr(frameWord + 9));
+    const int menu = rig.lineIndex("[Game] state \"Menu\" at " + clock + " s");
+    const int play = rig.lineIndex("[Game] state \"GamePlay\" at " + clock + " s");
+    const int start = rig.lineIndex(startLine);
     const int rate = rig.lineIndex("[GamePlayController] frame rate 30");
-    const int created = rig.lineIndex("[mission] levelCreated at 3.467 s frame 207");
+    char next[32];
+    // The build is logged on the next frame, its clock 2/60 s after the start's.
+    std::snprintf(next, sizeof next, "%.3f", std::stod(clock) + 2.0 / 60.0);
+    const int created = rig.lineIndex("[mission] levelCreated at " + std::string(next) + " s frame " + std::to_string(frame + 1));
     EXPECT_GE(menu, 0);
     EXPECT_LT(menu, play);
     EXPECT_LT(play, start);

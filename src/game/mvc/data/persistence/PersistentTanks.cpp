@@ -122,6 +122,13 @@ void PersistentTanks::loadTanks() {
     const std::string name = repair.text(selection, "name", "Cromwell", "selectedTank.name");
     const std::string accessor = repair.text(selection, "accessor", "mod_0", "selectedTank.accessor");
     SelectedTankVO::setSelectedTankByData(name, accessor);
+    if (!SelectedTankVO::getTank()) {
+        // A model or variant that no group has: the game plays the stock Cromwell, and the stored
+        // choice stays as it is until the player chooses again.
+        platform::Log::warn("[PersistentTanks] the stored selection " + name + "/" + accessor +
+                            " names no tank; the stock Cromwell is selected");
+        SelectedTankVO::setSelectedTankByData("Cromwell", "mod_0");
+    }
     repair.report();
     StorageServiceProvider::feedTanks(tanks);
 }

@@ -116,6 +116,26 @@ TEST_F(RecordDamage, SelectedTankStoresFollowTheModelTable) {
     EXPECT_TRUE(log.contains("not storing a selected tank"));
 }
 
+// A stored selection that names no tank of the groups: the stock Cromwell plays, the stored choice
+// is kept.
+TEST_F(RecordDamage, ASelectionOfNoKnownTankSelectsTheStockCromwell) {
+    for (const auto& [name, accessor] : std::vector<std::pair<std::string, std::string>>{
+             {"T27", "mod_0"}, {"Cromwell", "mod_9"}, {"T26", ""}}) {
+        writeFile("playerObject.json", R"({"playerObject":{"tanks":{"selectedTank":{"name":")" + name +
+                                           R"(","accessor":")" + accessor + R"("}}}})");
+        platform::Log::Capture log;
+        start();
+        auto selected = SelectedTankVO::getTank();
+        ASSERT_TRUE(selected) << name << "/" << accessor;
+        EXPECT_EQ(selected->name, "Cromwell");
+        EXPECT_EQ(selected->accessor, "mod_0");
+        EXPECT_TRUE(selected->markedAsSelected);
+        EXPECT_TRUE(log.contains("[PersistentTanks] the stored selection " + name + "/" + accessor +
+                                 " names no tank; the stock Cromwell is selected"));
+        EXPECT_EQ((*SP::getTanks())["selectedTank"]["name"], name);
+    }
+}
+
 TEST_F(RecordDamage, MissingLevelNameIsReportedNotAnsweredAsTheFirstLevel) {
     struct Layout {
         std::string levelName;

@@ -5,6 +5,7 @@
 #include "game/mvc/ui/screens/major/MajorScreen.hpp"
 #include "game/mvc/ui/screens/manager/systems/MenuNavigationSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
+#include "game/mvc/ui/screens/overlay/garage/GarageOverlay.hpp"
 #include "game/mvc/ui/screens/manager/systems/PopupSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
 #include "platform/core/Log.hpp"
@@ -64,6 +65,7 @@ void ScreensManager::init() {
     _container->addChild(_underlayContainer);
     _container->addChild(_overlayContainer);
     _overlay = std::make_unique<OverlaySystem>(_overlayContainer, *_stateMachine);
+    GarageOverlay::registerMaker();
     _popup = std::make_unique<PopupSystem>(_overlayContainer);
     _menuNavigationSystem = std::make_unique<MenuNavigationSystem>(_underlayContainer, *_stateMachine);
     _screen = std::make_unique<ScreenSystem>(_underlayContainer);
