@@ -10,6 +10,9 @@ brum_game_sources(
   src/game/mvc/ui/screens/major/MajorScreen.cpp
   src/game/mvc/ui/screens/major/intro/IntroScreen.cpp
   src/game/mvc/ui/screens/major/menu/Menu.cpp
+  src/game/mvc/ui/screens/major/menu/MenuBars.cpp
+  src/game/gamePlay/mvc/controller/ui/screens/ExitScreenController.cpp
+  src/game/gamePlay/mvc/view/ui/screens/ExitScreenView.cpp
   src/game/mvc/ui/screens/major/menu/StartScreen.cpp
   src/game/mvc/ui/screens/major/menu/core/MenuPanel.cpp
   src/game/mvc/ui/screens/major/menu/faction/screens/SelectionPanel.cpp
@@ -29,7 +32,10 @@ brum_test_sources(
 
 brum_test_sources(
   tests/game/mvc/ui/ScreenFlowTest.cpp
+  tests/game/mvc/ui/MenuContainerTest.cpp
 )
 brum_test_sources(
   tests/game/mvc/ui/buttons/MenuButtonsTest.cpp
 )
+# The menus' scripted headless path, from the start screen into a level.
+brum_check(menu_check COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/menu-check $<TARGET_FILE:brumvale>)

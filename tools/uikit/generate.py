@@ -18,6 +18,9 @@ KIT = {
     'olive': ('#5B6B2F', '#7D8F45', '#3E4A1F'),
     'khaki': ('#C8B27A', '#E3D3A0', '#9C8856'),
     'steel': ('#51677A', '#7890A5', '#36475A'),
+    # Plates in the accent colours (buttons that go on, buttons that leave).
+    'go_tone': ('#5DBB3A', '#8ECF75', '#418329'),
+    'danger_tone': ('#D9412B', '#E47A6B', '#982E1E'),
     'outline': '#2A2118',
     'cream': '#F6EBD0',
     'go': '#5DBB3A',
@@ -191,7 +194,64 @@ def rank_heads():
     return pics
 
 
-ATLASES = {'Hud': hud_pictures}
+def button_faces(name, w, h, tone, note, icon=None):
+    """Three faces of a raised button: rest, over (lighter), pressed (darker, 2 px lower). `icon`
+    draws the face's picture given the vertical offset of the frame."""
+    pics = {}
+    states = ((0.0, 0), (KIT['over_lighter'], 0), (-KIT['pressed_darker'], KIT['pressed_dy']))
+    for frame, (lighten, dy) in enumerate(states):
+        body = plate(0, 0, w, h - KIT['shadow_dy'], tone, corner=KIT['button_corner'], dy=dy, lighten=lighten)
+        if icon:
+            body += icon(dy)
+        pics['%s_%02d' % (name, frame)] = svg(w, h + KIT['pressed_dy'], body,
+                                              '%s%s' % (note, ('', ' under the pointer', ' pressed')[frame]))
+    return pics
+
+
+def cream_path(d, dy, width=None):
+    """A cream icon stroke with the outline colour around it."""
+    width = width or 5
+    return ['<path d="%s" transform="translate(0 %s)" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d, f(dy), OUT, f(width + 4)),
+            '<path d="%s" transform="translate(0 %s)" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d, f(dy), KIT['cream'], f(width))]
+
+
+def cream_shape(d, dy):
+    """A filled cream icon shape with the outline around it."""
+    return ['<path d="%s" transform="translate(0 %s)" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % (d, f(dy), KIT['cream'], OUT)]
+
+
+def menu_pictures():
+    pics = {}
+    # The bottom bar's back button: steel, a cream arrow pointing left (the label is a text field).
+    pics.update(button_faces('MenuBackBtn', 132, 54, 'steel', 'the back button',
+                             lambda dy: cream_path('M36 25 H16 M25 15 L15 25 L25 35', dy)))
+    # The top bar: an olive strip holding five square icon buttons.
+    w, h = 330, 62
+    pics['MenuTopStrip'] = svg(w, h, plate(0, 0, w, h - KIT['shadow_dy'], 'olive'), 'the strip of the top bar')
+    icons = {
+        'Credits': lambda dy: cream_shape('M22 10 L26 19 L36 20 L28.5 26.5 L31 36 L22 31 L13 36 L15.5 26.5 L8 20 L18 19 Z', dy),
+        'Leaders': lambda dy: cream_shape('M8 36 V24 H16 V36 Z M18 36 V13 H26 V36 Z M28 36 V20 H36 V36 Z', dy),
+        'Soon': lambda dy: cream_path('M14 36 V9', dy, 4) + cream_shape('M15 10 H34 L29 16 L34 22 H15 Z', dy),
+        'Join': lambda dy: cream_shape('M17 9 A6 6 0 1 1 16.99 9 Z M7 34 Q7 22 17 22 Q27 22 27 34 Z', dy) + cream_path('M33 15 V27 M27 21 H39', dy, 4),
+        'Help': lambda dy: cream_path('M15 16 Q15 9 22 9 Q29 9 29 15 Q29 20 22 23 V26', dy, 5) + cream_shape('M22 31 A2.8 2.8 0 1 1 21.99 31 Z', dy),
+    }
+    for key, icon in icons.items():
+        pics.update(button_faces('MenuTop%s' % key, 44, 44, 'steel', 'the top bar\'s %s button' % key.lower(), icon))
+    # The quit confirmation and pause body: a khaki panel with wide buttons and a sound toggle.
+    w, h = 300, 334
+    pics['MenuPausePanel'] = svg(w, h, plate(0, 0, w, h - KIT['shadow_dy'], 'khaki'), 'the pause and quit panel')
+    pics.update(button_faces('MenuWideGo', 220, 50, 'go_tone', 'a wide green button'))
+    pics.update(button_faces('MenuWideDanger', 220, 50, 'danger_tone', 'a wide red button'))
+    pics.update(button_faces('MenuWideOlive', 220, 50, 'olive', 'a wide olive button'))
+    speaker = 'M9 18 H15 L23 11 V33 L15 26 H9 Z'
+    pics.update(button_faces('MenuSoundOn', 50, 50, 'steel', 'the sound button (sound on)',
+                             lambda dy: cream_shape(speaker, dy) + cream_path('M28 16 Q32 22 28 28 M32 12 Q39 22 32 32', dy, 3)))
+    pics.update(button_faces('MenuSoundOff', 50, 50, 'steel', 'the sound button (muted)',
+                             lambda dy: cream_shape(speaker, dy) + cream_path('M28 16 L38 28 M38 16 L28 28', dy, 3)))
+    return pics
+
+
+ATLASES = {'Hud': hud_pictures, 'Menu': menu_pictures}
 
 
 def main():

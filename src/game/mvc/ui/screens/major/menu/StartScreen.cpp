@@ -45,6 +45,11 @@ void StartScreen::beginOutro() {
     }));
 }
 
+void StartScreen::refreshUserConfig() {
+    if (!_card) return;
+    if (auto version = _card->getDescendant<platform::TextField>("version")) version->setText("v" + GameVals::GAME_VERSION);
+}
+
 void StartScreen::playClickHandler() {
     MenuEvents event(MenuEvents::MENUEVENT, MenuEvents::PLAY);
     dispatchEvent(event);

@@ -21,6 +21,8 @@ public:
     void beginOutro() override;
     // Sends the bubbling "menuEvent" with the option "play".
     void playClickHandler();
+    // Reads the player record again and shows what it holds (after the quit confirmation's key).
+    void refreshUserConfig();
 
     const std::shared_ptr<platform::EditorClip>& card() const { return _card; }
 
