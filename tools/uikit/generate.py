@@ -248,7 +248,50 @@ def menu_pictures():
                              lambda dy: cream_shape(speaker, dy) + cream_path('M28 16 Q32 22 28 28 M32 12 Q39 22 32 32', dy, 3)))
     pics.update(button_faces('MenuSoundOff', 50, 50, 'steel', 'the sound button (muted)',
                              lambda dy: cream_shape(speaker, dy) + cream_path('M28 16 L38 28 M38 16 L28 28', dy, 3)))
+
+    # The start screen: a warm backdrop, the garage bay the tank stands in, a nameplate, the big
+    # play button, two menu buttons and the parts of the sound toggle.
+    pics['MenuPostBack'] = post_backdrop()
+    w, h = 420, 324
+    body = plate(0, 0, w, h - KIT['shadow_dy'], 'khaki')
+    # The tank's tracks stand at about y 281 of the bay, in the middle of its floor.
+    body += ['<rect x="14" y="14" width="392" height="284" rx="8" fill="%s"/>' % KIT['khaki'][2],
+             '<rect x="14" y="252" width="392" height="46" rx="6" fill="%s"/>' % KIT['olive'][2]]
+    for i in range(7):
+        body.append('<path d="M%s 24 V244" stroke="%s" stroke-width="2" stroke-opacity="0.35"/>' % (f(40 + i * 56), OUT))
+    body.append('<path d="M14 252 H406" stroke="%s" stroke-width="3"/>' % OUT)
+    pics['MenuPostGarage'] = svg(w, h, body, 'the garage bay on the start screen')
+    pics['MenuNameplate'] = svg(340, 50, plate(0, 0, 340, 46, 'olive'), 'the plate behind the nickname')
+    body = plate(0, 0, 240, 92, 'go_tone', corner=KIT['button_corner'])
+    body += cream_shape('M186 26 L212 46 L186 66 Z', 0)
+    pics['MenuPlayBtn'] = svg(240, 96, body, 'the play button (its label is a text field)')
+    pics['MenuPostBtn'] = svg(190, 62, plate(0, 0, 190, 58, 'olive', corner=KIT['button_corner']),
+                              'a start-screen button (its label is a text field)')
+    pics['MenuSoundPlate'] = svg(56, 60, plate(0, 0, 56, 56, 'steel', corner=KIT['button_corner']), 'the sound toggle\'s plate')
+    pics['MenuSoundBee'] = svg(40, 40, cream_shape(speaker, -2) + cream_path('M28 14 Q33 20 28 26', -2, 3),
+                               'the loudspeaker of the sound toggle')
+    pics['MenuSoundCloseFrame'] = svg(44, 44, ['<circle cx="22" cy="22" r="18" fill="none" stroke="%s" stroke-width="7"/>' % OUT,
+                                               '<circle cx="22" cy="22" r="18" fill="none" stroke="%s" stroke-width="4"/>' % KIT['danger']],
+                                      'the ring of the muted sound toggle')
+    pics['MenuSoundCloseBar'] = svg(44, 44, ['<path d="M9 35 L35 9" stroke="%s" stroke-width="8" stroke-linecap="round"/>' % OUT,
+                                             '<path d="M9 35 L35 9" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % KIT['danger']],
+                                    'the bar of the muted sound toggle')
     return pics
+
+
+def post_backdrop():
+    """The start screen's backdrop, 760 x 590: a warm dusk over a far front; no outlines."""
+    body = ['<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#3B2A1E"/><stop offset="0.6" stop-color="#7A5436"/>'
+            '<stop offset="1" stop-color="#A87848"/></linearGradient></defs>',
+            '<rect width="760" height="590" fill="url(#sky)"/>',
+            '<circle cx="600" cy="330" r="70" fill="#D9A060" fill-opacity="0.45"/>',
+            '<path d="M0 400 Q120 360 240 390 T480 380 T760 370 V590 H0 Z" fill="#6B4A30"/>',
+            '<path d="M0 450 Q160 420 320 445 T640 430 T760 440 V590 H0 Z" fill="#54392A"/>',
+            '<path d="M0 510 Q200 490 380 505 T760 500 V590 H0 Z" fill="#3E2A1F"/>']
+    for x, hgt in ((70, 40), (180, 26), (520, 34), (690, 46)):
+        body.append('<path d="M%d 400 V%d M%d %d H%d" stroke="#4E3626" stroke-width="4"/>' % (x, 400 - hgt, x - 10, 400 - hgt + 8, x + 10))
+    return svg(760, 590, body, 'the start screen backdrop')
 
 
 ATLASES = {'Hud': hud_pictures, 'Menu': menu_pictures}

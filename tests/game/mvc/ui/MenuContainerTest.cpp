@@ -1,6 +1,11 @@
 #include "StartupRig.hpp"
 
 #include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/mvc/data/flags/FlagsHolder.hpp"
+#include "game/mvc/ui/screens/overlay/leaderboard/LeaderboardTankView.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/store/LocalStore.hpp"
+#include "platform/text/TextField.hpp"
 #include "game/gamePlay/mvc/controller/ui/screens/ExitScreenController.hpp"
 #include "game/gamePlay/mvc/view/ui/screens/ExitScreenView.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
@@ -213,6 +218,80 @@ TEST(MenuContainer, JoinUsWithoutAWebSiteOpensNothing) {
     rig.tap(menu().top()->background()->getClipByName("btnJoinUs"));
     EXPECT_TRUE(rig.log.contains("Menu join-us: no http or https product web site is set; nothing opened"));
     EXPECT_FALSE(rig.log.contains("openURL"));
+}
+
+} // namespace
+
+namespace {
+
+std::string userText(const char* key) {
+    auto user = game::StorageServiceProvider::getUserData();
+    return user && user->contains(key) && (*user)[key].is_string() ? (*user)[key].get<std::string>() : "";
+}
+
+// A profile saved by a first start, with the user data changed as `edit` says.
+std::filesystem::path savedProfile(const std::string& name, const std::function<void(game::RecordSection&)>& edit) {
+    std::filesystem::path profile = std::filesystem::temp_directory_path() / ("brum-" + name + "-saved-" + std::to_string(getpid()));
+    std::filesystem::remove_all(profile);
+    MenuRig rig(name + "-first");
+    auto user = game::StorageServiceProvider::getUserData();
+    edit(user);
+    game::StorageServiceProvider::feedUserData(user);
+    game::StorageServiceProvider::saveFile();
+    platform::LocalStore::drainAll();
+    std::filesystem::copy(rig.dir / "profile", profile);
+    return profile;
+}
+
+// The first start on an empty record stores the defaults, turns the intro film on and shows the
+// version; every arrival writes the record and rebuilds the tank picture.
+TEST(StartScreen, FirstStartStoresTheDefaultsAndTurnsTheFilmOn) {
+    MenuRig rig("start-first");
+    EXPECT_EQ(userText("nickname"), "Player 1");
+    EXPECT_EQ(userText("country"), "World");
+    auto config = game::StorageServiceProvider::getConfig();
+    ASSERT_TRUE(config && config->contains("play_video"));
+    EXPECT_EQ((*config)["play_video"], true);
+    const int init = rig.lineIndex("StartScreen init");
+    EXPECT_GE(init, 0);
+    EXPECT_GT(rig.lineIndex("OK - FirebaseAnalytics setUserProperty allow_intro_video = true"), init);
+    auto& post = *menu()._post;
+    ASSERT_TRUE(post.versionLabel());
+    EXPECT_EQ(post.versionLabel()->text(), "0.69.28");
+    ASSERT_TRUE(post.flag());
+    EXPECT_EQ(post.flag()->texture(), game::FlagsHolder::getFlag(std::string("World")));
+    // The flag goes by the bay's width.
+    auto bay = post.menuClip()->getChildByName("StartGarage");
+    EXPECT_FLOAT_EQ(post.flag()->x(), bay->width() - post.flag()->width() - 10);
+    EXPECT_FALSE(rig.log.contains("OverlaySystem displayConfigEnter"));
+
+    // Each arrival rebuilds the tank picture; a tank without a head stands 80 units higher.
+    ASSERT_TRUE(post.tankView());
+    auto before = post.tankView();
+    rig.log.clear();
+    navigation().gotoFactionMap();
+    rig.settle();
+    navigation().gotoPost();
+    EXPECT_TRUE(rig.log.contains("StartScreen refreshUserConfig"));
+    EXPECT_NE(post.tankView(), before);
+    EXPECT_EQ(before->holder->parent(), nullptr);
+}
+
+TEST(StartScreen, PlayerOneAboveLevelTwoSeesTheProfileAtOnce) {
+    struct Case {
+        std::optional<int> level;
+        bool opens;
+    };
+    for (const Case& c : {Case{3, true}, Case{2, false}, Case{std::nullopt, false}}) {
+        const auto profile = savedProfile("start-profile", [&](game::RecordSection& user) {
+            if (c.level) (*user)["playerLevel"] = *c.level;
+        });
+        StartupRig::Options options;
+        options.profileFrom = profile;
+        MenuRig rig("start-profile-again", options);
+        EXPECT_EQ(rig.log.contains("OverlaySystem displayConfigEnter"), c.opens) << (c.level ? *c.level : -1);
+        std::filesystem::remove_all(profile);
+    }
 }
 
 } // namespace
