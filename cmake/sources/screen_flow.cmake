@@ -19,6 +19,7 @@ brum_game_sources(
   src/game/mvc/ui/screens/major/menu/faction/screens/FactionsScreen.cpp
   src/game/mvc/ui/screens/major/menu/faction/screens/MissionsScreen.cpp
   src/game/mvc/ui/screens/major/menu/faction/screens/LevelScreen.cpp
+  src/game/mvc/ui/screens/major/menu/faction/items/SelectionItems.cpp
   src/game/mvc/ui/screens/overlay/Overlay.cpp
   src/game/mvc/ui/buttons/MenuButton.cpp
   src/game/mvc/ui/buttons/MuteButton.cpp
@@ -33,6 +34,7 @@ brum_test_sources(
 brum_test_sources(
   tests/game/mvc/ui/ScreenFlowTest.cpp
   tests/game/mvc/ui/MenuContainerTest.cpp
+  tests/game/mvc/ui/SelectionPanelsTest.cpp
 )
 brum_test_sources(
   tests/game/mvc/ui/buttons/MenuButtonsTest.cpp

@@ -294,7 +294,112 @@ def post_backdrop():
     return svg(760, 590, body, 'the start screen backdrop')
 
 
-ATLASES = {'Hud': hud_pictures, 'Menu': menu_pictures}
+def selection_pictures():
+    """The faction, mission and level selection: faction cards, maps, mission and level plates,
+    medals, padlocks, page dots, arrows and the level backdrops."""
+    pics = {}
+    sd = KIT['shadow_dy']
+    emblems = {
+        'Allies': ('olive', '<path d="M168 92 L184 140 L234 140 L194 170 L209 218 L168 188 L127 218 L142 170 L102 140 L152 140 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['cream'], OUT, OW)),
+        'Soviet': ('steel', '<path d="M168 92 L184 140 L234 140 L194 170 L209 218 L168 188 L127 218 L142 170 L102 140 L152 140 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['danger'], OUT, OW)),
+        'Germany': ('khaki', '<path d="M150 84 H186 V138 H240 V174 H186 V228 H150 V174 H96 V138 H150 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['locked'], OUT, OW)),
+    }
+    for name, (tone, emblem) in emblems.items():
+        body = plate(0, 0, 336, 340 - sd, tone)
+        body += ['<circle cx="168" cy="156" r="92" fill="%s" fill-opacity="0.5"/>' % KIT[tone][2], emblem]
+        pics['FactionCard%s' % name] = svg(336, 340, body, 'the %s faction card (its name is a text field)' % name.lower())
+    # The faction frame's arrows.
+    for side, d in (('Left', 'M34 10 L12 32 L34 54'), ('Right', 'M14 10 L36 32 L14 54')):
+        body = ['<path d="%s" fill="none" stroke="%s" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>' % (d, OUT),
+                '<path d="%s" fill="none" stroke="%s" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>' % (d, KIT['go'])]
+        pics['FactionArrow%s' % side] = svg(48, 64, body, 'the %s arrow of the faction carousel' % side.lower())
+    pics['FactionTitlePlate'] = svg(440, 52, plate(0, 0, 440, 48, 'olive'), 'the plate of the faction title')
+    pics['FactionDescPlate'] = svg(520, 58, plate(0, 0, 520, 54, 'khaki'), 'the plate of a faction description')
+    # Page dots.
+    pics['DotActive'] = svg(22, 22, ['<circle cx="11" cy="11" r="8" fill="%s" stroke="%s" stroke-width="3"/>' % (KIT['gold'], OUT)], 'the active page dot')
+    pics['DotInactive'] = svg(22, 22, ['<circle cx="11" cy="11" r="7" fill="%s" stroke="%s" stroke-width="3"/>' % (KIT['khaki'][2], OUT)], 'an inactive page dot')
+    # Medals: dim and lit.
+    for size, name in ((22, 'Medal'), (18, 'MedalSmall')):
+        r = size / 2 - 2
+        c = size / 2
+        pics['%sDim' % name] = svg(size, size, ['<circle cx="%s" cy="%s" r="%s" fill="%s" fill-opacity="0.55" stroke="%s" stroke-width="2"/>' % (f(c), f(c), f(r), KIT['locked'], OUT)], 'a medal not won')
+        pics['%sLit' % name] = svg(size, size, ['<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="2"/>' % (f(c), f(c), f(r), KIT['gold'], OUT),
+                                                '<circle cx="%s" cy="%s" r="%s" fill="none" stroke="%s" stroke-width="1.5"/>' % (f(c), f(c), f(r - 3), shade(KIT['gold'], 0.45))], 'a medal won')
+    # Padlocks: the body and the shackle, drawn separately so the shackle can rise.
+    body = ['<rect x="4" y="4" width="56" height="46" rx="8" fill="%s" stroke="%s" stroke-width="%s"/>' % (KIT['gold'], OUT, OW),
+            '<circle cx="32" cy="24" r="6" fill="%s"/>' % OUT, '<rect x="29" y="26" width="6" height="14" rx="2" fill="%s"/>' % OUT]
+    pics['PadlockBody'] = svg(64, 54, body, 'the body of a padlock')
+    body = ['<path d="M10 40 V24 Q10 6 26 6 Q42 6 42 24 V40" fill="none" stroke="%s" stroke-width="12"/>' % OUT,
+            '<path d="M10 40 V24 Q10 6 26 6 Q42 6 42 24 V40" fill="none" stroke="%s" stroke-width="6"/>' % KIT['locked']]
+    pics['PadlockShackle'] = svg(52, 42, body, 'the shackle of a padlock')
+    # Mission cards and level buttons.
+    pics['MissionCardPlate'] = svg(180, 150, plate(0, 0, 180, 146, 'khaki'), 'a mission card')
+    pics['LevelPlate'] = svg(68, 68, plate(0, 0, 68, 64, 'steel', corner=KIT['button_corner']), 'a level button')
+    pics['LevelLockPlate'] = svg(68, 68, ['<rect x="1.5" y="1.5" width="65" height="61" rx="8" fill="%s" fill-opacity="0.55"/>' % KIT['locked']], 'the dimming of a locked level')
+    # Small flags of the level map.
+    for name, colours in (('Allies', ('#3E5A8A', KIT['cream'], '#B03A2E')), ('Soviet', ('#B03A2E', KIT['gold'], '#B03A2E')), ('Germany', ('#3F3F46', KIT['cream'], '#3F3F46'))):
+        body = ['<path d="M6 4 V60" stroke="%s" stroke-width="4"/>' % OUT,
+                '<rect x="8" y="6" width="50" height="34" rx="3" fill="%s" stroke="%s" stroke-width="3"/>' % (colours[0], OUT),
+                '<circle cx="33" cy="23" r="8" fill="%s"/>' % colours[1]]
+        pics['MapFlag%s' % name] = svg(62, 64, body, 'the %s flag of the level map' % name.lower())
+    # The maps of the three factions and the level map: muted terrain, no outlines.
+    for name, tint in (('Allies', ('#8C8A5E', '#A3A06C', '#6F7A4A')), ('Soviet', ('#8A8E88', '#A6AAA2', '#6C7470')), ('German', ('#8E7E62', '#A8977A', '#6E624A')), ('Single', ('#7F8666', '#989E7C', '#646B4E'))):
+        body = ['<rect x="0" y="0" width="720" height="470" rx="%s" fill="%s"/>' % (f(KIT['panel_corner']), tint[0]),
+                '<path d="M0 120 Q180 60 360 130 T720 110 V0 H0 Z" fill="%s" fill-opacity="0.6"/>' % tint[1],
+                '<path d="M0 360 Q200 300 420 370 T720 340 V470 H0 Z" fill="%s" fill-opacity="0.6"/>' % tint[2],
+                '<path d="M60 420 C200 300 300 260 380 220 S600 120 680 60" fill="none" stroke="%s" stroke-width="5" stroke-dasharray="14 10" stroke-opacity="0.5"/>' % OUT]
+        pics['Map%s' % name] = svg(720, 470, body, 'a campaign map')
+    return pics
+
+
+def backdrop_pictures():
+    """The ten level-selection backdrops, 760 x 590 landscapes of the theatres: muted, no outlines;
+    far layers paler and nearer the sky."""
+    scenes = {
+        'bgdday': ('#9FB0B8', '#7E8F96', '#6A7A70', 'sea'),
+        'bgtunisia': ('#D8C49A', '#C2A878', '#A88E60', 'dunes'),
+        'bgegypt': ('#E0C890', '#C8AC74', '#AC8E5A', 'pyramids'),
+        'bgardhennes': ('#B8C0C4', '#8E9A92', '#6E7C6E', 'forest'),
+        'bgberlin': ('#A8A096', '#8A8278', '#6E665C', 'city'),
+        'bgwolfenstein': ('#9A9AA6', '#7C7C88', '#5E5E6A', 'castle'),
+        'bgmoscow': ('#C4C8CC', '#A4AAB0', '#868C90', 'domes'),
+        'bgstalingrad': ('#B4A89C', '#948878', '#766A5C', 'ruins'),
+        'bgleningrad': ('#B0BCC8', '#909CA8', '#748090', 'river'),
+        'bgkursk': ('#C8C098', '#A8A078', '#88805C', 'fields'),
+    }
+    pics = {}
+    for name, (sky, far, near, kind) in scenes.items():
+        body = ['<rect width="760" height="590" fill="%s"/>' % sky,
+                '<path d="M0 300 Q190 250 380 290 T760 280 V590 H0 Z" fill="%s"/>' % far]
+        if kind == 'sea':
+            body.append('<rect x="0" y="360" width="760" height="80" fill="%s"/>' % shade(sky, -0.15))
+        elif kind in ('dunes', 'fields'):
+            body.append('<path d="M0 360 Q120 320 260 350 T520 340 T760 350 V590 H0 Z" fill="%s"/>' % shade(far, 0.1))
+        elif kind == 'pyramids':
+            body.append('<path d="M420 300 L500 200 L580 300 Z M540 300 L600 230 L660 300 Z" fill="%s"/>' % shade(far, -0.1))
+        elif kind == 'forest':
+            for i in range(14):
+                x = 20 + i * 55
+                body.append('<path d="M%d 330 L%d 250 L%d 330 Z" fill="%s"/>' % (x, x + 20, x + 40, shade(far, -0.12)))
+        elif kind in ('city', 'ruins'):
+            for i in range(12):
+                x = 10 + i * 64
+                h = 60 + (i * 37) % 90
+                body.append('<rect x="%d" y="%d" width="50" height="%d" fill="%s"/>' % (x, 320 - h, h, shade(far, -0.1)))
+        elif kind == 'castle':
+            body.append('<path d="M300 320 V200 H330 V180 H350 V200 H410 V180 H430 V200 H460 V320 Z" fill="%s"/>' % shade(far, -0.12))
+        elif kind == 'domes':
+            for x in (300, 380, 460):
+                body.append('<path d="M%d 320 V250 Q%d 200 %d 250 V320 Z" fill="%s"/>' % (x - 25, x, x + 25, shade(far, -0.12)))
+        elif kind == 'river':
+            body.append('<path d="M0 380 Q380 340 760 390 V420 Q380 370 0 410 Z" fill="%s"/>' % shade(sky, -0.1))
+        body.append('<path d="M0 450 Q200 420 400 445 T760 440 V590 H0 Z" fill="%s"/>' % near)
+        pics[name] = svg(760, 590, body, 'the level-selection backdrop %s' % name)
+    return pics
+
+
+ATLASES = {'Hud': hud_pictures, 'Menu': menu_pictures, 'Selection': selection_pictures,
+           'Backdrops': backdrop_pictures}
 
 
 def main():
