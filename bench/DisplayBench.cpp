@@ -1,6 +1,9 @@
 // Draws 2000 images from one atlas with the headless renderer and reports frames per second and
-// draw calls per frame.
+// draw calls per frame; a strip scrolling in a window (unmasked, soft-masked, clipped) and an
+// overlay sliding down (drawn as it is, or cached as a bitmap), all headless at 1280x720.
 #include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/vector/Shape.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -72,6 +75,90 @@ void BM_DrawSpriteIntoBitmap(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(renderer->drawToBitmap(*holder, m, true, 400, 200));
 }
 BENCHMARK(BM_DrawSpriteIntoBitmap)->Unit(benchmark::kMillisecond);
+
+// A paged strip of 24 cards (a picture, a badge and a frame each) seen through a 1000 x 300 window,
+// scrolling 2 px a frame. Arg 0: unmasked; 1: a soft mask of the window; 2: the window as a clip
+// rectangle. The goal for the clipped strip is at most 1.2x the unmasked one.
+void BM_StripScrolling(benchmark::State& state) {
+    const int w = 1280, h = 720;
+    auto renderer = Renderer::createHeadless(w, h);
+    auto stage = Stage::make(float(w), float(h));
+    auto atlas = makeAtlas();
+    const auto textures = atlas->getTextures("Item");
+    auto window = Sprite::make();
+    window->setPosition(140, 200);
+    auto strip = Sprite::make();
+    for (int i = 0; i < 24; ++i) {
+        auto card = Sprite::make();
+        card->setPosition(float(i) * 210.0f, 0);
+        card->addChild(Quad::make(200, 300, 0x303848));
+        auto picture = Image::make(textures[size_t(i) % textures.size()]);
+        picture->setPosition(20, 20);
+        picture->setScale(5);
+        card->addChild(picture);
+        auto badge = Image::make(textures[size_t(i + 5) % textures.size()]);
+        badge->setPosition(150, 250);
+        card->addChild(badge);
+        strip->addChild(card);
+    }
+    window->addChild(strip);
+    if (state.range(0) == 1) {
+        auto mask = Quad::make(1000, 300);
+        window->setMask(mask);
+    } else if (state.range(0) == 2) {
+        window->setClipRect(Rectangle(0, 0, 1000, 300));
+    }
+    stage->menuLayer()->addChild(window);
+    float x = 0;
+    for (auto _ : state) {
+        x -= 2;
+        if (x < -3000) x = 0;
+        strip->setX(x);
+        renderer->renderFrame(*stage);
+    }
+    state.counters["offscreen_pictures"] = double(renderer->offscreenDraws());
+}
+BENCHMARK(BM_StripScrolling)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// An overlay panel (a rounded card, 40 pictures and labels' backgrounds) sliding down 2 px a
+// frame over a full-screen picture. Arg 0: drawn as it is; 1: cached as a bitmap. The goal for
+// the cached overlay is at most 1.1x the uncached one.
+void BM_OverlaySliding(benchmark::State& state) {
+    const int w = 1280, h = 720;
+    auto renderer = Renderer::createHeadless(w, h);
+    auto stage = Stage::make(float(w), float(h));
+    auto atlas = makeAtlas();
+    const auto textures = atlas->getTextures("Item");
+    stage->battleLayer()->addChild(Image::make(Texture::fromColor(w, h, 0xFF405060)));
+    auto overlay = Sprite::make();
+    auto card = Shape::make();
+    card->graphics().beginFill(0x2B2118);
+    card->graphics().lineStyle(4, 0xE0B878);
+    card->graphics().drawRoundRect(0, 0, 600, 400, 18);
+    card->graphics().endFill();
+    overlay->addChild(card);
+    for (int i = 0; i < 40; ++i) {
+        auto row = Quad::make(120, 30, 0x4A3A28);
+        row->setPosition(float(20 + (i % 4) * 140), float(30 + (i / 4) * 36));
+        overlay->addChild(row);
+        auto icon = Image::make(textures[size_t(i) % textures.size()]);
+        icon->setPosition(float(24 + (i % 4) * 140), float(31 + (i / 4) * 36));
+        icon->setScale(0.875f);
+        overlay->addChild(icon);
+    }
+    overlay->setX(340);
+    overlay->setCacheAsBitmap(state.range(0) == 1);
+    stage->menuLayer()->addChild(overlay);
+    float y = -400;
+    for (auto _ : state) {
+        y += 2;
+        if (y > 720) y = -400;
+        overlay->setY(y);
+        renderer->renderFrame(*stage);
+    }
+    state.counters["offscreen_pictures"] = double(renderer->offscreenDraws());
+}
+BENCHMARK(BM_OverlaySliding)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -29,3 +29,15 @@ brum_test_sources(
 brum_bench(brum_bench
   bench/DisplayBench.cpp
 )
+# Frames of the start screen and of a battle on the software renderer.
+brum_bench(render_bench
+  bench/RenderBench.cpp
+  tools/battle_sim/BattleSim.cpp
+)
+function(brum_render_bench_paths)
+  if(TARGET render_bench)
+    target_compile_definitions(render_bench PRIVATE BRUM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                               BRUM_ASSETS_OUT="${CMAKE_BINARY_DIR}/assets")
+  endif()
+endfunction()
+brum_asset_step(brum_render_bench_paths)

@@ -78,6 +78,8 @@ BRUM_FUZZ_TARGET("local_store") {
         // A change, written: the file read in a new run holds the record as it is in memory.
         record["fuzz"] = StoreValue::array({record.size(), "written", -0.5, 1e300});
         BRUM_FUZZ_CHECK(store.flush(NAME));
+        // The writer puts the bytes on the device in the background; wait for it.
+        BRUM_FUZZ_CHECK(store.drain(NAME));
         BRUM_FUZZ_CHECK(store.flushCount(NAME) == 1);
         written = record;
         // The file that was there before the write is the backup now.

@@ -77,6 +77,8 @@ void boot() {
     auto store = platform::LocalStore::make(ScratchFolder::path());
     game::StorageServiceProvider::init(std::make_shared<game::OfflineStorage>(store));
     game::PersistenceManager::boot();
+    // What the boot saved is written in the background; the checks read the files.
+    store->drain();
 }
 
 } // namespace

@@ -281,7 +281,7 @@ private:
             } else {
                 fail(p, "unknown shape part (expected <path>, <rect>, <circle> or <ellipse>)");
             }
-            if (p.attribute("fill")) item.fill = FillStyle{color(p, "fill", 0), number(p, "fillAlpha", 1)};
+            if (p.attribute("fill")) item.fill = FillStyle{color(p, "fill", 0), number(p, "fillAlpha", 1), std::nullopt};
             if (p.attribute("stroke"))
                 item.stroke = LineStyle{number(p, "strokeWidth", 1), color(p, "stroke", 0), number(p, "strokeAlpha", 1)};
             if ((item.fill && (item.fill->alpha < 0 || item.fill->alpha > 1)) ||

@@ -7,6 +7,7 @@
 #include "platform/display/Stage.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -33,6 +34,13 @@ void DisplayObject::contentChanged() {
     ++_treeRevision;
     for (DisplayObject* p = _parent; p; p = p->_parent) ++p->_treeRevision;
 }
+
+namespace {
+std::atomic<uint64_t> g_globalRevision{0};
+} // namespace
+
+void DisplayObject::everythingChanged() { g_globalRevision.fetch_add(1, std::memory_order_relaxed); }
+uint64_t DisplayObject::globalRevision() { return g_globalRevision.load(std::memory_order_relaxed); }
 
 void DisplayObject::setX(float v) { if (std::isfinite(v) && v != _x) { _x = v; transformChanged(); } }
 void DisplayObject::setY(float v) { if (std::isfinite(v) && v != _y) { _y = v; transformChanged(); } }
@@ -91,6 +99,38 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (_mask) --_mask->_maskedBy;
     _mask = std::move(m);
     if (_mask) ++_mask->_maskedBy;
+    contentChanged();
+}
+
+void DisplayObject::setBrightness(float v) {
+    if (!std::isfinite(v)) return;
+    v = std::max(0.0f, v);
+    if (v != _brightness) { _brightness = v; contentChanged(); }
+}
+
+void DisplayObject::setContrast(float v) {
+    if (!std::isfinite(v)) return;
+    v = std::max(0.0f, v);
+    if (v != _contrast) { _contrast = v; contentChanged(); }
+}
+
+void DisplayObject::setColorMultiplier(uint32_t rgb) {
+    rgb &= 0xFFFFFF;
+    if (rgb != _colorMultiplier) { _colorMultiplier = rgb; contentChanged(); }
+}
+
+void DisplayObject::setClipRect(const Rectangle& r) {
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) return;
+    if (_clipRect && _clipRect->x == r.x && _clipRect->y == r.y && _clipRect->width == r.width &&
+        _clipRect->height == r.height)
+        return;
+    _clipRect = r;
+    contentChanged();
+}
+
+void DisplayObject::clearClipRect() {
+    if (!_clipRect) return;
+    _clipRect.reset();
     contentChanged();
 }
 
@@ -199,6 +239,7 @@ Point DisplayObject::globalToLocal(const Point& global) const {
 }
 
 bool DisplayObject::hitTestMask(const Point& local) const {
+    if (_clipRect && !_clipRect->contains(local)) return false;
     if (!_mask) return true;
     // A mask with a parent sits in its own place; one without lies in this object's space.
     Point inMask;
@@ -239,6 +280,8 @@ std::optional<double> DisplayObject::getTweenProperty(std::string_view p) const 
     if (p == "pivotY") return _pivotY;
     if (p == "width") return width();
     if (p == "height") return height();
+    if (p == "brightness") return _brightness;
+    if (p == "contrast") return _contrast;
     return std::nullopt;
 }
 
@@ -255,6 +298,8 @@ bool DisplayObject::setTweenProperty(std::string_view p, double v) {
     else if (p == "pivotY") setPivotY(f);
     else if (p == "width") setWidth(f);
     else if (p == "height") setHeight(f);
+    else if (p == "brightness") setBrightness(f);
+    else if (p == "contrast") setContrast(f);
     else return false;
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -87,6 +88,25 @@ public:
     // Drawn once into a bitmap and reused until something inside changes.
     bool cacheAsBitmap() const { return _cacheAsBitmap; }
     void setCacheAsBitmap(bool v);
+    // A colour adjustment of everything the object draws, applied to each pixel (straight alpha,
+    // channels 0..1) in this order: times the colour multiplier (0xRRGGBB, white leaves colours
+    // as they are), times the brightness, then (c - 0.5) * contrast + 0.5, clamped. Brightness and
+    // contrast are 1 when normal and tween as "brightness" and "contrast". An adjusted object is
+    // drawn offscreen like a masked one.
+    float brightness() const { return _brightness; }
+    void setBrightness(float v);
+    float contrast() const { return _contrast; }
+    void setContrast(float v);
+    uint32_t colorMultiplier() const { return _colorMultiplier; }
+    void setColorMultiplier(uint32_t rgb);
+    bool hasColorAdjustment() const { return _brightness != 1 || _contrast != 1 || _colorMultiplier != 0xFFFFFF; }
+
+    // A rectangle in this object's coordinates outside which nothing of it shows (nor is hit).
+    // Where the object lies upright on the target it is the renderer's clip rectangle; turned or
+    // skewed, it is drawn as a mask; the pixels are the same either way.
+    const std::optional<Rectangle>& clipRect() const { return _clipRect; }
+    void setClipRect(const Rectangle& r);
+    void clearClipRect();
     // True while this object serves as another object's mask.
     bool isMask() const { return _maskedBy > 0; }
 
@@ -147,11 +167,16 @@ public:
     // compare it). Subclasses with their own content call contentChanged() when it changes.
     uint64_t treeRevision() const { return _treeRevision; }
     void contentChanged();
+    // For changes that may alter how any object looks without touching one (a font registered
+    // under a name texts already use): bumps a process-wide count the renderer compares.
+    static void everythingChanged();
+    static uint64_t globalRevision();
 
     EventDispatcher* eventParent() const override;
 
     // Tweened properties: "x", "y", "scaleX", "scaleY", "scale" (both), "rotation" (radians),
-    // "alpha", "pivotX", "pivotY", "width", "height". Subclasses may add their own.
+    // "alpha", "pivotX", "pivotY", "width", "height", "brightness", "contrast". Subclasses may add
+    // their own.
     std::optional<double> getTweenProperty(std::string_view name) const override;
     bool setTweenProperty(std::string_view name, double value) override;
 
@@ -196,6 +221,9 @@ private:
     DisplayObjectContainer* _parent = nullptr;
     std::shared_ptr<DisplayObject> _mask;
     std::shared_ptr<GlowFilter> _filter;
+    std::optional<Rectangle> _clipRect;
+    float _brightness = 1, _contrast = 1;
+    uint32_t _colorMultiplier = 0xFFFFFF;
     int _maskedBy = 0;
     mutable Matrix _matrix;
     mutable bool _matrixDirty = true;

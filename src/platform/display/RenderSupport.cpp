@@ -3,6 +3,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/GlowFilter.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/display/Renderer.hpp"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ struct DisplayObject::OffscreenCache {
     Matrix maskMatrix;
     const GlowFilter* filter = nullptr;
     uint64_t filterRevision = 0;
+    bool clipped = false;
 };
 
 namespace {
@@ -103,6 +105,26 @@ void applyGlow(BitmapData& bmp, const GlowFilter& f) {
     bmp.markChanged();
 }
 
+void applyColorAdjustment(BitmapData& bmp, const DisplayObject& object) {
+    const uint32_t m = object.colorMultiplier();
+    const float gain[3] = {float((m >> 16) & 255) / 255.0f * object.brightness(),
+                           float((m >> 8) & 255) / 255.0f * object.brightness(), float(m & 255) / 255.0f * object.brightness()};
+    const float contrast = object.contrast();
+    // One table per channel: 256 entries instead of arithmetic per pixel.
+    uint8_t table[3][256];
+    for (int ch = 0; ch < 3; ++ch)
+        for (int v = 0; v < 256; ++v) table[ch][v] = toByte((float(v) / 255.0f * gain[ch] - 0.5f) * contrast + 0.5f);
+    uint32_t* p = bmp.pixels();
+    const size_t n = size_t(bmp.width()) * size_t(bmp.height());
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t c = p[i];
+        if ((c >> 24) == 0) continue;
+        p[i] = (c & 0xFF000000u) | (uint32_t(table[0][(c >> 16) & 255]) << 16) |
+               (uint32_t(table[1][(c >> 8) & 255]) << 8) | table[2][c & 255];
+    }
+    bmp.markChanged();
+}
+
 // SDL's software triangle filler overflows its fixed-point sums when a textured triangle is large
 // on screen for the size of its texture (a 760 x 590 picture stretched over 1280 x 720 crashes it).
 // Such triangles are cut into four at their edge midpoints until they are small enough; the cut is
@@ -160,14 +182,20 @@ SDL_BlendMode RenderSupport::sdlBlend() const {
     }
 }
 
-void RenderSupport::setState(const BatchState& s) {
-    if (!(s == _state)) {
-        flush();
-        _state = s;
-    }
+void RenderSupport::beginDraw(const BatchState& s) {
+    if (s == _state && _batchOpen) return;
+    sendTriangles();
+    _state = s;
+    _batchOpen = true;
+    ++_drawCalls;
 }
 
 void RenderSupport::flush() {
+    sendTriangles();
+    _batchOpen = false;
+}
+
+void RenderSupport::sendTriangles() {
     if (_indices.empty()) return;
     SDL_Renderer* r = _renderer.sdlRenderer();
     if (_state.texture) {
@@ -179,10 +207,20 @@ void RenderSupport::flush() {
     } else {
         SDL_SetRenderDrawBlendMode(r, _state.blend);
     }
-    if (SDL_RenderGeometry(r, _state.texture, _vertices.data(), int(_vertices.size()), _indices.data(),
-                           int(_indices.size())) != 0)
+    // Every triangle gets corners of its own. SDL's software renderer takes two triangles that
+    // share two corners and cover an upright rectangle for a plain copy of the texture between
+    // two of those corners, whatever way the texture lies on them: a picture turned by a right
+    // angle would come out unturned and squashed. Unshared corners are drawn as the triangles
+    // they are, by every renderer.
+    _sent.clear();
+    _sentIndices.clear();
+    for (const int i : _indices) {
+        _sentIndices.push_back(int(_sent.size()));
+        _sent.push_back(_vertices[std::size_t(i)]);
+    }
+    if (SDL_RenderGeometry(r, _state.texture, _sent.data(), int(_sent.size()), _sentIndices.data(),
+                           int(_sentIndices.size())) != 0)
         Log::warn(std::string("RenderSupport: draw failed: ") + SDL_GetError());
-    ++_drawCalls;
     _vertices.clear();
     _indices.clear();
 }
@@ -197,11 +235,11 @@ void RenderSupport::drawTriangles(const Texture* texture, const Vertex* vertices
     }
     s.blend = sdlBlend();
     s.scale = (_forceSmoothing || smoothing != TextureSmoothing::None) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    setState(s);
     for (int i = 0; i < numVertices; ++i) {
         const Point p = _matrix.transformPoint(vertices[i].position);
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // nothing sensible to draw
     }
+    beginDraw(s);
     const int base = int(_vertices.size());
     for (int i = 0; i < numVertices; ++i) {
         const Vertex& v = vertices[i];
@@ -217,7 +255,80 @@ void RenderSupport::drawTriangles(const Texture* texture, const Vertex* vertices
     for (int i = 0; i < numIndices; ++i) _indices.push_back(base + indices[i]);
 }
 
+bool RenderSupport::drawUprightQuad(const Texture* texture, const Vertex corners[4], TextureSmoothing smoothing) {
+    const Vertex& c0 = corners[0];
+    for (int i = 1; i < 4; ++i)
+        if (corners[i].color != c0.color || toByte(corners[i].alpha) != toByte(c0.alpha)) return false;
+    Point p[4];
+    for (int i = 0; i < 4; ++i) {
+        p[i] = _matrix.transformPoint(corners[i].position);
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return false;
+    }
+    if (p[0].y != p[1].y || p[2].y != p[3].y || p[0].x != p[2].x || p[1].x != p[3].x) return false;
+    // The pixels whose centres lie inside, as the triangle filler would cover them.
+    const float left = std::min(p[0].x, p[1].x), right = std::max(p[0].x, p[1].x);
+    const float top = std::min(p[0].y, p[2].y), bottom = std::max(p[0].y, p[2].y);
+    const float x0 = std::ceil(left - 0.5f), x1 = std::ceil(right - 0.5f);
+    const float y0 = std::ceil(top - 0.5f), y1 = std::ceil(bottom - 0.5f);
+    BatchState s;
+    s.blend = sdlBlend();
+    s.scale = (_forceSmoothing || smoothing != TextureSmoothing::None) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    const uint8_t red = uint8_t((c0.color >> 16) & 255), green = uint8_t((c0.color >> 8) & 255),
+                  blue = uint8_t(c0.color & 255), alpha = toByte(c0.alpha);
+    SDL_Renderer* r = _renderer.sdlRenderer();
+    if (!texture) {
+        if (x1 <= x0 || y1 <= y0) return true;
+        beginDraw(s);
+        sendTriangles();
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        // An opaque colour blended normally covers what lies below: the plain fill is the same.
+        SDL_SetRenderDrawBlendMode(r, s.blend == SDL_BLENDMODE_BLEND && alpha == 255 ? SDL_BLENDMODE_NONE : s.blend);
+        SDL_SetRenderDrawColor(r, red, green, blue, alpha);
+        SDL_RenderFillRectF(r, &dst);
+        return true;
+    }
+    Point uv[4];
+    for (int i = 0; i < 4; ++i) uv[i] = texture->rootUv(corners[i].uv.x, corners[i].uv.y);
+    // The texture must lie straight on the rectangle, its edges on whole texels.
+    if (uv[0].y != uv[1].y || uv[2].y != uv[3].y || uv[0].x != uv[2].x || uv[1].x != uv[3].x) return false;
+    const auto& source = texture->root().source();
+    if (!source) return false;
+    const float tw = float(source->width()), th = float(source->height());
+    float u0 = uv[0].x * tw, u1 = uv[1].x * tw, v0 = uv[0].y * th, v1 = uv[2].y * th;
+    auto whole = [](float& v) {
+        const float n = std::round(v);
+        if (std::fabs(v - n) > 1e-3f) return false;
+        v = n;
+        return true;
+    };
+    if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1) || u0 == u1 || v0 == v1) return false;
+    if (x1 <= x0 || y1 <= y0) return true;
+    s.texture = _renderer.sdlTexture(texture->root());
+    if (!s.texture) return true;
+    beginDraw(s);
+    sendTriangles();
+    const SDL_Rect src{int(std::min(u0, u1)), int(std::min(v0, v1)), int(std::fabs(u1 - u0)), int(std::fabs(v1 - v0))};
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    int flip = SDL_FLIP_NONE;
+    if ((p[1].x < p[0].x) != (u1 < u0)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((p[2].y < p[0].y) != (v1 < v0)) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureBlendMode(s.texture, s.blend);
+    // Software triangles always sample the nearest texel; copies do the same, so that a picture
+    // looks alike whichever way it is drawn.
+    SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(s.texture, red, green, blue);
+    SDL_SetTextureAlphaMod(s.texture, alpha);
+    const int failed = flip == SDL_FLIP_NONE
+                           ? SDL_RenderCopyF(r, s.texture, &src, &dst)
+                           : SDL_RenderCopyExF(r, s.texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    if (failed != 0) Log::warn(std::string("RenderSupport: copy failed: ") + SDL_GetError());
+    return true;
+}
+
 void RenderSupport::drawQuad(const Texture* texture, const Vertex corners[4], TextureSmoothing smoothing) {
+    // On the software renderer an upright rectangle in one colour is a copy or a fill, many times
+    // cheaper than two triangles; turned, skewed and shaded quads stay triangles.
+    if (_renderer.software() && drawUprightQuad(texture, corners, smoothing)) return;
     static const int QUAD[6] = {0, 1, 2, 1, 3, 2};
     drawTriangles(texture, corners, 4, QUAD, 6, smoothing);
 }
@@ -237,10 +348,61 @@ void RenderSupport::renderChild(DisplayObject& child, float parentAlpha) {
     const BlendMode savedBlend = _blendMode;
     _matrix = child.transformationMatrix().then(saved);
     if (child.blendMode() != BlendMode::Auto) _blendMode = child.blendMode();
-    if (child.mask() || child.filter() || child.cacheAsBitmap()) renderComposite(child, parentAlpha);
-    else child.render(*this, parentAlpha);
+    renderWithEffects(child, parentAlpha);
     _matrix = saved;
     _blendMode = savedBlend;
+}
+
+SDL_Rect RenderSupport::visibleRect() const { return _clip ? *_clip : _targetRect; }
+
+void RenderSupport::setClip(const std::optional<SDL_Rect>& clip) {
+    flush();
+    _clip = clip;
+    SDL_RenderSetClipRect(_renderer.sdlRenderer(), _clip ? &*_clip : nullptr);
+}
+
+void RenderSupport::renderWithEffects(DisplayObject& child, float parentAlpha) {
+    const bool composite = child.mask() || child.filter() || child.cacheAsBitmap() || child.hasColorAdjustment();
+    const auto& clip = child.clipRect();
+    const bool upright = _matrix.b == 0 && _matrix.c == 0;
+    if (clip && upright) {
+        // The pixels whose centres lie inside, as a mask of the same rectangle covers them.
+        const Rectangle d = _matrix.transformRect(*clip);
+        if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.width) || !std::isfinite(d.height)) return;
+        const SDL_Rect outer = visibleRect();
+        const double x0 = std::max<double>(std::ceil(d.x - 0.5f), outer.x);
+        const double y0 = std::max<double>(std::ceil(d.y - 0.5f), outer.y);
+        const double x1 = std::min<double>(std::ceil(d.right() - 0.5f), double(outer.x) + outer.w);
+        const double y1 = std::min<double>(std::ceil(d.bottom() - 0.5f), double(outer.y) + outer.h);
+        if (x1 <= x0 || y1 <= y0) {
+            ++_culled;
+            return;
+        }
+        const std::optional<SDL_Rect> saved = _clip;
+        setClip(SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)});
+        if (composite) renderComposite(child, parentAlpha, false);
+        else child.render(*this, parentAlpha);
+        setClip(saved);
+        return;
+    }
+    if (composite || clip) {
+        renderComposite(child, parentAlpha, clip.has_value());
+        return;
+    }
+    if (!child.isContainer()) {
+        // Leaves whose bounds miss what is visible of the target are not drawn. A node without
+        // bounds of its own (an empty rectangle at its origin) is always drawn.
+        const Rectangle local = child.getBounds(&child);
+        if (local.width > 0 || local.height > 0) {
+            const Rectangle d = _matrix.transformRect(local);
+            const SDL_Rect v = visibleRect();
+            if (d.right() < float(v.x) || d.bottom() < float(v.y) || d.x > float(v.x + v.w) || d.y > float(v.y + v.h)) {
+                ++_culled;
+                return;
+            }
+        }
+    }
+    child.render(*this, parentAlpha);
 }
 
 std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object, const Matrix& matrix, int width,
@@ -264,6 +426,9 @@ std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object,
         if (target) SDL_DestroyTexture(target);
         return bmp;
     }
+    const std::optional<SDL_Rect> savedClip = _clip;
+    _clip.reset();
+    SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
     SDL_RenderClear(r);
 
@@ -275,7 +440,7 @@ std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object,
     _blendMode = BlendMode::Normal;
     _targetRect = SDL_Rect{0, 0, width, height};
     object._alpha = 1.0f;
-    if (ownEffects && (object.mask() || object.filter() || object.cacheAsBitmap())) renderComposite(object, 1.0f);
+    if (ownEffects) renderWithEffects(object, 1.0f);
     else object.render(*this, 1.0f);
     object._alpha = savedAlpha;
     flush();
@@ -286,45 +451,87 @@ std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object,
     _targetRect = savedRect;
     SDL_SetRenderTarget(r, previous);
     SDL_DestroyTexture(target);
+    // Switching targets forgets the clip rectangle.
+    _clip = savedClip;
+    SDL_RenderSetClipRect(r, _clip ? &*_clip : nullptr);
     unpremultiply(*bmp);
     return bmp;
 }
 
-void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha) {
+void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha, bool clipAsMask) {
     const Matrix m = _matrix;
     const auto& mask = child.mask();
     const auto& filter = child.filter();
-    Rectangle device = m.transformRect(child.getBounds(&child));
+    if (!std::isfinite(m.tx) || !std::isfinite(m.ty) || std::fabs(m.tx) > 1e8f || std::fabs(m.ty) > 1e8f) return;
+    // The picture is made through the matrix without its whole-pixel translation and placed by
+    // it, so that an object that only moves keeps its picture.
+    const float ix = std::floor(m.tx), iy = std::floor(m.ty);
+    Matrix fractional = m;
+    fractional.tx -= ix;
+    fractional.ty -= iy;
+    const Rectangle local = child.getBounds(&child);
+    Rectangle device = fractional.transformRect(local);
     if (!std::isfinite(device.x) || !std::isfinite(device.y) || !std::isfinite(device.width) ||
         !std::isfinite(device.height))
         return;
+    Matrix maskMatrix;
+    if (mask) maskMatrix = mask->parent() ? mask->getTransformationMatrix(&child) : mask->transformationMatrix();
+    if (filter) _renderer.noteFilter(filter);
+    if (mask && !mask->parent()) _renderer.noteLooseMask(mask);
+    // Nothing outside the mask, or the clip rectangle drawn as one, shows: the picture covers only
+    // the part of the object inside it (with two pixels to spare for a soft edge). Both lie in the
+    // object's space, so the picture still survives whole-pixel moves.
+    auto limitTo = [&](const Rectangle& inObject) {
+        const Rectangle d = fractional.transformRect(inObject);
+        if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.width) || !std::isfinite(d.height)) return;
+        device = device.intersection(Rectangle(d.x - 2.0f, d.y - 2.0f, d.width + 4.0f, d.height + 4.0f));
+    };
+    if (mask) limitTo(maskMatrix.transformRect(mask->getBounds(mask.get())));
+    if (clipAsMask) limitTo(*child.clipRect());
+    if ((mask || clipAsMask) && device.isEmpty()) return;
     if (filter) {
         device.x -= float(filter->marginX());
         device.y -= float(filter->marginY());
         device.width += 2.0f * float(filter->marginX());
         device.height += 2.0f * float(filter->marginY());
     }
-    int x0 = int(std::floor(device.x)), y0 = int(std::floor(device.y));
-    int x1 = int(std::ceil(device.right())), y1 = int(std::ceil(device.bottom()));
-    x0 = std::max(x0, _targetRect.x);
-    y0 = std::max(y0, _targetRect.y);
-    x1 = std::min(x1, _targetRect.x + _targetRect.w);
-    y1 = std::min(y1, _targetRect.y + _targetRect.h);
-    if (x1 <= x0 || y1 <= y0) return;
-    const int w = x1 - x0, h = y1 - y0;
-
-    Matrix maskMatrix;
-    if (mask) maskMatrix = mask->parent() ? mask->getTransformationMatrix(&child) : mask->transformationMatrix();
+    int fx0 = int(std::floor(device.x)), fy0 = int(std::floor(device.y));
+    int w = int(std::ceil(device.right())) - fx0, h = int(std::ceil(device.bottom())) - fy0;
+    int x0 = fx0 + int(ix), y0 = fy0 + int(iy);
+    // A picture far larger than the target is made of its visible part only (and made again
+    // as it moves).
+    const double targetArea = double(_targetRect.w) * double(_targetRect.h);
+    const bool clipped = w > MAX_BITMAP_SIDE || h > MAX_BITMAP_SIDE || double(w) * double(h) > 4.0 * targetArea;
+    Matrix key = fractional;
+    if (clipped) {
+        const int cx0 = std::max(x0, _targetRect.x), cy0 = std::max(y0, _targetRect.y);
+        const int cx1 = std::min(x0 + w, _targetRect.x + _targetRect.w);
+        const int cy1 = std::min(y0 + h, _targetRect.y + _targetRect.h);
+        x0 = cx0;
+        y0 = cy0;
+        w = cx1 - cx0;
+        h = cy1 - cy0;
+        fx0 = x0;
+        fy0 = y0;
+        key = m;
+    }
+    if (w <= 0 || h <= 0) return;
+    const SDL_Rect v = visibleRect();
+    if (x0 >= v.x + v.w || y0 >= v.y + v.h || x0 + w <= v.x || y0 + h <= v.y) {
+        ++_culled;
+        return;
+    }
 
     auto& cache = child.offscreenCache();
     if (!cache) cache = std::make_shared<DisplayObject::OffscreenCache>();
-    const bool valid = cache->texture && cache->matrix == m && cache->x == x0 && cache->y == y0 && cache->w == w &&
-                       cache->h == h && cache->revision == child.treeRevision() && cache->mask == mask.get() &&
+    const bool valid = cache->texture && cache->matrix == key && cache->clipped == clipped && cache->x == fx0 &&
+                       cache->y == fy0 && cache->w == w && cache->h == h && cache->revision == child.treeRevision() &&
+                       cache->mask == mask.get() &&
                        (!mask || (cache->maskRevision == mask->treeRevision() && cache->maskMatrix == maskMatrix)) &&
                        cache->filter == filter.get() && (!filter || cache->filterRevision == filter->revision());
     if (!valid) {
-        Matrix offset = m;
-        offset.translate(-float(x0), -float(y0));
+        Matrix offset = key;
+        offset.translate(-float(fx0), -float(fy0));
         auto content = renderToBitmap(child, offset, w, h, false);
         if (mask) {
             const float maskAlpha = mask->alpha();
@@ -335,16 +542,26 @@ void RenderSupport::renderComposite(DisplayObject& child, float parentAlpha) {
             }
             multiplyAlpha(*content, *coverage);
         }
+        if (clipAsMask) {
+            const Rectangle& c = *child.clipRect();
+            auto window = Quad::make(c.width, c.height, 0xFFFFFF);
+            window->setPosition(c.x, c.y);
+            auto coverage = renderToBitmap(*window, window->transformationMatrix().then(offset), w, h, false);
+            multiplyAlpha(*content, *coverage);
+        }
         if (filter) applyGlow(*content, *filter);
+        if (child.hasColorAdjustment()) applyColorAdjustment(*content, child);
         cache->texture = Texture::fromBitmapData(content);
-        cache->matrix = m;
-        cache->x = x0; cache->y = y0; cache->w = w; cache->h = h;
+        cache->matrix = key;
+        cache->clipped = clipped;
+        cache->x = fx0; cache->y = fy0; cache->w = w; cache->h = h;
         cache->revision = child.treeRevision();
         cache->mask = mask.get();
         cache->maskRevision = mask ? mask->treeRevision() : 0;
         cache->maskMatrix = maskMatrix;
         cache->filter = filter.get();
         cache->filterRevision = filter ? filter->revision() : 0;
+        _renderer.noteOffscreenDraw();
     }
     _matrix = Matrix();
     drawTexture(*cache->texture, Rectangle(float(x0), float(y0), float(w), float(h)), 0xFFFFFF,

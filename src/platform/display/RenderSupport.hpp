@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -50,8 +51,9 @@ public:
     bool forceSmoothing() const { return _forceSmoothing; }
     void setForceSmoothing(bool v) { _forceSmoothing = v; }
 
-    // Draws a child: skips it when invisible, transparent or serving as a mask; applies its
-    // transform, blend mode, mask, filter and bitmap cache.
+    // Draws a child: skips it when invisible, transparent, serving as a mask or (a leaf) outside
+    // the visible target; applies its transform, blend mode, clip rectangle, mask, filter and
+    // bitmap cache.
     void renderChild(DisplayObject& child, float parentAlpha);
 
     // The texture (or, when null, plain colour) on the rectangle, in local coordinates.
@@ -63,9 +65,12 @@ public:
     void drawTriangles(const Texture* texture, const Vertex* vertices, int numVertices, const int* indices,
                        int numIndices, TextureSmoothing smoothing);
 
-    // Sends the pending batch.
+    // Sends the pending batch. Consecutive draws in one state (texture, blend mode, filtering)
+    // count as one draw call, whether they went out as triangles, copies or fills.
     void flush();
     int drawCalls() const { return _drawCalls; }
+    // Objects skipped because they lay outside what is visible of the target.
+    int culled() const { return _culled; }
 
     // Draws an object (ignoring its own transform, alpha and visibility; with its own mask, filter
     // and cache when ownEffects is set) through the matrix into a new transparent bitmap.
@@ -82,8 +87,22 @@ private:
         }
     };
 
-    void setState(const BatchState& s);
-    void renderComposite(DisplayObject& child, float parentAlpha);
+    // Starts a batch in the state unless one in that state is open (a new batch counts a call).
+    void beginDraw(const BatchState& s);
+    // Sends the collected triangles, leaving the batch open.
+    void sendTriangles();
+    // An upright one-colour quad on the software renderer as a copy or a fill; false when the
+    // quad is not one (turned, skewed, shaded, or its texture not on whole texels).
+    bool drawUprightQuad(const Texture* texture, const Vertex corners[4], TextureSmoothing smoothing);
+    // The child under the current matrix with its clip rectangle, mask, filter and cache; leaves
+    // outside what is visible are skipped.
+    void renderWithEffects(DisplayObject& child, float parentAlpha);
+    // Masked, filtered, cached or clipped through a mask (clipAsMask): drawn offscreen, combined
+    // on the CPU and kept until something it shows changes other than its whole-pixel place.
+    void renderComposite(DisplayObject& child, float parentAlpha, bool clipAsMask);
+    // The part of the target that can be drawn on now (the target clipped by clip rectangles).
+    SDL_Rect visibleRect() const;
+    void setClip(const std::optional<SDL_Rect>& clip);
     SDL_BlendMode sdlBlend() const;
 
     Renderer& _renderer;
@@ -93,8 +112,13 @@ private:
     BatchState _state;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<SDL_Vertex> _sent;
+    std::vector<int> _sentIndices;
+    bool _batchOpen = false;
     int _drawCalls = 0;
+    int _culled = 0;
     SDL_Rect _targetRect{0, 0, 0, 0};
+    std::optional<SDL_Rect> _clip;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/display/Renderer.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/display/GlowFilter.hpp"
 #include "platform/display/RenderSupport.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/StageViewport.hpp"
@@ -129,6 +130,7 @@ SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
     e.owner = root.weak_from_this();
     e.texture = t;
     e.revision = source->revision();
+    e.seen = e.revision;
     e.width = source->width();
     e.height = source->height();
     _textures[&root] = e;
@@ -168,38 +170,129 @@ void Renderer::releaseTextures() {
     for (auto& [key, e] : _textures)
         if (e.texture) SDL_DestroyTexture(e.texture);
     _textures.clear();
+    if (_frameTarget) SDL_DestroyTexture(_frameTarget);
+    _frameTarget = nullptr;
+    invalidate();
 }
 
 void Renderer::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) invalidate();
     if (event.type == SDL_RENDER_DEVICE_RESET) {
         Log::info("Renderer: device reset, textures will be uploaded again");
         releaseTextures();
     } else if (event.type == SDL_RENDER_TARGETS_RESET) {
-        // Offscreen targets live only during one draw; nothing is kept in them.
+        // Offscreen targets live only during one draw; the kept frame is drawn again.
         Log::info("Renderer: render targets reset");
     }
+}
+
+void Renderer::noteFilter(const std::shared_ptr<const GlowFilter>& filter) {
+    if (filter && _drawingFrame) _filters.push_back({filter, filter->revision()});
+}
+
+void Renderer::noteLooseMask(const std::shared_ptr<const DisplayObject>& mask) {
+    if (mask && _drawingFrame) _masks.push_back({mask, mask->treeRevision(), mask->transformationMatrix()});
+}
+
+Renderer::FrameKey Renderer::keyOf(Stage& stage) const {
+    FrameKey k;
+    k.valid = true;
+    k.revision = stage.treeRevision();
+    k.globalRevision = DisplayObject::globalRevision();
+    k.color = stage.color();
+    k.stageWidth = stage.stageWidth();
+    k.stageHeight = stage.stageHeight();
+    k.matrix = stage.transformationMatrix();
+    k.width = width();
+    k.height = height();
+    return k;
+}
+
+bool Renderer::watchedChanged() const {
+    for (const auto& [key, e] : _textures) {
+        const auto owner = e.owner.lock();
+        if (owner && owner->source() && owner->source()->revision() != e.seen) return true;
+    }
+    for (const auto& f : _filters) {
+        const auto filter = f.filter.lock();
+        if (!filter || filter->revision() != f.revision) return true;
+    }
+    for (const auto& m : _masks) {
+        const auto mask = m.mask.lock();
+        if (!mask || mask->treeRevision() != m.revision || !(mask->transformationMatrix() == m.matrix)) return true;
+    }
+    return false;
+}
+
+SDL_Texture* Renderer::frameTexture(int w, int h) {
+    if (_frameTarget && _frameTargetW == w && _frameTargetH == h) return _frameTarget;
+    if (_frameTarget) SDL_DestroyTexture(_frameTarget);
+    _frameTarget = nullptr;
+    if (_frameTargetTried && !SDL_RenderTargetSupported(_renderer)) return nullptr;
+    _frameTargetTried = true;
+    if (!SDL_RenderTargetSupported(_renderer)) {
+        Log::info("Renderer: no target textures; every frame is drawn");
+        return nullptr;
+    }
+    _frameTarget = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (_frameTarget) SDL_SetTextureBlendMode(_frameTarget, SDL_BLENDMODE_NONE);
+    _frameTargetW = w;
+    _frameTargetH = h;
+    return _frameTarget;
 }
 
 void Renderer::renderFrame(Stage& stage) {
     _lastStage = stage.weak_from_this();
     const int w = width(), h = height();
-    SDL_SetRenderTarget(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    const FrameKey key = keyOf(stage);
+    SDL_Texture* kept = _surface ? nullptr : frameTexture(w, h);
+    const bool keeps = _surface || kept;
+    const bool same = keeps && _frameKey.valid && _keyStage.lock().get() == &stage && key == _frameKey &&
+                      !watchedChanged();
+    ++_frames;
+    if (same) {
+        _lastDrawCalls = 0;
+        if (kept) {
+            SDL_SetRenderTarget(_renderer, nullptr);
+            SDL_RenderCopy(_renderer, kept, nullptr, nullptr);
+            if (_captureFrame == _frames) {
+                _capture = BitmapData::make(w, h);
+                SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, _capture->pixels(),
+                                     _capture->pitchBytes());
+            }
+            SDL_RenderPresent(_renderer);
+        }
+        return;
+    }
+    _filters.clear();
+    _masks.clear();
+    SDL_SetRenderTarget(_renderer, kept);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     const StageViewport vp = StageViewport::fit(stage.stageWidth(), stage.stageHeight(), w, h);
     const SDL_FRect area{vp.offsetX, vp.offsetY, stage.stageWidth() * vp.scale, stage.stageHeight() * vp.scale};
+    // Black bars where the stage does not reach the edges.
+    if (area.x > 0 || area.y > 0 || area.x + area.w < float(w) || area.y + area.h < float(h)) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
     const uint32_t c = stage.color();
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255);
     SDL_RenderFillRectF(_renderer, &area);
 
     RenderSupport support(*this);
     support.setMatrix(vp.stageToDrawable());
+    _drawingFrame = true;
     stage.render(support, 1.0f);
     support.flush();
+    _drawingFrame = false;
     SDL_RenderFlush(_renderer);
     _lastDrawCalls = support.drawCalls();
-    ++_frames;
+    _lastCulled = support.culled();
+    ++_framesDrawn;
+    if (kept) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, kept, nullptr, nullptr);
+    }
     if (!_surface) {
         // A window's back buffer is gone after presenting: keep the frame only when asked for.
         if (_captureFrame == _frames) {
@@ -209,6 +302,12 @@ void Renderer::renderFrame(Stage& stage) {
     }
     SDL_RenderPresent(_renderer);
     collectGarbage();
+    // Read after drawing: revisions bumped while drawing (shapes rasterised, caches made) belong
+    // to this frame.
+    _frameKey = keyOf(stage);
+    _keyStage = stage.weak_from_this();
+    for (auto& [k, e] : _textures)
+        if (const auto owner = e.owner.lock(); owner && owner->source()) e.seen = owner->source()->revision();
 }
 
 std::shared_ptr<BitmapData> Renderer::lastFrame() {

@@ -22,6 +22,18 @@ class Stage;
 //
 // Textures are uploaded on first use and kept per renderer; when the device loses them
 // (SDL_RENDER_DEVICE_RESET) they are uploaded again from their source bitmaps.
+//
+// A frame is drawn only when something on screen may have changed: the stage's tree revision
+// (bumped by every setter of a drawn property, every change of a child list, texture, text or
+// drawing), the pixels of any texture drawn last frame, a glow filter or a mask without a parent
+// used last frame, the stage's colour, size and placement, and the device size. Otherwise the
+// previous frame is presented again: headless the surface still holds it; in a window it is kept
+// in a target texture and copied to the screen. Pixels written into a texture's source bitmap
+// need markChanged() (as for an upload), and a node drawing state of its own calls
+// contentChanged(); invalidate() forces the next frame to be drawn.
+//
+// On the software renderer (headless, or a window without a GPU driver) upright one-colour quads
+// go out as copies or fills instead of triangles; see RenderSupport.
 class Renderer {
 public:
     // A software renderer on a width x height surface; nullptr (logged) on failure.
@@ -36,6 +48,8 @@ public:
     static Renderer* current();
 
     bool headless() const { return _surface != nullptr; }
+    // SDL's software renderer (every headless renderer, and a window without a GPU driver).
+    bool software() const { return _software; }
     // Device (drawable) size in pixels.
     int width() const;
     int height() const;
@@ -44,9 +58,23 @@ public:
     // Clears with the stage colour, draws the battle layer then the menu layer through the
     // stage-to-device mapping, and presents.
     void renderFrame(Stage& stage);
-    // Draw calls of the last frame (offscreen passes included).
+    // Draw calls of the last frame (offscreen passes included; 0 when it was presented again).
     int drawCallsLastFrame() const { return _lastDrawCalls; }
+    // Frames presented, and of those the frames actually drawn.
     uint64_t framesRendered() const { return _frames; }
+    uint64_t framesDrawn() const { return _framesDrawn; }
+    // Offscreen pictures (masks, glow, cached bitmaps) made since the renderer started; a subtree
+    // that only moves by whole pixels reuses its picture.
+    uint64_t offscreenDraws() const { return _offscreenDraws; }
+    void noteOffscreenDraw() { ++_offscreenDraws; }
+    // Objects skipped in the last drawn frame because they lay outside the target.
+    int culledLastFrame() const { return _lastCulled; }
+    // The next frame is drawn whatever changed.
+    void invalidate() { _frameKey.valid = false; }
+
+    // Things a frame's picture depends on beyond the stage's tree, noted while it is drawn.
+    void noteFilter(const std::shared_ptr<const class GlowFilter>& filter);
+    void noteLooseMask(const std::shared_ptr<const DisplayObject>& mask);
 
     // Colour 0xAARRGGBB of a device pixel of the last frame (0 outside).
     uint32_t readPixel(int x, int y);
@@ -82,12 +110,51 @@ private:
     struct Entry {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;
-        uint64_t revision = 0;
+        uint64_t revision = 0;  // of the source, as uploaded
+        uint64_t seen = 0;      // of the source, when the last frame was drawn
         int width = 0, height = 0;
     };
 
     // Uploads the source; on software renderers with one extra column and row (see sdlTexture).
     bool upload(SDL_Texture* texture, const BitmapData& source);
+
+    // What the last drawn frame showed; a frame with the same key is presented again.
+    struct FrameKey {
+        bool valid = false;
+        uint64_t revision = 0;
+        uint64_t globalRevision = 0;
+        uint32_t color = 0;
+        float stageWidth = 0, stageHeight = 0;
+        Matrix matrix;
+        int width = 0, height = 0;
+        bool operator==(const FrameKey&) const = default;
+    };
+    struct FilterWatch {
+        std::weak_ptr<const GlowFilter> filter;
+        uint64_t revision = 0;
+    };
+    struct MaskWatch {
+        std::weak_ptr<const DisplayObject> mask;
+        uint64_t revision = 0;
+        Matrix matrix;
+    };
+    FrameKey keyOf(Stage& stage) const;
+    // Whether anything noted while drawing the last frame changed since.
+    bool watchedChanged() const;
+    // In a window: the target texture that keeps the frame (nullptr when the renderer has none).
+    SDL_Texture* frameTexture(int w, int h);
+
+    FrameKey _frameKey;
+    std::weak_ptr<DisplayObject> _keyStage;
+    std::vector<FilterWatch> _filters;
+    std::vector<MaskWatch> _masks;
+    SDL_Texture* _frameTarget = nullptr;
+    int _frameTargetW = 0, _frameTargetH = 0;
+    bool _frameTargetTried = false;
+    uint64_t _framesDrawn = 0;
+    uint64_t _offscreenDraws = 0;
+    int _lastCulled = 0;
+    bool _drawingFrame = false;
 
     SDL_Renderer* _renderer = nullptr;
     bool _software = false;

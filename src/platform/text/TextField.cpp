@@ -34,17 +34,26 @@ TextField::TextField(float width, float height, std::string text, std::string fo
 }
 
 void TextField::registerBitmapFont(std::shared_ptr<BitmapFont> font, const std::string& name) {
-    if (font) registry()[name] = std::move(font);
+    if (!font) return;
+    registry()[name] = std::move(font);
+    // Texts already showing under this name draw with the new font.
+    everythingChanged();
 }
 
-void TextField::unregisterBitmapFont(const std::string& name) { registry().erase(name); }
+void TextField::unregisterBitmapFont(const std::string& name) {
+    registry().erase(name);
+    everythingChanged();
+}
 
 std::shared_ptr<BitmapFont> TextField::getBitmapFont(const std::string& name) {
     auto it = registry().find(name);
     return it == registry().end() ? nullptr : it->second;
 }
 
-void TextField::resetRegisteredFonts() { registry().clear(); }
+void TextField::resetRegisteredFonts() {
+    registry().clear();
+    everythingChanged();
+}
 
 namespace {
 const platform::ResetRegistry::Entry registered("TextField fonts", platform::ResetRegistry::PLATFORM, [] {

@@ -59,7 +59,17 @@ void Graphics::flushGhost() {
 
 void Graphics::beginFill(uint32_t color, double alpha) {
     endFill();
-    _fillStyle = FillStyle{color & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0)};
+    _fillStyle = FillStyle{color & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0), std::nullopt};
+    changed();
+}
+
+void Graphics::beginGradientFill(GradientFill::Direction direction, uint32_t fromColor, uint32_t toColor,
+                                 double fromAlpha, double toAlpha) {
+    endFill();
+    FillStyle style{fromColor & 0xFFFFFF, 1, std::nullopt};
+    style.gradient = GradientFill{direction, fromColor & 0xFFFFFF, std::clamp(fromAlpha, 0.0, 1.0), toColor & 0xFFFFFF,
+                                  std::clamp(toAlpha, 0.0, 1.0)};
+    _fillStyle = style;
     changed();
 }
 

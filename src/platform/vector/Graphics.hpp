@@ -9,9 +9,22 @@
 
 namespace platform {
 
+// A linear gradient across the bounds of the filled path: from its top edge to its bottom edge
+// (Vertical) or from its left edge to its right edge (Horizontal), colours 0xRRGGBB.
+struct GradientFill {
+    enum class Direction { Vertical, Horizontal };
+    Direction direction = Direction::Vertical;
+    uint32_t fromColor = 0;
+    double fromAlpha = 1;
+    uint32_t toColor = 0;
+    double toAlpha = 1;
+    bool operator==(const GradientFill&) const = default;
+};
+
 struct FillStyle {
     uint32_t color = 0; // 0xRRGGBB
     double alpha = 1;
+    std::optional<GradientFill> gradient; // when set, it paints instead of color and alpha
     bool operator==(const FillStyle&) const = default;
 };
 
@@ -39,6 +52,10 @@ class Graphics {
 public:
     void clear();
     void beginFill(uint32_t color, double alpha = 1);
+    // A fill that runs linearly from one colour to the other across what it fills (for example a
+    // rounded rectangle drawn next, top to bottom).
+    void beginGradientFill(GradientFill::Direction direction, uint32_t fromColor, uint32_t toColor,
+                           double fromAlpha = 1, double toAlpha = 1);
     void endFill();
     void lineStyle(double thickness, uint32_t color = 0, double alpha = 1);
     void noLineStyle();

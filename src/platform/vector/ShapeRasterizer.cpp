@@ -49,9 +49,26 @@ void drawItems(cairo_surface_t* surface, const std::vector<GraphicsItem>& items,
         tracePath(cr, item.path);
         if (item.fill) {
             cairo_set_fill_rule(cr, item.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-            setColor(cr, item.fill->color, item.fill->alpha);
+            cairo_pattern_t* gradient = nullptr;
+            if (const auto& g = item.fill->gradient) {
+                // Across the path's own bounds, in its coordinates.
+                const VectorRect b = item.path.bounds();
+                const bool vertical = g->direction == GradientFill::Direction::Vertical;
+                gradient = vertical ? cairo_pattern_create_linear(0, b.y, 0, b.bottom())
+                                    : cairo_pattern_create_linear(b.x, 0, b.right(), 0);
+                auto stop = [&](double at, uint32_t rgb, double alpha) {
+                    cairo_pattern_add_color_stop_rgba(gradient, at, ((rgb >> 16) & 0xFF) / 255.0,
+                                                      ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+                };
+                stop(0, g->fromColor, g->fromAlpha);
+                stop(1, g->toColor, g->toAlpha);
+                cairo_set_source(cr, gradient);
+            } else {
+                setColor(cr, item.fill->color, item.fill->alpha);
+            }
             if (item.stroke) cairo_fill_preserve(cr);
             else cairo_fill(cr);
+            if (gradient) cairo_pattern_destroy(gradient);
         }
         if (item.stroke) {
             setColor(cr, item.stroke->color, item.stroke->alpha);

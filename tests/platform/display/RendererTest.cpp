@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <unistd.h>
@@ -261,6 +263,12 @@ TEST(Renderer, WindowedRendererKeepsScreenshotsOfItsFrames) {
         auto kept = renderer->lastFrame();
         EXPECT_EQ(kept->getPixel32(8, 8) | 0xFF000000u, RED);
         EXPECT_EQ(renderer->readPixel(40, 40) | 0xFF000000u, BLUE);
+        // A frame in which nothing changed shows the kept picture without drawing it.
+        const uint64_t drawn = renderer->framesDrawn();
+        renderer->captureNextFrame();
+        renderer->renderFrame(*stage);
+        EXPECT_EQ(renderer->framesDrawn(), drawn);
+        EXPECT_EQ(renderer->lastFrame()->getPixel32(8, 8) | 0xFF000000u, RED);
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -348,4 +356,160 @@ TEST(Renderer, BadNumbersAndOversizedBitmapsAreHandled) {
     EXPECT_EQ(capped->width(), RenderSupport::MAX_BITMAP_SIDE);
     EXPECT_TRUE(capture.contains("20000x4"));
     EXPECT_EQ(capped->getPixel32(2, 2), RED);
+}
+
+// SDL's software renderer takes two triangles that share an edge and cover an upright rectangle
+// for a plain copy of the texture, ignoring how the texture lies on them: a picture turned by a
+// right angle came out unturned and squashed. Both ends of a two-colour picture must land where
+// its transform puts them, on the screen and in a bitmap.
+TEST(Renderer, PicturesTurnedByRightAnglesKeepTheirEnds) {
+    constexpr float PI = std::numbers::pi_v<float>;
+    auto bmp = BitmapData::make(30, 150);
+    bmp->fillRect(Rectangle(0, 0, 30, 75), RED);
+    bmp->fillRect(Rectangle(0, 75, 30, 75), BLUE);
+    bmp->markChanged();
+    auto texture = Texture::fromBitmapData(bmp);
+    struct Case {
+        const char* what;
+        float rotation;
+        float scaleX;
+    };
+    const Case cases[] = {
+        {"upright", 0, 1},           {"quarter turn", PI / 2, 1}, {"half turn", PI, 1},
+        {"three quarters", -PI / 2, 1}, {"mirrored, quarter turn", PI / 2, -1},
+    };
+    // Placed where the turned corners land on exactly the same rows and columns, as they do for
+    // the beams of a bunker.
+    auto renderer = Renderer::createHeadless(300, 300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stage = Stage::make(300, 300);
+        auto picture = Image::make(texture);
+        picture->setPivot(15, 75);
+        picture->setPosition(150, 150);
+        picture->setRotation(c.rotation);
+        picture->setScaleX(c.scaleX);
+        stage->battleLayer()->addChild(picture);
+        renderer->renderFrame(*stage);
+        auto drawn = renderer->drawToBitmap(*stage, Matrix(), false, 300, 300);
+        struct Probe {
+            Point local;
+            uint32_t colour;
+        };
+        // Near both ends and just inside both long sides.
+        const Probe probes[] = {{{15, 8}, RED}, {{15, 142}, BLUE}, {{3, 20}, RED}, {{27, 20}, RED},
+                                {{3, 130}, BLUE}, {{27, 130}, BLUE}};
+        for (const Probe& p : probes) {
+            const Point at = picture->localToGlobal(p.local);
+            const int x = int(std::floor(at.x)), y = int(std::floor(at.y));
+            EXPECT_EQ(renderer->readPixel(x, y), p.colour) << "screen at " << x << "," << y;
+            EXPECT_EQ(drawn->getPixel32(x, y), p.colour) << "bitmap at " << x << "," << y;
+        }
+        // Nothing is drawn across the picture's short side, where a squashed copy would lie.
+        const Point across = picture->localToGlobal(Point(15 + 40, 75));
+        EXPECT_EQ(renderer->readPixel(int(across.x), int(across.y)), BLACK);
+    }
+}
+
+// A frame is drawn again only when something it shows changed; otherwise the last one is shown.
+TEST(Renderer, FramesAreDrawnOnlyWhenSomethingOnScreenChanged) {
+    auto renderer = Renderer::createHeadless(80, 60);
+    auto stage = Stage::make(80, 60);
+    auto bmp = BitmapData::make(10, 10, RED);
+    auto picture = Image::make(Texture::fromBitmapData(bmp));
+    picture->setPosition(5, 5);
+    auto glowing = Quad::make(10, 10, 0xFFFFFF);
+    glowing->setPosition(40, 20);
+    auto glow = std::make_shared<GlowFilter>(0x00FF00, 1.0f, 4.0f, 4.0f);
+    glowing->setFilter(glow);
+    auto loose = Quad::make(10, 10);
+    auto masked = Sprite::make();
+    masked->addChild(Quad::make(20, 20, 0x0000FF));
+    masked->setMask(loose);
+    masked->setPosition(60, 5);
+    auto inner = Sprite::make();
+    auto deep = Quad::make(4, 4, 0xFFFF00);
+    inner->addChild(deep);
+    stage->battleLayer()->addChild(picture);
+    stage->battleLayer()->addChild(glowing);
+    stage->menuLayer()->addChild(masked);
+    stage->menuLayer()->addChild(inner);
+    renderer->renderFrame(*stage);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool redrawn;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a position deep in the tree", [&] { deep->setX(30); }, true},
+        {"the same position again", [&] { deep->setX(30); }, false},
+        {"a colour", [&] { deep->setColor(0x00FFFF); }, true},
+        {"visibility", [&] { inner->setVisible(false); }, true},
+        {"a child added", [&] { inner->addChild(Quad::make(2, 2)); }, true},
+        {"the pixels of a texture", [&] { bmp->fillRect(Rectangle(0, 0, 10, 10), BLUE); }, true},
+        {"a glow filter", [&] { glow->setStrength(2); }, true},
+        {"a mask without a parent", [&] { loose->setX(5); }, true},
+        {"the stage colour", [&] { stage->setColor(0x202020); }, true},
+        {"something everywhere (a font registered)", [] { DisplayObject::everythingChanged(); }, true},
+        {"invalidated", [&] { renderer->invalidate(); }, true},
+        {"nothing, at the end", [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t drawn = renderer->framesDrawn(), presented = renderer->framesRendered();
+        c.change();
+        renderer->renderFrame(*stage);
+        EXPECT_EQ(renderer->framesRendered(), presented + 1);
+        EXPECT_EQ(renderer->framesDrawn(), drawn + (c.redrawn ? 1 : 0));
+    }
+    // The frame shown is the last one drawn, with every change in it.
+    EXPECT_EQ(renderer->readPixel(8, 8), BLUE);
+    EXPECT_EQ(renderer->readPixel(67, 7), BLUE);  // the mask moved right by 5
+    EXPECT_EQ(renderer->readPixel(62, 7), 0xFF202020u);
+    EXPECT_EQ(renderer->readPixel(75, 40), 0xFF202020u);
+    // A new stage in the place of an old one is drawn.
+    stage.reset();
+    auto other = Stage::make(80, 60);
+    const uint64_t drawn = renderer->framesDrawn();
+    renderer->renderFrame(*other);
+    EXPECT_EQ(renderer->framesDrawn(), drawn + 1);
+    EXPECT_EQ(renderer->readPixel(8, 8), BLACK);
+}
+
+// One texture drawn tinted and untinted, upright (a copy on the software renderer) and turned
+// (triangles), in either order within a frame: each picture shows its own tint only.
+TEST(Renderer, TintsStayWithTheirPicturesWhicheverWayTheyAreDrawn) {
+    auto texture = Texture::fromColor(20, 20, 0xFFFFFFFFu);
+    struct Case {
+        const char* what;
+        uint32_t first, second;  // tints, first drawn upright, second turned
+        bool turnedFirst;
+    };
+    const Case cases[] = {
+        {"tinted copy, then plain triangles", 0xFF0000, 0xFFFFFF, false},
+        {"plain copy, then tinted triangles", 0xFFFFFF, 0x00FF00, false},
+        {"tinted triangles, then plain copy", 0xFFFFFF, 0x0000FF, true},
+        {"plain triangles, then tinted copy", 0xFF0000, 0xFFFFFF, true},
+    };
+    auto renderer = Renderer::createHeadless(100, 60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stage = Stage::make(100, 60);
+        auto upright = Image::make(texture);
+        upright->setPosition(10, 10);
+        upright->setColor(c.first);
+        auto turned = Image::make(texture);
+        turned->setPivot(10, 10);
+        turned->setPosition(70, 30);
+        turned->setRotation(0.3f);
+        turned->setColor(c.second);
+        if (c.turnedFirst) stage->battleLayer()->addChild(turned);
+        stage->battleLayer()->addChild(upright);
+        if (!c.turnedFirst) stage->battleLayer()->addChild(turned);
+        renderer->renderFrame(*stage);
+        EXPECT_EQ(renderer->readPixel(20, 20), 0xFF000000u | c.first);
+        EXPECT_EQ(renderer->readPixel(70, 30), 0xFF000000u | c.second);
+    }
 }

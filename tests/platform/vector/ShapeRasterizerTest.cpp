@@ -139,3 +139,36 @@ TEST(ShapeRasterizer, DrawingStraightIntoArgbPixelsGivesTheSamePicture) {
         EXPECT_EQ(differing, 0);
     }
 }
+
+// A gradient runs across the bounds of what it fills, here a rounded card, whose corners stay
+// transparent.
+TEST(ShapeRasterizer, GradientFillsRunAcrossARoundedRectangle) {
+    using Direction = platform::GradientFill::Direction;
+    auto channel = [](uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); };
+    struct Case {
+        const char* what;
+        Direction direction;
+        double startX, startY, endX, endY;  // probes near where it begins and ends
+    };
+    const Case cases[] = {{"vertical", Direction::Vertical, 100, 22, 100, 98},
+                          {"horizontal", Direction::Horizontal, 22, 60, 198, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Graphics g;
+        g.beginGradientFill(c.direction, 0xFF0000, 0x0000FF);
+        g.drawRoundRect(20, 20, 180, 80, 16);
+        g.endFill();
+        auto r = ShapeRasterizer::rasterize(g);
+        const uint32_t start = at(r, c.startX, c.startY), end = at(r, c.endX, c.endY);
+        const uint32_t middle = at(r, (c.startX + c.endX) / 2, (c.startY + c.endY) / 2);
+        EXPECT_EQ(start >> 24, 0xFFu);
+        EXPECT_GT(channel(start, 16), 240);
+        EXPECT_LT(channel(start, 0), 15);
+        EXPECT_GT(channel(end, 0), 240);
+        EXPECT_LT(channel(end, 16), 15);
+        EXPECT_NEAR(channel(middle, 16), 128, 8);
+        EXPECT_NEAR(channel(middle, 0), 128, 8);
+        EXPECT_EQ(at(r, 21, 21) >> 24, 0u);  // the rounded corner
+        EXPECT_EQ(at(r, 198, 98) >> 24, 0u);
+    }
+}

@@ -16,9 +16,10 @@ void ScoreModel::init() {
         {&GamePlayEvent::SCORE_CHANGE, &ScoreModel::onScoreChange},
         {&GamePlayEvent::LEVEL_COMPLETED, &ScoreModel::onLevelCompleted},
     };
-    for (const auto& [type, handler] : handlers) {
+    for (const auto& entry : handlers) {
+        const Handler handler = entry.second;
         _subscriptions.push_back(platform::listen<GamePlayEvent>(
-            _mission, *type, weak_from_this(), [handler](ScoreModel& self, GamePlayEvent& e) { (self.*handler)(e); }));
+            _mission, *entry.first, weak_from_this(), [handler](ScoreModel& self, GamePlayEvent& e) { (self.*handler)(e); }));
     }
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace vo {
-struct ElementVO;
+class ElementVO;
 }
 
 namespace game {
