@@ -103,10 +103,10 @@ void StartScreen::setUp() {
     }
     setTankDbData();
 
-    const auto level = user && user->is_object() && user->contains("playerLevel") && (*user)["playerLevel"].is_number()
-                           ? std::optional<double>((*user)["playerLevel"].get<double>())
-                           : std::nullopt;
-    if (storedNickname() == DEFAULT_NICKNAME && level && *level > 2) openProfile();
+    // A missing "playerLevel" opens nothing.
+    const bool aboveTwo = user && user->is_object() && user->contains("playerLevel") &&
+                          (*user)["playerLevel"].is_number() && (*user)["playerLevel"].get<double>() > 2;
+    if (storedNickname() == DEFAULT_NICKNAME && aboveTwo) openProfile();
 
     platform::Log::info("StartScreen init");
     setIntroVideo();
