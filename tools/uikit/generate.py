@@ -352,9 +352,9 @@ def selection_pictures():
     return pics
 
 
-def backdrop_pictures():
+def backdrop_pictures(names=None):
     """The ten level-selection backdrops, 760 x 590 landscapes of the theatres: muted, no outlines;
-    far layers paler and nearer the sky."""
+    far layers paler and nearer the sky. `names` keeps only those (five fit one full-size page)."""
     scenes = {
         'bgdday': ('#9FB0B8', '#7E8F96', '#6A7A70', 'sea'),
         'bgtunisia': ('#D8C49A', '#C2A878', '#A88E60', 'dunes'),
@@ -369,6 +369,8 @@ def backdrop_pictures():
     }
     pics = {}
     for name, (sky, far, near, kind) in scenes.items():
+        if names is not None and name not in names:
+            continue
         body = ['<rect width="760" height="590" fill="%s"/>' % sky,
                 '<path d="M0 300 Q190 250 380 290 T760 280 V590 H0 Z" fill="%s"/>' % far]
         if kind == 'sea':
@@ -398,8 +400,10 @@ def backdrop_pictures():
     return pics
 
 
+WEST = ('bgdday', 'bgtunisia', 'bgegypt', 'bgardhennes', 'bgberlin')
+EAST = ('bgwolfenstein', 'bgmoscow', 'bgstalingrad', 'bgleningrad', 'bgkursk')
 ATLASES = {'Hud': hud_pictures, 'Menu': menu_pictures, 'Selection': selection_pictures,
-           'Backdrops': backdrop_pictures}
+           'BackdropsWest': lambda: backdrop_pictures(WEST), 'BackdropsEast': lambda: backdrop_pictures(EAST)}
 
 
 def main():
