@@ -53,13 +53,13 @@ TEST(Startup, ArrivesInMenuWithItsLinesInOrder) {
     auto& screens = game::ScreensManager::instance();
     ASSERT_TRUE(screens.container());
     EXPECT_EQ(screens.container()->parent(), rig.screen.get());
-    // The menu is the one full screen; its start screen shows the start card.
+    // The menu is the one full screen; its start screen shows its art.
     ASSERT_EQ(screens.underlayContainer()->numChildren(), 1);
     auto menu = std::dynamic_pointer_cast<game::Menu>(screens.underlayContainer()->getChildAt(0));
     ASSERT_TRUE(menu);
-    ASSERT_TRUE(menu->_post && menu->_post->card());
+    ASSERT_TRUE(menu->_post && menu->_post->menuClip());
     EXPECT_EQ(menu->_post->parent(), menu.get());
-    EXPECT_EQ(menu->_post->card()->className(), "StartScreenPlaceholder");
+    EXPECT_EQ(menu->_post->menuClip()->className(), "QuillmarkMenuPost");
     // The battle root is the battle layer's first child.
     ASSERT_TRUE(game::Game::instance().gpuGamePlay);
     EXPECT_EQ(rig.app->stage()->battleLayer()->getChildAt(0), std::static_pointer_cast<platform::DisplayObject>(game::Game::instance().gpuGamePlay));

@@ -10,12 +10,16 @@ brum_game_sources(
   src/game/mvc/ui/screens/major/MajorScreen.cpp
   src/game/mvc/ui/screens/major/intro/IntroScreen.cpp
   src/game/mvc/ui/screens/major/menu/Menu.cpp
+  src/game/mvc/ui/screens/major/menu/MenuBars.cpp
+  src/game/gamePlay/mvc/controller/ui/screens/ExitScreenController.cpp
+  src/game/gamePlay/mvc/view/ui/screens/ExitScreenView.cpp
   src/game/mvc/ui/screens/major/menu/StartScreen.cpp
   src/game/mvc/ui/screens/major/menu/core/MenuPanel.cpp
   src/game/mvc/ui/screens/major/menu/faction/screens/SelectionPanel.cpp
   src/game/mvc/ui/screens/major/menu/faction/screens/FactionsScreen.cpp
   src/game/mvc/ui/screens/major/menu/faction/screens/MissionsScreen.cpp
   src/game/mvc/ui/screens/major/menu/faction/screens/LevelScreen.cpp
+  src/game/mvc/ui/screens/major/menu/faction/items/SelectionItems.cpp
   src/game/mvc/ui/screens/overlay/Overlay.cpp
   src/game/mvc/ui/buttons/MenuButton.cpp
   src/game/mvc/ui/buttons/MuteButton.cpp
@@ -29,7 +33,11 @@ brum_test_sources(
 
 brum_test_sources(
   tests/game/mvc/ui/ScreenFlowTest.cpp
+  tests/game/mvc/ui/MenuContainerTest.cpp
+  tests/game/mvc/ui/SelectionPanelsTest.cpp
 )
 brum_test_sources(
   tests/game/mvc/ui/buttons/MenuButtonsTest.cpp
 )
+# The menus' scripted headless path, from the start screen into a level.
+brum_check(menu_check COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/menu-check $<TARGET_FILE:brumvale>)

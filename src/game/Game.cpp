@@ -206,6 +206,11 @@ void Game::setState(std::optional<std::string> value) {
     dispatchEvent(event);
 }
 
+std::shared_ptr<FirebaseService> Game::analytics() const {
+    auto screen = _loadingScreen.lock();
+    return screen ? screen->firebaseService() : nullptr;
+}
+
 void Game::startGamePlay(int level) {
     LevelsModel* model = gpuGamePlay ? gpuGamePlay->levelsModel.get() : nullptr;
     const int count = model ? int(model->levels().size()) : 0;
@@ -215,6 +220,7 @@ void Game::startGamePlay(int level) {
         return;
     }
     model->setCurrentLevel(level);
+    Log::info("[Game] startGamePlay " + model->levels()[std::size_t(level)].levelName + " (index " + std::to_string(level) + ")");
     setState(MenuNavigationSystem::GAME_PLAY);
 }
 

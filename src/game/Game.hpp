@@ -24,6 +24,7 @@ class AssetsLoader;
 
 namespace game {
 
+class FirebaseService;
 class GamePlayUIView;
 class GpuGamePlay;
 class GpuRenderer;
@@ -66,6 +67,9 @@ public:
     void startGamePlay(int level = 0);
 
     void mute(bool muted) override;
+
+    // The analytics of the loading screen; null before it exists or after it is gone.
+    std::shared_ptr<FirebaseService> analytics() const;
 
     // A level to play as soon as the start screen shows (the command line's --level); its numbers
     // go into the level progress as the level map would put them. A locked level plays too.

@@ -18,6 +18,9 @@ KIT = {
     'olive': ('#5B6B2F', '#7D8F45', '#3E4A1F'),
     'khaki': ('#C8B27A', '#E3D3A0', '#9C8856'),
     'steel': ('#51677A', '#7890A5', '#36475A'),
+    # Plates in the accent colours (buttons that go on, buttons that leave).
+    'go_tone': ('#5DBB3A', '#8ECF75', '#418329'),
+    'danger_tone': ('#D9412B', '#E47A6B', '#982E1E'),
     'outline': '#2A2118',
     'cream': '#F6EBD0',
     'go': '#5DBB3A',
@@ -340,7 +343,218 @@ def garage_pictures():
     return pics
 
 
-ATLASES = {'Hud': hud_pictures, 'Garage': garage_pictures}
+
+
+def button_faces(name, w, h, tone, note, icon=None):
+    """Three faces of a raised button: rest, over (lighter), pressed (darker, 2 px lower). `icon`
+    draws the face's picture given the vertical offset of the frame."""
+    pics = {}
+    states = ((0.0, 0), (KIT['over_lighter'], 0), (-KIT['pressed_darker'], KIT['pressed_dy']))
+    for frame, (lighten, dy) in enumerate(states):
+        body = plate(0, 0, w, h - KIT['shadow_dy'], tone, corner=KIT['button_corner'], dy=dy, lighten=lighten)
+        if icon:
+            body += icon(dy)
+        pics['%s_%02d' % (name, frame)] = svg(w, h + KIT['pressed_dy'], body,
+                                              '%s%s' % (note, ('', ' under the pointer', ' pressed')[frame]))
+    return pics
+
+
+def cream_path(d, dy, width=None):
+    """A cream icon stroke with the outline colour around it."""
+    width = width or 5
+    return ['<path d="%s" transform="translate(0 %s)" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d, f(dy), OUT, f(width + 4)),
+            '<path d="%s" transform="translate(0 %s)" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d, f(dy), KIT['cream'], f(width))]
+
+
+def cream_shape(d, dy):
+    """A filled cream icon shape with the outline around it."""
+    return ['<path d="%s" transform="translate(0 %s)" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % (d, f(dy), KIT['cream'], OUT)]
+
+
+def menu_pictures():
+    pics = {}
+    # The bottom bar's back button: steel, a cream arrow pointing left (the label is a text field).
+    pics.update(button_faces('MenuBackBtn', 132, 54, 'steel', 'the back button',
+                             lambda dy: cream_path('M36 25 H16 M25 15 L15 25 L25 35', dy)))
+    # The top bar: an olive strip holding five square icon buttons.
+    w, h = 330, 62
+    pics['MenuTopStrip'] = svg(w, h, plate(0, 0, w, h - KIT['shadow_dy'], 'olive'), 'the strip of the top bar')
+    icons = {
+        'Credits': lambda dy: cream_shape('M22 10 L26 19 L36 20 L28.5 26.5 L31 36 L22 31 L13 36 L15.5 26.5 L8 20 L18 19 Z', dy),
+        'Leaders': lambda dy: cream_shape('M8 36 V24 H16 V36 Z M18 36 V13 H26 V36 Z M28 36 V20 H36 V36 Z', dy),
+        'Soon': lambda dy: cream_path('M14 36 V9', dy, 4) + cream_shape('M15 10 H34 L29 16 L34 22 H15 Z', dy),
+        'Join': lambda dy: cream_shape('M17 9 A6 6 0 1 1 16.99 9 Z M7 34 Q7 22 17 22 Q27 22 27 34 Z', dy) + cream_path('M33 15 V27 M27 21 H39', dy, 4),
+        'Help': lambda dy: cream_path('M15 16 Q15 9 22 9 Q29 9 29 15 Q29 20 22 23 V26', dy, 5) + cream_shape('M22 31 A2.8 2.8 0 1 1 21.99 31 Z', dy),
+    }
+    for key, icon in icons.items():
+        pics.update(button_faces('MenuTop%s' % key, 44, 44, 'steel', 'the top bar\'s %s button' % key.lower(), icon))
+    # The quit confirmation and pause body: a khaki panel with wide buttons and a sound toggle.
+    w, h = 300, 334
+    pics['MenuPausePanel'] = svg(w, h, plate(0, 0, w, h - KIT['shadow_dy'], 'khaki'), 'the pause and quit panel')
+    pics.update(button_faces('MenuWideGo', 220, 50, 'go_tone', 'a wide green button'))
+    pics.update(button_faces('MenuWideDanger', 220, 50, 'danger_tone', 'a wide red button'))
+    pics.update(button_faces('MenuWideOlive', 220, 50, 'olive', 'a wide olive button'))
+    speaker = 'M9 18 H15 L23 11 V33 L15 26 H9 Z'
+    pics.update(button_faces('MenuSoundOn', 50, 50, 'steel', 'the sound button (sound on)',
+                             lambda dy: cream_shape(speaker, dy) + cream_path('M28 16 Q32 22 28 28 M32 12 Q39 22 32 32', dy, 3)))
+    pics.update(button_faces('MenuSoundOff', 50, 50, 'steel', 'the sound button (muted)',
+                             lambda dy: cream_shape(speaker, dy) + cream_path('M28 16 L38 28 M38 16 L28 28', dy, 3)))
+
+    # The start screen: a warm backdrop, the garage bay the tank stands in, a nameplate, the big
+    # play button, two menu buttons and the parts of the sound toggle.
+    pics['MenuPostBack'] = post_backdrop()
+    w, h = 420, 324
+    body = plate(0, 0, w, h - KIT['shadow_dy'], 'khaki')
+    # The tank's tracks stand at about y 281 of the bay, in the middle of its floor.
+    body += ['<rect x="14" y="14" width="392" height="284" rx="8" fill="%s"/>' % KIT['khaki'][2],
+             '<rect x="14" y="252" width="392" height="46" rx="6" fill="%s"/>' % KIT['olive'][2]]
+    for i in range(7):
+        body.append('<path d="M%s 24 V244" stroke="%s" stroke-width="2" stroke-opacity="0.35"/>' % (f(40 + i * 56), OUT))
+    body.append('<path d="M14 252 H406" stroke="%s" stroke-width="3"/>' % OUT)
+    pics['MenuPostGarage'] = svg(w, h, body, 'the garage bay on the start screen')
+    pics['MenuNameplate'] = svg(340, 50, plate(0, 0, 340, 46, 'olive'), 'the plate behind the nickname')
+    body = plate(0, 0, 240, 92, 'go_tone', corner=KIT['button_corner'])
+    body += cream_shape('M186 26 L212 46 L186 66 Z', 0)
+    pics['MenuPlayBtn'] = svg(240, 96, body, 'the play button (its label is a text field)')
+    pics['MenuPostBtn'] = svg(190, 62, plate(0, 0, 190, 58, 'olive', corner=KIT['button_corner']),
+                              'a start-screen button (its label is a text field)')
+    pics['MenuSoundPlate'] = svg(56, 60, plate(0, 0, 56, 56, 'steel', corner=KIT['button_corner']), 'the sound toggle\'s plate')
+    pics['MenuSoundBee'] = svg(40, 40, cream_shape(speaker, -2) + cream_path('M28 14 Q33 20 28 26', -2, 3),
+                               'the loudspeaker of the sound toggle')
+    pics['MenuSoundCloseFrame'] = svg(44, 44, ['<circle cx="22" cy="22" r="18" fill="none" stroke="%s" stroke-width="7"/>' % OUT,
+                                               '<circle cx="22" cy="22" r="18" fill="none" stroke="%s" stroke-width="4"/>' % KIT['danger']],
+                                      'the ring of the muted sound toggle')
+    pics['MenuSoundCloseBar'] = svg(44, 44, ['<path d="M9 35 L35 9" stroke="%s" stroke-width="8" stroke-linecap="round"/>' % OUT,
+                                             '<path d="M9 35 L35 9" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % KIT['danger']],
+                                    'the bar of the muted sound toggle')
+    return pics
+
+
+def post_backdrop():
+    """The start screen's backdrop, 760 x 590: a warm dusk over a far front; no outlines."""
+    body = ['<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#3B2A1E"/><stop offset="0.6" stop-color="#7A5436"/>'
+            '<stop offset="1" stop-color="#A87848"/></linearGradient></defs>',
+            '<rect width="760" height="590" fill="url(#sky)"/>',
+            '<circle cx="600" cy="330" r="70" fill="#D9A060" fill-opacity="0.45"/>',
+            '<path d="M0 400 Q120 360 240 390 T480 380 T760 370 V590 H0 Z" fill="#6B4A30"/>',
+            '<path d="M0 450 Q160 420 320 445 T640 430 T760 440 V590 H0 Z" fill="#54392A"/>',
+            '<path d="M0 510 Q200 490 380 505 T760 500 V590 H0 Z" fill="#3E2A1F"/>']
+    for x, hgt in ((70, 40), (180, 26), (520, 34), (690, 46)):
+        body.append('<path d="M%d 400 V%d M%d %d H%d" stroke="#4E3626" stroke-width="4"/>' % (x, 400 - hgt, x - 10, 400 - hgt + 8, x + 10))
+    return svg(760, 590, body, 'the start screen backdrop')
+
+
+def selection_pictures():
+    """The faction, mission and level selection: faction cards, maps, mission and level plates,
+    medals, padlocks, page dots, arrows and the level backdrops."""
+    pics = {}
+    sd = KIT['shadow_dy']
+    emblems = {
+        'Allies': ('olive', '<path d="M168 92 L184 140 L234 140 L194 170 L209 218 L168 188 L127 218 L142 170 L102 140 L152 140 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['cream'], OUT, OW)),
+        'Soviet': ('steel', '<path d="M168 92 L184 140 L234 140 L194 170 L209 218 L168 188 L127 218 L142 170 L102 140 L152 140 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['danger'], OUT, OW)),
+        'Germany': ('khaki', '<path d="M150 84 H186 V138 H240 V174 H186 V228 H150 V174 H96 V138 H150 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['locked'], OUT, OW)),
+    }
+    for name, (tone, emblem) in emblems.items():
+        body = plate(0, 0, 336, 340 - sd, tone)
+        body += ['<circle cx="168" cy="156" r="92" fill="%s" fill-opacity="0.5"/>' % KIT[tone][2], emblem]
+        pics['FactionCard%s' % name] = svg(336, 340, body, 'the %s faction card (its name is a text field)' % name.lower())
+    # The faction frame's arrows.
+    for side, d in (('Left', 'M34 10 L12 32 L34 54'), ('Right', 'M14 10 L36 32 L14 54')):
+        body = ['<path d="%s" fill="none" stroke="%s" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>' % (d, OUT),
+                '<path d="%s" fill="none" stroke="%s" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>' % (d, KIT['go'])]
+        pics['FactionArrow%s' % side] = svg(48, 64, body, 'the %s arrow of the faction carousel' % side.lower())
+    pics['FactionTitlePlate'] = svg(440, 52, plate(0, 0, 440, 48, 'olive'), 'the plate of the faction title')
+    pics['FactionDescPlate'] = svg(520, 58, plate(0, 0, 520, 54, 'khaki'), 'the plate of a faction description')
+    # Page dots.
+    pics['DotActive'] = svg(22, 22, ['<circle cx="11" cy="11" r="8" fill="%s" stroke="%s" stroke-width="3"/>' % (KIT['gold'], OUT)], 'the active page dot')
+    pics['DotInactive'] = svg(22, 22, ['<circle cx="11" cy="11" r="7" fill="%s" stroke="%s" stroke-width="3"/>' % (KIT['khaki'][2], OUT)], 'an inactive page dot')
+    # Medals: dim and lit.
+    for size, name in ((22, 'Medal'), (18, 'MedalSmall')):
+        r = size / 2 - 2
+        c = size / 2
+        pics['%sDim' % name] = svg(size, size, ['<circle cx="%s" cy="%s" r="%s" fill="%s" fill-opacity="0.55" stroke="%s" stroke-width="2"/>' % (f(c), f(c), f(r), KIT['locked'], OUT)], 'a medal not won')
+        pics['%sLit' % name] = svg(size, size, ['<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="2"/>' % (f(c), f(c), f(r), KIT['gold'], OUT),
+                                                '<circle cx="%s" cy="%s" r="%s" fill="none" stroke="%s" stroke-width="1.5"/>' % (f(c), f(c), f(r - 3), shade(KIT['gold'], 0.45))], 'a medal won')
+    # Padlocks: the body and the shackle, drawn separately so the shackle can rise.
+    body = ['<rect x="4" y="4" width="56" height="46" rx="8" fill="%s" stroke="%s" stroke-width="%s"/>' % (KIT['gold'], OUT, OW),
+            '<circle cx="32" cy="24" r="6" fill="%s"/>' % OUT, '<rect x="29" y="26" width="6" height="14" rx="2" fill="%s"/>' % OUT]
+    pics['PadlockBody'] = svg(64, 54, body, 'the body of a padlock')
+    body = ['<path d="M10 40 V24 Q10 6 26 6 Q42 6 42 24 V40" fill="none" stroke="%s" stroke-width="12"/>' % OUT,
+            '<path d="M10 40 V24 Q10 6 26 6 Q42 6 42 24 V40" fill="none" stroke="%s" stroke-width="6"/>' % KIT['locked']]
+    pics['PadlockShackle'] = svg(52, 42, body, 'the shackle of a padlock')
+    # Mission cards and level buttons.
+    pics['MissionCardPlate'] = svg(180, 150, plate(0, 0, 180, 146, 'khaki'), 'a mission card')
+    pics['LevelPlate'] = svg(68, 68, plate(0, 0, 68, 64, 'steel', corner=KIT['button_corner']), 'a level button')
+    pics['LevelLockPlate'] = svg(68, 68, ['<rect x="1.5" y="1.5" width="65" height="61" rx="8" fill="%s" fill-opacity="0.55"/>' % KIT['locked']], 'the dimming of a locked level')
+    # Small flags of the level map.
+    for name, colours in (('Allies', ('#3E5A8A', KIT['cream'], '#B03A2E')), ('Soviet', ('#B03A2E', KIT['gold'], '#B03A2E')), ('Germany', ('#3F3F46', KIT['cream'], '#3F3F46'))):
+        body = ['<path d="M6 4 V60" stroke="%s" stroke-width="4"/>' % OUT,
+                '<rect x="8" y="6" width="50" height="34" rx="3" fill="%s" stroke="%s" stroke-width="3"/>' % (colours[0], OUT),
+                '<circle cx="33" cy="23" r="8" fill="%s"/>' % colours[1]]
+        pics['MapFlag%s' % name] = svg(62, 64, body, 'the %s flag of the level map' % name.lower())
+    # The maps of the three factions and the level map: muted terrain, no outlines.
+    for name, tint in (('Allies', ('#8C8A5E', '#A3A06C', '#6F7A4A')), ('Soviet', ('#8A8E88', '#A6AAA2', '#6C7470')), ('German', ('#8E7E62', '#A8977A', '#6E624A')), ('Single', ('#7F8666', '#989E7C', '#646B4E'))):
+        body = ['<rect x="0" y="0" width="720" height="470" rx="%s" fill="%s"/>' % (f(KIT['panel_corner']), tint[0]),
+                '<path d="M0 120 Q180 60 360 130 T720 110 V0 H0 Z" fill="%s" fill-opacity="0.6"/>' % tint[1],
+                '<path d="M0 360 Q200 300 420 370 T720 340 V470 H0 Z" fill="%s" fill-opacity="0.6"/>' % tint[2],
+                '<path d="M60 420 C200 300 300 260 380 220 S600 120 680 60" fill="none" stroke="%s" stroke-width="5" stroke-dasharray="14 10" stroke-opacity="0.5"/>' % OUT]
+        pics['Map%s' % name] = svg(720, 470, body, 'a campaign map')
+    return pics
+
+
+def backdrop_pictures(names=None):
+    """The ten level-selection backdrops, 760 x 590 landscapes of the theatres: muted, no outlines;
+    far layers paler and nearer the sky. `names` keeps only those (five fit one full-size page)."""
+    scenes = {
+        'bgdday': ('#9FB0B8', '#7E8F96', '#6A7A70', 'sea'),
+        'bgtunisia': ('#D8C49A', '#C2A878', '#A88E60', 'dunes'),
+        'bgegypt': ('#E0C890', '#C8AC74', '#AC8E5A', 'pyramids'),
+        'bgardhennes': ('#B8C0C4', '#8E9A92', '#6E7C6E', 'forest'),
+        'bgberlin': ('#A8A096', '#8A8278', '#6E665C', 'city'),
+        'bgwolfenstein': ('#9A9AA6', '#7C7C88', '#5E5E6A', 'castle'),
+        'bgmoscow': ('#C4C8CC', '#A4AAB0', '#868C90', 'domes'),
+        'bgstalingrad': ('#B4A89C', '#948878', '#766A5C', 'ruins'),
+        'bgleningrad': ('#B0BCC8', '#909CA8', '#748090', 'river'),
+        'bgkursk': ('#C8C098', '#A8A078', '#88805C', 'fields'),
+    }
+    pics = {}
+    for name, (sky, far, near, kind) in scenes.items():
+        if names is not None and name not in names:
+            continue
+        body = ['<rect width="760" height="590" fill="%s"/>' % sky,
+                '<path d="M0 300 Q190 250 380 290 T760 280 V590 H0 Z" fill="%s"/>' % far]
+        if kind == 'sea':
+            body.append('<rect x="0" y="360" width="760" height="80" fill="%s"/>' % shade(sky, -0.15))
+        elif kind in ('dunes', 'fields'):
+            body.append('<path d="M0 360 Q120 320 260 350 T520 340 T760 350 V590 H0 Z" fill="%s"/>' % shade(far, 0.1))
+        elif kind == 'pyramids':
+            body.append('<path d="M420 300 L500 200 L580 300 Z M540 300 L600 230 L660 300 Z" fill="%s"/>' % shade(far, -0.1))
+        elif kind == 'forest':
+            for i in range(14):
+                x = 20 + i * 55
+                body.append('<path d="M%d 330 L%d 250 L%d 330 Z" fill="%s"/>' % (x, x + 20, x + 40, shade(far, -0.12)))
+        elif kind in ('city', 'ruins'):
+            for i in range(12):
+                x = 10 + i * 64
+                h = 60 + (i * 37) % 90
+                body.append('<rect x="%d" y="%d" width="50" height="%d" fill="%s"/>' % (x, 320 - h, h, shade(far, -0.1)))
+        elif kind == 'castle':
+            body.append('<path d="M300 320 V200 H330 V180 H350 V200 H410 V180 H430 V200 H460 V320 Z" fill="%s"/>' % shade(far, -0.12))
+        elif kind == 'domes':
+            for x in (300, 380, 460):
+                body.append('<path d="M%d 320 V250 Q%d 200 %d 250 V320 Z" fill="%s"/>' % (x - 25, x, x + 25, shade(far, -0.12)))
+        elif kind == 'river':
+            body.append('<path d="M0 380 Q380 340 760 390 V420 Q380 370 0 410 Z" fill="%s"/>' % shade(sky, -0.1))
+        body.append('<path d="M0 450 Q200 420 400 445 T760 440 V590 H0 Z" fill="%s"/>' % near)
+        pics[name] = svg(760, 590, body, 'the level-selection backdrop %s' % name)
+    return pics
+
+
+WEST = ('bgdday', 'bgtunisia', 'bgegypt', 'bgardhennes', 'bgberlin')
+EAST = ('bgwolfenstein', 'bgmoscow', 'bgstalingrad', 'bgleningrad', 'bgkursk')
+ATLASES = {'Hud': hud_pictures, 'Garage': garage_pictures, 'Menu': menu_pictures, 'Selection': selection_pictures,
+           'BackdropsWest': lambda: backdrop_pictures(WEST), 'BackdropsEast': lambda: backdrop_pictures(EAST)}
 
 
 def main():

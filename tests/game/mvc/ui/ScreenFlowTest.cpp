@@ -67,7 +67,10 @@ TEST(ScreenFlow, PanelsLeadFromTheStartScreenIntoALevel) {
     ASSERT_TRUE(menu().factionsPanel());
     EXPECT_EQ(menu().currentScreen(), menu().factionsPanel());
     rig.settle();
-    menu().factionsPanel()->chooseFaction(2);  // the Soviets never lead on
+    menu().factionsPanel()->chooseFaction(2);  // the Soviets come to the centre
+    menu().factionsPanel()->chooseFaction(2);  // and never lead on
+    EXPECT_EQ(machineState(), "Faction");
+    menu().factionsPanel()->chooseFaction(1);  // back to the Allies
     EXPECT_EQ(machineState(), "Faction");
     menu().factionsPanel()->chooseFaction(1);
     EXPECT_EQ(machineState(), "Mission");

@@ -34,6 +34,8 @@ public:
 
     // Analytics events from later parts of the game.
     virtual void logEvent(const std::string& name, const Payload& parameters) = 0;
+    // A property of the player that later events carry. Throws when the call fails.
+    virtual void setUserProperty(const std::string& name, const std::string& value) = 0;
 };
 
 } // namespace game

@@ -69,6 +69,11 @@ void LocalFirebase::logEvent(const std::string& name, const Payload& parameters)
     platform::Log::info(line);
 }
 
+void LocalFirebase::setUserProperty(const std::string& name, const std::string& value) {
+    if (!_analytics) return;
+    platform::Log::info("[Analytics] user property " + name + "=" + value);
+}
+
 void LocalFirebase::deliverMessage(const std::string& message) {
     auto copy = _messageListeners;
     for (auto& l : copy) l(message);

@@ -67,7 +67,7 @@ TEST(MenuButtons, MenuButtonGrowsUnderThePointerAndClicksOnPress) {
 TEST(MenuButtons, MuteButtonFollowsEveryMuteOfTheHub) {
     StartupRig rig("buttons-mute");
     ASSERT_TRUE(rig.runUntil([&] { return rig.inMenu(); }, 600));
-    auto clip = platform::ClipLibrary::shared()->create("StartScreenPlaceholder");
+    auto clip = platform::ClipLibrary::shared()->create("QuillmarkMenuPost");
     ASSERT_TRUE(clip);
     // Any two children stand in for the muted look.
     auto frame = platform::Sprite::make();

@@ -7,17 +7,17 @@
 
 #include <gtest/gtest.h>
 
-// The start-up card driven by name: its texts read, a tap on its title, then a name that is not
+// The start screen driven by name: its texts read, a tap on the nickname, then a name that is not
 // there ends the run.
-TEST(StartScreenScript, TheStartCardIsReadAndTappedByName) {
+TEST(StartScreenScript, TheStartScreenIsReadAndTappedByName) {
     StartupRig::Options options;
-    options.script = "620 texts StartScreenPlaceholder\n"
-                     "621 tapname StartScreenPlaceholder/title\n"
-                     "630 tapname StartScreenPlaceholder/playBtn\n";
+    options.script = "620 texts QuillmarkMenuPost\n"
+                     "621 tapname QuillmarkMenuPost/nickname\n"
+                     "630 tapname QuillmarkMenuPost/startBtn\n";
     StartupRig rig("start-card-script", options);
     ASSERT_TRUE(rig.runUntil([&] { return rig.inMenu(); }, 619)) << "no \"Menu\" before the script's first line";
-    // The card as the script finds it.
-    auto card = platform::ScriptTarget::find(*rig.app->stage(), *platform::ScriptTarget::parsePath("StartScreenPlaceholder"));
+    // The screen's art as the script finds it.
+    auto card = platform::ScriptTarget::find(*rig.app->stage(), *platform::ScriptTarget::parsePath("QuillmarkMenuPost"));
     ASSERT_TRUE(card);
     std::vector<std::string> seen;
     rig.app->setPointerHandler([&](const platform::InputEvent& e) {
@@ -34,12 +34,12 @@ TEST(StartScreenScript, TheStartCardIsReadAndTappedByName) {
     });
 
     rig.runTo(625);
-    EXPECT_GE(rig.lineIndex("script texts StartScreenPlaceholder: title=\"BRUMVALE\" subtitle=\"The menu opens here\" "
-                            "version=\"v" + game::GameVals::GAME_VERSION + "\""),
+    EXPECT_GE(rig.lineIndex("script texts QuillmarkMenuPost: nickname=\"Player 1\" label=\"PLAY\" label=\"GARAGE\" "
+                            "label=\"MY TANK\" version=\"" + game::GameVals::GAME_VERSION + "\""),
               0);
-    // The title's middle on the 1280 x 720 device: (380, 228) on the design stage, scaled.
-    EXPECT_EQ(seen, (std::vector<std::string>{"down 640,278 @621", "title pressed", "up 640,278 @622",
-                                              "title released"}));
+    // The nickname's middle on the 1280 x 720 device: (210, 90) on the design stage, scaled.
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 353,109 @621", "nickname pressed", "up 353,109 @622",
+                                              "nickname released"}));
     EXPECT_FALSE(rig.app->quitRequested());
 
     rig.runTo(700);
@@ -47,7 +47,7 @@ TEST(StartScreenScript, TheStartCardIsReadAndTappedByName) {
     EXPECT_TRUE(rig.app->quitRequested());
     EXPECT_EQ(rig.app->exitStatus(), 1);
     EXPECT_GE(rig.lineIndex("brumvale: --script: " + (rig.dir / "input.txt").string() +
-                            ":3: nothing visible at 'StartScreenPlaceholder/playBtn'"),
+                            ":3: nothing visible at 'QuillmarkMenuPost/startBtn'"),
               0);
 }
 
@@ -57,12 +57,12 @@ TEST(StartScreenScript, TheWarningIsClosedByItsButtonsName) {
     StartupRig::Options options;
     options.settingsJson = R"({"renderer": {"driverInfo": "Software Rasterizer"}})";
     options.script = "400 tapname WarningInfoBody/closeBtn\n"
-                     "420 texts StartScreenPlaceholder/title\n";
+                     "420 texts QuillmarkMenuPost/nickname\n";
     StartupRig rig("warning-script", options);
     rig.runTo(399);
     EXPECT_FALSE(rig.inMenu());
     rig.runTo(425);
     EXPECT_TRUE(rig.inMenu());
-    EXPECT_GE(rig.lineIndex("script texts StartScreenPlaceholder/title: title=\"BRUMVALE\""), 0);
+    EXPECT_GE(rig.lineIndex("script texts QuillmarkMenuPost/nickname: nickname=\"Player 1\""), 0);
     EXPECT_FALSE(rig.app->quitRequested());
 }

@@ -1,11 +1,16 @@
 #include "game/mvc/ui/screens/major/menu/Menu.hpp"
 
+#include "game/Game.hpp"
+#include "game/gamePlay/mvc/controller/ui/screens/ExitScreenController.hpp"
+#include "game/gamePlay/mvc/model/ui/screens/ExitScreenModel.hpp"
+#include "game/gamePlay/mvc/view/ui/screens/ExitScreenView.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 #include "game/mvc/data/persistence/PersistentLevels.hpp"
 #include "game/mvc/events/MenuEvents.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
 #include "game/mvc/sounds/MusicPlayer.hpp"
+#include "game/mvc/ui/screens/major/menu/MenuBars.hpp"
 #include "game/mvc/ui/screens/major/menu/StartScreen.hpp"
 #include "game/mvc/ui/screens/major/menu/faction/screens/FactionsScreen.hpp"
 #include "game/mvc/ui/screens/major/menu/faction/screens/LevelScreen.hpp"
@@ -13,8 +18,16 @@
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/MenuNavigationSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
+#include "game/mvc/utils/PauseUtil.hpp"
+#include "platform/app/App.hpp"
+#include "platform/app/Keyboard.hpp"
+#include "platform/app/KeyboardEvent.hpp"
+#include "platform/clips/ClipLibrary.hpp"
+#include "platform/clips/EditorClip.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/DisplayEvents.hpp"
+#include "platform/display/Stage.hpp"
+#include "stateMachine/StateMachine.hpp"
 
 namespace game {
 
@@ -30,11 +43,33 @@ bool playVideo() {
 MenuNavigationSystem* navigation() { return ScreensManager::instance().menuNavigationSystem(); }
 ScreenSystem* screens() { return ScreensManager::instance().screen(); }
 
+bool isMenuState(const std::string& state) {
+    return state == MenuNavigationSystem::POST || state == MenuNavigationSystem::FACTION ||
+           state == MenuNavigationSystem::MISSION || state == MenuNavigationSystem::LEVEL ||
+           state == MenuNavigationSystem::GAME_PLAY;
+}
+
+std::string togglePause() {
+    if (PauseUtil::isPaused()) {
+        PauseUtil::unpauseGame();
+        return "unpauseGame";
+    }
+    PauseUtil::pauseGame();
+    return "pauseGame";
+}
+
 } // namespace
 
 std::shared_ptr<Menu> Menu::make(std::weak_ptr<platform::DisplayObjectContainer> parent, StateMachine& machine) {
     std::shared_ptr<Menu> menu(new Menu(std::move(parent), machine));
     menu->setName("Menu");
+    menu->_top = MenuTop::make();
+    menu->_navigation = MenuNavigation::make();
+    // The quit confirmation is made before the player record is read, so the start-up
+    // "muteSoundsChange" carrying the saved setting sets it up.
+    menu->_pause_screen_model = std::make_shared<ExitScreenModel>();
+    menu->_exit_screen_controller = makeController<ExitScreenController>(menu->_pause_screen_model);
+    menu->_exist_screen_view = makeView<ExitScreenView>(menu->_pause_screen_model, menu->_exit_screen_controller);
     std::weak_ptr<platform::DisplayObject> weak = menu;
     menu->_addedToStage = menu->addEventListener(platform::DisplayEvents::ADDED_TO_STAGE, [weak](platform::Event& e) {
         auto self = std::static_pointer_cast<Menu>(weak.lock());
@@ -52,6 +87,64 @@ void Menu::firstDisplay() {
         if (auto self = std::static_pointer_cast<Menu>(weak.lock())) self->postClickHandler();
     });
     if (auto* nav = navigation()) nav->gotoPost();
+    _top->build();
+    _navigation->build();
+    addChild(_top);
+    _exist_screen_view->buildBody();
+    _exit_screen_controller->setUpView();
+    if (auto* host = stage()) host->addChild(_exist_screen_view);
+    _backListener = _navigation->addEventListener(MenuEvents::BACK, [weak](platform::Event&) {
+        if (auto self = std::static_pointer_cast<Menu>(weak.lock())) self->backClickHandler();
+    });
+    if (auto* app = platform::App::current()) {
+        _keyListener = app->addEventListener(platform::KeyboardEvent::KEY_DOWN, [weak](platform::Event& e) {
+            auto* key = dynamic_cast<platform::KeyboardEvent*>(&e);
+            if (!key || (key->keyCode != platform::Keyboard::BACK && key->keyCode != platform::Keyboard::E)) return;
+            key->preventDefault();
+            key->stopImmediatePropagation();
+            if (auto self = std::static_pointer_cast<Menu>(weak.lock()))
+                self->menuKey(key->keyCode == platform::Keyboard::BACK ? "Back" : "E");
+        });
+    }
+}
+
+
+
+std::string Menu::menuKey(const std::string& keyName) {
+    const auto& current = _stateMachine.state();
+    const std::string state = current ? *current : "none";
+    std::string action = "nothing";
+    const auto& hubState = Game::instance().state();
+    const bool inMission = hubState && *hubState == "GamePlay";
+    if (!isMenuState(state)) {
+        action = "nothing";
+    } else if (inMission || state == MenuNavigationSystem::GAME_PLAY) {
+        // A mission can run with the machine left in "Post" (a new player's first level) or in a
+        // panel state (an overlay closed during a mission): Back still pauses it.
+        action = togglePause();
+    } else if (state == MenuNavigationSystem::POST) {
+        if (_exit_screen_controller->isDisplayed()) {
+            _exit_screen_controller->hideView();
+            action = "quit confirmation hidden";
+        } else {
+            _exit_screen_controller->displayView();
+            action = "quit confirmation shown";
+        }
+        if (_post) _post->refreshUserConfig();
+    } else {
+        backClickHandler();
+        action = "back step";
+    }
+    platform::Log::info("Menu key " + keyName + " in " + state + ": " + action);
+    return action;
+}
+
+void Menu::addBottomBar() {
+    if (_navigation) addChild(_navigation);
+}
+
+void Menu::removeBottomBar() {
+    if (_navigation && _navigation->parent() == this) _navigation->removeFromParent();
 }
 
 void Menu::postClickHandler() {
@@ -77,6 +170,7 @@ void Menu::listenToPanel(const std::shared_ptr<MenuPanel>& panel) {
 }
 
 void Menu::showFactions() {
+    addBottomBar();
     _faction = FactionsScreen::make();
     addChild(_faction);
     listenToPanel(_faction);
@@ -86,12 +180,14 @@ void Menu::showFactions() {
 }
 
 void Menu::hideFactions() {
+    removeBottomBar();
     if (_faction) _faction->outro();
     _panelListeners.clear();
     _currentScreen.reset();
 }
 
 void Menu::showMissions() {
+    addBottomBar();
     _missionsMap = MissionsScreen::make(_faction ? _faction->currentState() : LevelsDataProvider::curFactionNum());
     addChild(_missionsMap);
     listenToPanel(_missionsMap);
@@ -102,6 +198,7 @@ void Menu::showMissions() {
 }
 
 void Menu::hideMissions() {
+    removeBottomBar();
     _panelListeners.clear();
     if (_missionsMap) _missionsMap->outro();
 }
@@ -109,15 +206,31 @@ void Menu::hideMissions() {
 void Menu::showLevels() {
     const int faction = _faction ? _faction->currentState() : LevelsDataProvider::curFactionNum();
     const int mission = _missionsMap ? _missionsMap->currentState() : LevelsDataProvider::curMissionNum();
+    bg.reset();
+    if (const auto name = BackgroundInMenu::backdropFor(faction, mission)) {
+        const auto& library = platform::ClipLibrary::shared();
+        if (library && library->hasClass(*name)) {
+            bg = std::make_shared<BackgroundInMenu>(library->create(*name));
+            bg->art->setAlpha(0);
+            addChild(bg->art);
+            bg->show();
+        }
+    } else if (faction >= 1 && faction <= 3) {
+        platform::Log::info("bg error at faction " + std::to_string(faction));
+    }
     _levelsMap = LevelScreen::make(faction, mission, _missionsMap ? _missionsMap->getCurrentImage() : nullptr);
     addChild(_levelsMap);
     listenToPanel(_levelsMap);
     _stateOnNext = MenuNavigationSystem::GAME_PLAY;
     _stateOnBack = MenuNavigationSystem::MISSION;
     _currentScreen = _levelsMap;
+    addBottomBar();
+    if (_top && _top->parent() == this) addChild(_top);
 }
 
 void Menu::hideLevels() {
+    removeBottomBar();
+    if (bg) bg->killMe();
     _panelListeners.clear();
     if (_levelsMap) _levelsMap->outro();
 }

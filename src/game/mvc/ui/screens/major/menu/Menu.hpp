@@ -10,8 +10,14 @@
 
 namespace game {
 
+class BackgroundInMenu;
+class ExitScreenController;
+class ExitScreenModel;
+class ExitScreenView;
 class FactionsScreen;
 class LevelScreen;
+class MenuNavigation;
+class MenuTop;
 class MenuPanel;
 class MissionsScreen;
 class StartScreen;
@@ -26,6 +32,15 @@ class StateMachine;
 //   shown. `_stateOnNext` and `_stateOnBack` name where the panel on screen leads; both are unset
 //   while the start screen shows, and the back step acts only while a next state is set.
 // - `beginOutro` takes the menu off the display at once; what runs inside it goes on unseen.
+// - The top bar, the bottom bar (shown with the panels) and the quit confirmation are made with
+//   the menu and live for the whole run; the quit confirmation goes onto the host stage at the
+//   first display, above everything there.
+// - Back and E are the menu's for the whole run, from the first display on, also while the menu is
+//   off the display: their default action is always prevented (Back never closes the app) and no
+//   later listener sees them. During a mission (the hub's state "GamePlay") they pause and resume,
+//   whatever menu state the machine was left in; in an overlay state they do nothing; otherwise
+//   "Faction", "Mission" and "Level" step back, "GamePlay" pauses and resumes, and "Post" shows or
+//   hides the quit confirmation. Every press logs "Menu key <Back|E> in <state>: <action>".
 class Menu : public MajorScreen {
 public:
     static std::shared_ptr<Menu> make(std::weak_ptr<platform::DisplayObjectContainer> parent, StateMachine& machine);
@@ -48,6 +63,14 @@ public:
     // The back step of the bottom bar, a panel's "back" and the device key.
     void backClickHandler();
     bool isCurrentScreenStillTransitioning() const;
+    // What Back or E does now (see above); answers the action it logged.
+    std::string menuKey(const std::string& keyName);
+
+    const std::shared_ptr<MenuTop>& top() const { return _top; }
+    const std::shared_ptr<MenuNavigation>& navigationBar() const { return _navigation; }
+    const std::shared_ptr<ExitScreenController>& exitScreenController() const { return _exit_screen_controller; }
+    const std::shared_ptr<ExitScreenView>& exitScreenView() const { return _exist_screen_view; }
+    const BackgroundInMenu* background() const { return bg.get(); }
 
     const std::shared_ptr<MenuPanel>& currentScreen() const { return _currentScreen; }
     const std::shared_ptr<FactionsScreen>& factionsPanel() const { return _faction; }
@@ -62,6 +85,8 @@ private:
     void firstDisplay();
     void postClickHandler();
     void listenToPanel(const std::shared_ptr<MenuPanel>& panel);
+    void addBottomBar();
+    void removeBottomBar();
 
     std::shared_ptr<FactionsScreen> _faction;
     std::shared_ptr<LevelScreen> _levelsMap;
@@ -70,10 +95,18 @@ private:
     std::optional<std::string> _stateOnBack;
     std::shared_ptr<MenuPanel> _currentScreen;
     StateMachine& _stateMachine;
+    std::shared_ptr<BackgroundInMenu> bg;
+    std::shared_ptr<MenuTop> _top;
+    std::shared_ptr<MenuNavigation> _navigation;
+    std::shared_ptr<ExitScreenModel> _pause_screen_model;
+    std::shared_ptr<ExitScreenController> _exit_screen_controller;
+    std::shared_ptr<ExitScreenView> _exist_screen_view;
 
     platform::Subscription _addedToStage;
     platform::Subscription _postListener;
     std::vector<platform::Subscription> _panelListeners;
+    platform::Subscription _backListener;
+    platform::Subscription _keyListener;
 };
 
 } // namespace game

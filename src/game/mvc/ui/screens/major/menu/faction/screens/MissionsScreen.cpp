@@ -1,11 +1,10 @@
 #include "game/mvc/ui/screens/major/menu/faction/screens/MissionsScreen.hpp"
 
-#include "game/mvc/data/levels/FactionVO.hpp"
-#include "game/mvc/data/levels/LevelsData.hpp"
-#include "game/mvc/data/levels/LevelsDataProvider.hpp"
-#include "game/mvc/data/levels/MissionVO.hpp"
-#include "game/mvc/sounds/SoundsPlayer.hpp"
+#include "game/mvc/ui/screens/major/menu/faction/items/SelectionItems.hpp"
+#include "platform/clips/EditorClip.hpp"
 #include "platform/core/ResetRegistry.hpp"
+
+#include <algorithm>
 
 namespace game {
 
@@ -16,21 +15,45 @@ const platform::ResetRegistry::Entry resetLast("MissionsScreen", platform::Reset
                                                [] { MissionsScreen::lastInstance.reset(); });
 } // namespace
 
+MissionsScreen::~MissionsScreen() = default;
+
 std::shared_ptr<MissionsScreen> MissionsScreen::make(int faction) {
     std::shared_ptr<MissionsScreen> panel(new MissionsScreen(faction));
     panel->setName("MissionsScreen");
-    for (int i = 0; i < 6; ++i) {
-        panel->_cards[i] = platform::Sprite::make();
-        panel->_cards[i]->setName("level" + std::to_string(i + 1));
-        panel->addChild(panel->_cards[i]);
+    panel->_maps = {selectionClip("mapAllies"), selectionClip("mapSoviets"), selectionClip("mapGerman")};
+    panel->_currentFaction = panel->_maps[std::size_t(std::clamp(faction, 1, 3) - 1)];
+    std::weak_ptr<MissionsScreen> weak = panel;
+    if (panel->_currentFaction) {
+        for (int mission = 1; mission <= 6; ++mission) {
+            auto card = panel->_currentFaction->getClipByName("level" + std::to_string(mission));
+            panel->_items.push_back(std::make_unique<FactionMapItem>(card, faction, mission, [weak](int chosen) {
+                if (auto self = weak.lock()) self->onCardChosen(chosen);
+            }));
+        }
+        panel->addChild(panel->_currentFaction);
     }
     lastInstance = panel;
     return panel;
 }
 
+void MissionsScreen::recalculateMedals() {
+    if (auto last = lastInstance.lock()) last->calculateMedals();
+}
+
+void MissionsScreen::calculateMedals() {
+    for (const auto& item : _items) {
+        if (item->card()) FactionMapItem::setMedalsForLevel(item->card()->getClipByName("medals"), _faction, 1 + int(&item - _items.data()));
+    }
+}
+
+const FactionMapItem* MissionsScreen::item(int mission) const {
+    return mission >= 1 && mission <= int(_items.size()) ? _items[std::size_t(mission - 1)].get() : nullptr;
+}
+
 void MissionsScreen::intro() {
     MenuPanel::intro();
     slideInFromAbove();
+    calculateMedals();
 }
 
 void MissionsScreen::outro() {
@@ -41,24 +64,19 @@ void MissionsScreen::outro() {
 void MissionsScreen::backOutro() { slide(0.5, {{"y", -700}, {"alpha", 0}}, 0, nullptr); }
 
 void MissionsScreen::chooseMission(int mission) {
-    if (mission < 1 || mission > LevelsDataProvider::MISSIONS) return;
-    auto data = LevelsDataProvider::levelsData();
-    auto factionVO = data ? data->getFaction(_faction) : nullptr;
-    auto missionVO = factionVO ? factionVO->getMission(mission) : nullptr;
-    if (!missionVO || missionVO->locked) {
-        SoundsPlayer::playUIDenied();
-        return;
-    }
-    LevelsDataProvider::setCurMissionNum(mission);
-    SoundsPlayer::playClick();
+    if (mission < 1 || mission > int(_items.size())) return;
+    _items[std::size_t(mission - 1)]->tap();
+}
+
+void MissionsScreen::onCardChosen(int mission) {
     _currentState = mission;
     dispatchNext();
 }
 
 std::shared_ptr<platform::DisplayObject> MissionsScreen::getCurrentImage() {
-    if (_currentState < 1 || _currentState > 6) return nullptr;
-    auto card = _cards[_currentState - 1];
-    card->setTouchable(false);
+    if (_currentState < 1 || _currentState > 6 || !_currentFaction) return nullptr;
+    auto card = _currentFaction->getClipByName("level" + std::to_string(_currentState));
+    if (card) card->setTouchable(false);
     return card;
 }
 
