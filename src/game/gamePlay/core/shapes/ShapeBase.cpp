@@ -3,6 +3,7 @@
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/ContactReports.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
+#include "game/gamePlay/effects/ComboManager.hpp"
 #include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
@@ -244,8 +245,9 @@ void ShapeBase::takeOutOfSimulation() {
 }
 
 void ShapeBase::destructionEffects(double x, double y, double delay) {
-    // Combos, souls, coins and debris join here as the effects are built; the soldier's death
+    // Combos first; souls, coins and debris join here as the effects are built; the soldier's death
     // sound is already part of it.
+    ComboManager::instance().hit();
     if (kind() == SOLDIER) SoundsPlayer::playSoldierDeath();
 }
 
