@@ -9,6 +9,7 @@
 namespace game {
 
 class CustomFonts;
+class ExplodeParticle;
 class ForegroundController;
 class GamePlayController;
 class GamePlayElementsModel;
@@ -44,7 +45,7 @@ public:
     // The backdrop's parallax layers (filled by the backdrop, read by the camera) and the live
     // debris particles (added to and updated by the world).
     std::vector<std::shared_ptr<platform::Sprite>> parallaxLayers;
-    std::vector<std::shared_ptr<platform::DisplayObject>> explodeParticles;
+    std::vector<std::shared_ptr<ExplodeParticle>> explodeParticles;
     // Made with the root, so that the battle fonts are known before any text field asks.
     std::shared_ptr<CustomFonts> fonts;
     // The mission view's layers the battle draws into: the bunker elements, the tank and the shells;

@@ -4,6 +4,7 @@
 #include "game/gamePlay/core/ContactReports.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/effects/ComboManager.hpp"
+#include "game/gamePlay/effects/ElementDestructionEffect.hpp"
 #include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
@@ -245,10 +246,16 @@ void ShapeBase::takeOutOfSimulation() {
 }
 
 void ShapeBase::destructionEffects(double x, double y, double delay) {
-    // Combos first; souls, coins and debris join here as the effects are built; the soldier's death
-    // sound is already part of it.
+    // The combo count first, then the soul, the coins and last the dust and debris.
     ComboManager::instance().hit();
-    if (kind() == SOLDIER) SoundsPlayer::playSoldierDeath();
+    const bool soldier = kind() == SOLDIER;
+    auto layer = _root->gameElementsContainer;
+    if (soldier) {
+        if (layer) SoldierDeathEffect::soul(x, y, _elementVO.material, *layer);
+        SoundsPlayer::playSoldierDeath();
+    }
+    (void)delay;
+    if (layer) ElementDestructionEffect::explode(x, y, _root->explodeParticles, _elementVO.material, soldier, *layer);
 }
 
 void ShapeBase::releaseBody() {
