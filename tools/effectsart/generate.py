@@ -11,7 +11,8 @@ Writes assets/art/Effects/
   Concrete_NN.svg      48 x 48   6 frames: grey chunks with speckles
   Steel_NN.svg         48 x 48   6 frames: blue-grey bolts, nuts and plate scraps with rivets
   Bones_NN.svg         48 x 48   6 frames: cartoon bones
-  Cloud_NN.svg        160 x 160  4 frames: a grey-brown dust puff, slightly changing
+  Cloud_NN.svg         80 x 80   4 frames: a grey-brown dust puff, slightly changing (it swells to
+                                 twice its size)
   Coins_NN.svg         96 x 96   3 frames: one, two, a pile of gold coins (points)
   Star_NN.svg          96 x 96   3 frames: one, two, three blue XP stars
   Medals_NN.svg        96 x 96   4 frames: one, two, three medals, a full batch with a ribbon bar
@@ -152,7 +153,7 @@ def cloud(k):
             dy = -6 if layer == 2 else 0
             body += '  <circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s" opacity="%.2f"/>\n' % (
                 x + rng.uniform(-2, 2), y + dy, max(rr, 4), colour, 0.9 - 0.1 * k)
-    return svg(160, 160, body)
+    return svg(80, 80, '  <g transform="scale(0.5)">\n%s  </g>\n' % body)
 
 
 def coin(x, y, r=20):
