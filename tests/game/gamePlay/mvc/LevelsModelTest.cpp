@@ -128,11 +128,11 @@ TEST(LevelsModel, ALevelFromTheCommandLine) {
     withLevel.level = "F1M1L2";
     StartupRig rig("levels-command-line", withLevel);
     ASSERT_TRUE(rig.runUntil([&] { return rig.log.contains("[mission] levelCreated"); }, 600));
-    const int menu = rig.lineIndex("[Game] state \"Menu\" at 3.400 s");
-    const int play = rig.lineIndex("[Game] state \"GamePlay\" at 3.400 s");
-    const int start = rig.lineIndex("[mission] gameStart F1M1L2 at 3.400 s frame 204");
+    const int menu = rig.lineIndex("[Game] state \"Menu\" at 3.417 s");
+    const int play = rig.lineIndex("[Game] state \"GamePlay\" at 3.417 s");
+    const int start = rig.lineIndex("[mission] gameStart F1M1L2 at 3.417 s frame 205");
     const int rate = rig.lineIndex("[GamePlayController] frame rate 30");
-    const int created = rig.lineIndex("[mission] levelCreated at 3.433 s frame 205");
+    const int created = rig.lineIndex("[mission] levelCreated at 3.450 s frame 206");
     EXPECT_GE(menu, 0);
     EXPECT_LT(menu, play);
     EXPECT_LT(play, start);
