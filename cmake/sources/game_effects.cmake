@@ -1,10 +1,12 @@
-# The aftermath of destruction: combos and the count of leftover shells.
+# The aftermath of destruction: combos, the count of leftover shells and the coin-jump rewards.
 
 brum_game_sources(
+  src/game/gamePlay/effects/CoinJumpEffect.cpp
   src/game/gamePlay/effects/ComboManager.cpp
 )
 
 brum_test_sources(
+  tests/game/gamePlay/effects/CoinJumpEffectTest.cpp
   tests/game/gamePlay/effects/ComboManagerTest.cpp
 )
 

@@ -3,6 +3,7 @@
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/ContactReports.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
+#include "game/gamePlay/effects/CoinJumpEffect.hpp"
 #include "game/gamePlay/effects/ComboManager.hpp"
 #include "game/gamePlay/effects/ElementDestructionEffect.hpp"
 #include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
@@ -254,7 +255,7 @@ void ShapeBase::destructionEffects(double x, double y, double delay) {
         if (layer) SoldierDeathEffect::soul(x, y, _elementVO.material, *layer);
         SoundsPlayer::playSoldierDeath();
     }
-    (void)delay;
+    CoinJumpEffect::start(x, y, _elementVO.material, soldier, delay);
     if (layer) ElementDestructionEffect::explode(x, y, _root->explodeParticles, _elementVO.material, soldier, *layer);
 }
 
