@@ -4,6 +4,7 @@
 #include "game/gamePlay/GpuPool.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/ShotControl.hpp"
+#include "game/gamePlay/effects/CoinJumpEffect.hpp"
 #include "game/gamePlay/mvc/controller/GamePlayController.hpp"
 #include "game/gamePlay/mvc/background/BackgroundController.hpp"
 #include "game/gamePlay/mvc/background/BackgroundModel.hpp"
@@ -95,7 +96,8 @@ void GpuGamePlay::init() {
     // 16. The mission model's own set-up: hook-up, the world, the state listener.
     gamePlayModel->init();
     shotControl = ShotControl::make(*this);
-    // 17. The coin jumps come here.
+    // 17. The coin jumps, once the pools are filled.
+    if (collectionsContainer) CoinJumpEffect::init(*gamePlayModel, *collectionsContainer);
 }
 
 } // namespace game

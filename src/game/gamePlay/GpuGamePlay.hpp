@@ -18,6 +18,7 @@ class CloudsController;
 class CloudsModel;
 class CloudsView;
 class CustomFonts;
+class ExplodeParticle;
 class ForegroundController;
 class ForegroundModel;
 class ForegroundView;
@@ -67,7 +68,7 @@ public:
     // The parallax layers (the backdrop's six, then the bush strip; read by the camera) and the live
     // debris particles (added to and updated by the world).
     std::vector<std::shared_ptr<platform::Sprite>> parallaxLayers;
-    std::vector<std::shared_ptr<platform::DisplayObject>> explodeParticles;
+    std::vector<std::shared_ptr<ExplodeParticle>> explodeParticles;
     // Made with the root, so that the battle fonts are known before any text field asks.
     std::shared_ptr<CustomFonts> fonts;
     // The mission view's layers the battle draws into: the bunker elements, the tank and the shells;

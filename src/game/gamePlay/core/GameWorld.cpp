@@ -4,6 +4,7 @@
 #include "game/gamePlay/core/PhysBodyOwner.hpp"
 #include "game/gamePlay/core/QuickPhys.hpp"
 #include "game/gamePlay/core/shapes/ShapeBase.hpp"
+#include "game/gamePlay/effects/ElementDestructionEffect.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/utils/GroundUtils.hpp"
@@ -142,6 +143,8 @@ void GameWorld::queueBodyChange(std::function<void()> change) {
 void GameWorld::retain(std::shared_ptr<PhysBodyOwner> owner) { _owners.push_back(std::move(owner)); }
 
 void GameWorld::processStep() {
+    // Debris moves first, and only while the world is on the clock.
+    ElementDestructionEffect::updateParticles(_root.explodeParticles);
     b2Body* body = _game->GetBodyList();
     while (body) {
         b2Body* next = body->GetNext();

@@ -3,6 +3,9 @@
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/ContactReports.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
+#include "game/gamePlay/effects/CoinJumpEffect.hpp"
+#include "game/gamePlay/effects/ComboManager.hpp"
+#include "game/gamePlay/effects/ElementDestructionEffect.hpp"
 #include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
@@ -244,9 +247,16 @@ void ShapeBase::takeOutOfSimulation() {
 }
 
 void ShapeBase::destructionEffects(double x, double y, double delay) {
-    // Combos, souls, coins and debris join here as the effects are built; the soldier's death
-    // sound is already part of it.
-    if (kind() == SOLDIER) SoundsPlayer::playSoldierDeath();
+    // The combo count first, then the soul, the coins and last the dust and debris.
+    ComboManager::instance().hit();
+    const bool soldier = kind() == SOLDIER;
+    auto layer = _root->gameElementsContainer;
+    if (soldier) {
+        if (layer) SoldierDeathEffect::soul(x, y, _elementVO.material, *layer);
+        SoundsPlayer::playSoldierDeath();
+    }
+    CoinJumpEffect::start(x, y, _elementVO.material, soldier, delay);
+    if (layer) ElementDestructionEffect::explode(x, y, _root->explodeParticles, _elementVO.material, soldier, *layer);
 }
 
 void ShapeBase::releaseBody() {

@@ -4,6 +4,7 @@
 #include "game/Game.hpp"
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
+#include "game/gamePlay/effects/ComboManager.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
@@ -92,8 +93,9 @@ void GamePlayModel::init() {
         const auto* state = e.valueAs<std::string>();
         self.onGameStateChanged(state ? std::optional<std::string>(*state) : std::nullopt);
     }));
-    // The combo manager comes here.
     if (_root.gamePlayView) _hud = _root.gamePlayView->gamePlayUIView;
+    if (_root.gamePlayView && _root.gamePlayView->gameContainer)
+        ComboManager::instance().init(*this, *_root.gamePlayView->gameContainer, _hud.lock());
 }
 
 void GamePlayModel::onGameStateChanged(const std::optional<std::string>& state) {
