@@ -71,9 +71,16 @@ TEST(LevelsModel, TheLastLevelOfAMissionOpensTheNextOnTheMissionMap) {
         EXPECT_TRUE(rig.log.contains("the level-up report failed"));
         Recorder recorder;
         rig.states.clear();
+        // The mission map takes the unlocked mission when it shows (its padlock opens once), so it
+        // is read as the hub turns to "Menu", before the map appears.
+        int unlockedAtMenu = -1;
+        auto menuListener = game::Game::instance().addEventListener(game::GameEvent::GAME_STATE_CHANGED, [&](platform::Event&) {
+            if (unlockedAtMenu < 0) unlockedAtMenu = LevelsDataProvider::unlockedMission();
+        });
         levels().nextLevel();
         EXPECT_EQ(recorder.events, std::vector<std::string>{"gameEnd"});
-        EXPECT_EQ(LevelsDataProvider::unlockedMission(), 2);
+        EXPECT_EQ(unlockedAtMenu, 2);
+        EXPECT_EQ(LevelsDataProvider::unlockedMission(), 0) << "the map has shown the unlock";
         ASSERT_FALSE(rig.states.empty());
         EXPECT_EQ(rig.states.back(), std::optional<std::string>("Menu"));
         profile = std::filesystem::temp_directory_path() / ("brum-levels-saved-" + std::to_string(getpid()));
