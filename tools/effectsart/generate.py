@@ -23,11 +23,13 @@ family is a duplicate of the first. Colours follow the art direction's material 
 kit (outline, reward gold, steel blue). The output is a pure function of this script.
 """
 
-import argparse
 import math
 import os
 import random
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import generated_files  # noqa: E402
 
 OUTLINE = "#2A2118"
 STROKE = 3
@@ -220,49 +222,9 @@ def wanted_files():
     return {os.path.join(FOLDER, name): text for name, text in files.items()}
 
 
-def build(root, check):
-    wanted = wanted_files()
-    problems = []
-    folder = os.path.join(root, FOLDER)
-    present = set(os.listdir(folder)) if os.path.isdir(folder) else set()
-    for rel, text in sorted(wanted.items()):
-        path = os.path.join(root, rel)
-        if check:
-            if not os.path.exists(path):
-                problems.append("%s: missing" % rel)
-            else:
-                with open(path) as fh:
-                    if fh.read() != text:
-                        problems.append("%s: differs from what the generator writes" % rel)
-    for name in sorted(present):
-        rel = os.path.join(FOLDER, name)
-        if rel not in wanted:
-            if check:
-                problems.append("%s: not written by the generator" % rel)
-            else:
-                os.remove(os.path.join(folder, name))
-    if check:
-        for p in problems:
-            print("effectsart: " + p, file=sys.stderr)
-        if problems:
-            print("effectsart: run python3 tools/effectsart/generate.py and commit what it writes", file=sys.stderr)
-        return not problems
-    os.makedirs(folder, exist_ok=True)
-    for rel, text in wanted.items():
-        with open(os.path.join(root, rel), "w") as fh:
-            fh.write(text)
-    print("effectsart: %d files" % len(wanted))
-    return True
-
-
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."),
-                    help="the repository (default: the one holding this script)")
-    ap.add_argument("--check", action="store_true", help="compare the files on disk instead of writing them")
-    args = ap.parse_args()
-    return 0 if build(os.path.abspath(args.root), args.check) else 1
+def wanted(root):
+    return wanted_files(), [FOLDER]
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(generated_files.main("effectsart", __doc__, wanted))

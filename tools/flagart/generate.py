@@ -12,10 +12,12 @@ reduced to a plain emblem or left out), flat fills, rounded corners and a dark r
 --check compares the files on disk with what would be written (and finds stray pictures) instead
 of writing them; it exits 1 when they differ.
 """
-import argparse
 import math
 import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import generated_files  # noqa: E402
 
 W, H = 40, 26
 RIM = '#2A2118'        # the outline colour of the UI kit
@@ -702,47 +704,10 @@ def picture(place):
     return '\n'.join(lines) + '\n'
 
 
-def build(root, check):
-    folder = os.path.join(root, 'assets', 'art', 'Flags')
-    wanted = {image_name(p) + '.svg': picture(p) for p in PLACES}
-    problems = []
-    if check:
-        present = set(os.listdir(folder)) if os.path.isdir(folder) else set()
-        for name, text in sorted(wanted.items()):
-            path = os.path.join(folder, name)
-            if name not in present:
-                problems.append('%s: missing' % path)
-                continue
-            with open(path) as fh:
-                if fh.read() != text:
-                    problems.append('%s: differs from what the generator writes' % path)
-        for name in sorted(present - set(wanted)):
-            if name.endswith('.svg'):
-                problems.append('%s: not written by the generator' % os.path.join(folder, name))
-        for p in problems:
-            print('flagart: ' + p, file=sys.stderr)
-        if problems:
-            print('flagart: run python3 tools/flagart/generate.py and commit assets/art/Flags', file=sys.stderr)
-        return not problems
-    os.makedirs(folder, exist_ok=True)
-    for name in os.listdir(folder):
-        if name.endswith('.svg') and name not in wanted:
-            os.remove(os.path.join(folder, name))
-    for name, text in wanted.items():
-        with open(os.path.join(folder, name), 'w') as fh:
-            fh.write(text)
-    print('flagart: %d pictures in %s' % (len(wanted), folder))
-    return True
-
-
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    ap.add_argument('--root', default=os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'),
-                    help='the repository (default: the one holding this script)')
-    ap.add_argument('--check', action='store_true', help='compare the files on disk instead of writing them')
-    args = ap.parse_args()
-    return 0 if build(os.path.abspath(args.root), args.check) else 1
+def wanted(root):
+    folder = os.path.join('assets', 'art', 'Flags')
+    return {os.path.join(folder, image_name(p) + '.svg'): picture(p) for p in PLACES}, [folder]
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(generated_files.main('flagart', __doc__, wanted))

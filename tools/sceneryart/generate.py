@@ -16,11 +16,13 @@ so the sky picture joins the flat sky behind it without a seam.
 --check compares the files on disk with what would be written (and finds stray pictures in the
 folders) instead of writing them; it exits 1 when they differ.
 """
-import argparse
 import math
 import os
 import random
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import generated_files  # noqa: E402
 import xml.etree.ElementTree as ET
 
 WORLD_H = 1415
@@ -622,45 +624,16 @@ ATLASES = {'Skies': skies, 'MenuBackground': menu, 'Bushes': bushes,
            'SceneryWolfenstein': lambda root: scenery(root, ('Wolfenstein',))}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
-    parser.add_argument('--root', default=os.path.join(os.path.dirname(__file__), '..', '..'))
-    parser.add_argument('--check', action='store_true')
-    args = parser.parse_args()
-    differ = []
-
-    def put(path, text, label):
-        old = open(path, encoding='utf-8').read() if os.path.exists(path) else None
-        if old == text:
-            return
-        if args.check:
-            differ.append('%s: %s' % (label, 'missing' if old is None else 'differs from the generator'))
-        else:
-            with open(path, 'w', encoding='utf-8') as out:
-                out.write(text)
-
+def wanted(root):
+    files, folders = {}, []
     for atlas, make in ATLASES.items():
-        folder = os.path.join(args.root, 'assets', 'art', atlas)
-        made = make(args.root) if atlas.startswith('Scenery') else make()
-        pictures = {name + '.svg': text for name, text in made.items()}
-        if not args.check:
-            os.makedirs(folder, exist_ok=True)
-        present = set(n for n in os.listdir(folder) if n.endswith('.svg')) if os.path.isdir(folder) else set()
-        for name, text in sorted(pictures.items()):
-            put(os.path.join(folder, name), text, '%s/%s' % (atlas, name))
-        for stray in sorted(present - set(pictures)):
-            if args.check:
-                differ.append('%s/%s: not made by the generator' % (atlas, stray))
-            else:
-                os.remove(os.path.join(folder, stray))
-    put(os.path.join(args.root, 'assets', 'clips', 'groundelems.xml'), clip_document(), 'clips/groundelems.xml')
-    if differ:
-        print('sceneryart: the pictures do not match the generator (run tools/sceneryart/generate.py):', file=sys.stderr)
-        for line in differ:
-            print('  ' + line, file=sys.stderr)
-        return 1
-    return 0
+        folder = os.path.join('assets', 'art', atlas)
+        folders.append(folder)
+        made = make(root) if atlas.startswith('Scenery') else make()
+        files.update({os.path.join(folder, name + '.svg'): text for name, text in made.items()})
+    files[os.path.join('assets', 'clips', 'groundelems.xml')] = clip_document()
+    return files, folders
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(generated_files.main('sceneryart', __doc__, wanted))

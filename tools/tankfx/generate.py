@@ -31,11 +31,13 @@ frame, so every last frame is empty. Colours come from the UI kit (outline, stee
 khaki, cream). The output is a pure function of this script: running it twice gives the same files.
 """
 
-import argparse
 import math
 import os
 import random
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import generated_files  # noqa: E402
 
 # ----------------------------------------------------------------------------------- the kit
 
@@ -420,52 +422,11 @@ def wanted_files():
     return files
 
 
-def build(root, check):
-    wanted = wanted_files()
-    folders = sorted({os.path.dirname(p) for p in wanted if p.startswith(os.path.join("assets", "art"))})
-    problems = []
-    for rel, text in sorted(wanted.items()):
-        path = os.path.join(root, rel)
-        if check:
-            if not os.path.exists(path):
-                problems.append("%s: missing" % rel)
-            else:
-                with open(path) as fh:
-                    if fh.read() != text:
-                        problems.append("%s: differs from what the generator writes" % rel)
-    for folder in folders:
-        path = os.path.join(root, folder)
-        present = set(os.listdir(path)) if os.path.isdir(path) else set()
-        for name in sorted(present):
-            rel = os.path.join(folder, name)
-            if rel not in wanted and (name.endswith(".svg") or name.endswith(".pivot")):
-                if check:
-                    problems.append("%s: not written by the generator" % rel)
-                else:
-                    os.remove(os.path.join(path, name))
-    if check:
-        for p in problems:
-            print("tankfx: " + p, file=sys.stderr)
-        if problems:
-            print("tankfx: run python3 tools/tankfx/generate.py and commit what it writes", file=sys.stderr)
-        return not problems
-    for rel, text in wanted.items():
-        path = os.path.join(root, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as fh:
-            fh.write(text)
-    print("tankfx: %d files" % len(wanted))
-    return True
-
-
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."),
-                    help="the repository (default: the one holding this script)")
-    ap.add_argument("--check", action="store_true", help="compare the files on disk instead of writing them")
-    args = ap.parse_args()
-    return 0 if build(os.path.abspath(args.root), args.check) else 1
+def wanted(root):
+    files = wanted_files()
+    folders = sorted({os.path.dirname(p) for p in files if p.startswith(os.path.join("assets", "art"))})
+    return files, folders
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(generated_files.main("tankfx", __doc__, wanted))

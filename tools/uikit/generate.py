@@ -8,9 +8,11 @@ like one game. The pictures go to assets/art/<Atlas>/<Frame>.svg; clip documents
 --check compares the files on disk with what would be written (and finds stray pictures in the
 kit's folders) instead of writing them; it exits 1 when they differ.
 """
-import argparse
 import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import generated_files  # noqa: E402
 
 # ---- the kit's one table ----------------------------------------------------------------------
 
@@ -557,40 +559,14 @@ ATLASES = {'Hud': hud_pictures, 'Garage': garage_pictures, 'Menu': menu_pictures
            'BackdropsWest': lambda: backdrop_pictures(WEST), 'BackdropsEast': lambda: backdrop_pictures(EAST)}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
-    parser.add_argument('--root', default=os.path.join(os.path.dirname(__file__), '..', '..'))
-    parser.add_argument('--check', action='store_true')
-    args = parser.parse_args()
-    differ = []
+def wanted(root):
+    files, folders = {}, []
     for atlas, make in ATLASES.items():
-        folder = os.path.join(args.root, 'assets', 'art', atlas)
-        pictures = {name + '.svg': text for name, text in make().items()}
-        if not args.check:
-            os.makedirs(folder, exist_ok=True)
-        present = set(n for n in os.listdir(folder) if n.endswith('.svg')) if os.path.isdir(folder) else set()
-        for name, text in sorted(pictures.items()):
-            path = os.path.join(folder, name)
-            old = open(path, encoding='utf-8').read() if name in present else None
-            if old == text:
-                continue
-            if args.check:
-                differ.append('%s/%s: %s' % (atlas, name, 'missing' if old is None else 'differs from the kit'))
-            else:
-                with open(path, 'w', encoding='utf-8') as out:
-                    out.write(text)
-        for stray in sorted(present - set(pictures)):
-            if args.check:
-                differ.append('%s/%s: not made by the kit' % (atlas, stray))
-            else:
-                os.remove(os.path.join(folder, stray))
-    if differ:
-        print('uikit: the pictures do not match the kit (run tools/uikit/generate.py):', file=sys.stderr)
-        for line in differ:
-            print('  ' + line, file=sys.stderr)
-        return 1
-    return 0
+        folder = os.path.join('assets', 'art', atlas)
+        folders.append(folder)
+        files.update({os.path.join(folder, name + '.svg'): text for name, text in make().items()})
+    return files, folders
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(generated_files.main('uikit', __doc__, wanted))
