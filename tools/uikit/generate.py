@@ -159,8 +159,102 @@ def hud_pictures():
     # The restart notice's banner.
     w, h = 440, 96
     pics['HudRestartBanner'] = svg(w, h, plate(0, 0, w, h - shadow, 'olive'), 'the banner of the restart notice')
+    pics.update(shells_hud_pictures())
     return pics
 
+
+
+def shells_hud_pictures():
+    """The shells panel (a steel plate for four kind buttons 45 apart), the faces of a kind button
+    and its marks, and the out-of-ammunition screen's panel and buttons."""
+    pics = {}
+    sd = KIT['shadow_dy']
+    cream = KIT['cream']
+    pics['HudAmmoPlate'] = svg(188, 70, plate(0, 0, 188, 70 - sd, 'steel'), 'the shells panel: four kind buttons 45 apart')
+    pics.update(button_faces('HudAmmoButton', 44, 60, 'khaki', 'a kind button of the shells panel'))
+    pics['HudAmmoColoredBg'] = svg(36, 34, ['<rect x="0" y="0" width="36" height="34" rx="6" fill="%s" fill-opacity="0.55"/>' % KIT['gold']],
+                                   'the coloured background of a kind button')
+    pics['HudAmmoVeil'] = svg(44, 56, ['<rect x="1.5" y="1.5" width="41" height="53" rx="8" fill="%s" fill-opacity="0.8"/>' % KIT['locked']],
+                              'the grey veil of a kind the level does not grant')
+    body = ['<path d="M7 7 L29 29 M29 7 L7 29" stroke="%s" stroke-width="11" stroke-linecap="round"/>' % OUT,
+            '<path d="M7 7 L29 29 M29 7 L7 29" stroke="%s" stroke-width="6" stroke-linecap="round"/>' % KIT['danger']]
+    pics['HudAmmoCross'] = svg(36, 36, body, 'the cross of a spent kind')
+    body = ['<circle cx="17" cy="17" r="13" fill="none" stroke="%s" stroke-width="7"/>' % OUT,
+            '<path d="M17 4 A13 13 0 1 1 4 17" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % KIT['gold'],
+            '<path d="M1 12 L4 19 L10 14 Z" fill="%s" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>' % (KIT['gold'], OUT)]
+    pics['HudAmmoLoading'] = svg(34, 34, body, 'the reload ring of the chosen kind')
+    pics['HudAmmoOutline'] = svg(50, 62, ['<rect x="2.5" y="2.5" width="45" height="57" rx="10" fill="none" stroke="%s" stroke-width="5"/>' % OUT,
+                                          '<rect x="2.5" y="2.5" width="45" height="57" rx="10" fill="none" stroke="%s" stroke-width="3"/>' % KIT['danger']],
+                              'the red outline of the chosen kind')
+    for side, d in (('Prev', 'M13 6 L5 20 L13 34'), ('Next', 'M5 6 L13 20 L5 34')):
+        pics['HudAmmoArrow%s' % side] = svg(18, 40, ['<path d="%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>' % (d, OUT),
+                                                      '<path d="%s" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>' % (d, cream)],
+                                            'the %s arrow of the shells panel (kept hidden)' % side.lower())
+    # The supply countdown's plate: four digit wells.
+    body = plate(0, 0, 236, 96 - sd, 'olive')
+    for i in range(4):
+        body += well(14 + i * 54, 12, 46, 66, 6)
+    pics['HudCountdownPlate'] = svg(236, 96, body, 'the supply countdown plate: four wells for T-05')
+    # The out-of-ammunition screen: a khaki panel, a red title band, a plate for the best score.
+    w, h = 440, 330
+    body = plate(0, 0, w, h - sd, 'khaki')
+    body += plate(20, 14, w - 40, 56, 'danger_tone', corner=10)
+    body += well(120, 138, 200, 40, 8)
+    pics['HudNoAmmoPanel'] = svg(w, h, body, 'the out-of-ammunition panel')
+    pics.update(button_faces('HudNoAmmoAgain', 120, 56, 'go_tone', 'the again button',
+                             lambda dy: cream_path('M44 %s A14 14 0 1 0 58 %s' % (f(26 + dy), f(12 + dy)), 0, 4) +
+                             cream_shape('M56 %s L66 %s L58 %s Z' % (f(4 + dy), f(13 + dy), f(20 + dy)), 0)))
+    pics.update(button_faces('HudNoAmmoExit', 120, 56, 'danger_tone', 'the exit button',
+                             lambda dy: cream_path('M48 %s L72 %s M72 %s L48 %s' % (f(14 + dy), f(38 + dy), f(14 + dy), f(38 + dy)), 0, 5)))
+    pics.update(button_faces('HudNoAmmoWait', 190, 56, 'olive', 'the wait button'))
+    pics.update(button_faces('HudNoAmmoBuy', 190, 56, 'steel', 'the buy button'))
+    pics['HudNoAmmoHint'] = svg(220, 60, plate(0, 0, 220, 56, 'olive', corner=10), 'the hint over the wait button')
+    return pics
+
+
+def help_pictures():
+    """The first-use help of the four shells, 1280 x 720 each: the shell, how the stick aims, what
+    the shell does, and "Tap to continue"."""
+    cream = KIT['cream']
+    kinds = (
+        ('PIERCING SHELL', '#8d6a3a', ('A fast, hard slug', 'with a small blast: it punches', 'through planks and soldiers.')),
+        ('EXPLOSIVE SHELL', '#b8462e', ('Tap the screen', 'while it flies and it splits', 'into three shells.')),
+        ('NUCLEAR SHELL', '#5a8a2e', ('The biggest blast of all.', 'It shakes the whole bunker:', 'use it well!')),
+        ('BOUNCER', '#3c6fa8', ('Always fired at full power.', 'It bounces off the ground', 'and wakes the blocks it passes.')),
+    )
+    pics = {}
+    for kind, (title, colour, lines) in enumerate(kinds):
+        body = ['<rect width="1280" height="720" fill="%s" fill-opacity="0.92"/>' % OUT]
+        body += plate(80, 50, 1120, 620, 'khaki')
+        body += plate(340, 76, 600, 84, 'olive', corner=10)
+        body.append('<text x="640" y="134" font-family="DejaVu Sans" font-weight="bold" font-size="46" fill="%s" '
+                    'text-anchor="middle">%s</text>' % (cream, title))
+        # The shell, big, pointing right.
+        body += ['<g transform="translate(262 200) scale(5)">',
+                 '<path d="M3 6 H26 Q36 6 37 12 Q36 18 26 18 H3 Z" fill="%s" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>' % (colour, OUT),
+                 '<path d="M5 8 H25" stroke="%s" stroke-width="1" stroke-opacity="0.6"/>' % cream,
+                 '<rect x="3" y="6" width="5" height="12" fill="%s" stroke="%s" stroke-width="1.2"/>' % (KIT['gold'], OUT),
+                 '</g>']
+        # The stick: its ring, the knob, arrows for angle (up, down) and power (left, right).
+        cx, cy = 950, 330
+        body += ['<circle cx="%d" cy="%d" r="110" fill="%s" stroke="%s" stroke-width="%s"/>' % (cx, cy, KIT['steel'][2], OUT, OW),
+                 '<circle cx="%d" cy="%d" r="44" fill="%s" stroke="%s" stroke-width="%s"/>' % (cx + 30, cy - 20, KIT['danger'], OUT, OW)]
+        for d in ('M%d %d l-16 24 h32 Z' % (cx, cy - 100), 'M%d %d l-16 -24 h32 Z' % (cx, cy + 100),
+                  'M%d %d l24 -16 v32 Z' % (cx - 100, cy), 'M%d %d l-24 -16 v32 Z' % (cx + 100, cy)):
+            body.append('<path d="%s" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (d, cream, OUT))
+        for i, line in enumerate(('UP / DOWN: AIM', 'LEFT / RIGHT: POWER')):
+            body.append('<text x="%d" y="%d" font-family="DejaVu Sans" font-weight="bold" font-size="24" fill="%s" '
+                        'text-anchor="middle">%s</text>' % (cx, cy + 146 + i * 30, OUT, line))
+        body.append('<text x="%d" y="%d" font-family="DejaVu Sans" font-size="22" fill="%s" '
+                    'text-anchor="middle">Tap the red button to fire</text>' % (cx, cy + 206, OUT))
+        for i, line in enumerate(lines):
+            body.append('<text x="362" y="%d" font-family="DejaVu Sans" font-weight="bold" font-size="25" fill="%s" '
+                        'text-anchor="middle">%s</text>' % (380 + i * 42, OUT, line))
+        body += plate(440, 560, 400, 76, 'go_tone', corner=KIT['button_corner'])
+        body.append('<text x="640" y="610" font-family="DejaVu Sans" font-weight="bold" font-size="36" fill="%s" '
+                    'text-anchor="middle">Tap to continue</text>' % cream)
+        pics['help_screen%d' % kind] = svg(1280, 720, body, 'the first-use help of %s' % title.lower())
+    return pics
 
 def rank_heads():
     """Soldier heads for the enemies-left panel, one per rank, matching the field's uniforms:
@@ -555,7 +649,7 @@ def backdrop_pictures(names=None):
 
 WEST = ('bgdday', 'bgtunisia', 'bgegypt', 'bgardhennes', 'bgberlin')
 EAST = ('bgwolfenstein', 'bgmoscow', 'bgstalingrad', 'bgleningrad', 'bgkursk')
-ATLASES = {'Hud': hud_pictures, 'Garage': garage_pictures, 'Menu': menu_pictures, 'Selection': selection_pictures,
+ATLASES = {'Hud': hud_pictures, 'Help': help_pictures, 'Garage': garage_pictures, 'Menu': menu_pictures, 'Selection': selection_pictures,
            'BackdropsWest': lambda: backdrop_pictures(WEST), 'BackdropsEast': lambda: backdrop_pictures(EAST)}
 
 

@@ -6,6 +6,7 @@
 #include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
+#include "game/gamePlay/mvc/view/ui/panels/AmmoPanelView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/data/ScoreData.hpp"

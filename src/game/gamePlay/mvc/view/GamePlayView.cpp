@@ -3,6 +3,7 @@
 #include "game/Game.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
+#include "game/gamePlay/mvc/view/ui/HelpScreenView.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/events/MVCGpuEvent.hpp"
 #include "platform/core/Listen.hpp"
@@ -45,7 +46,7 @@ std::shared_ptr<GamePlayView> GamePlayView::make(const std::shared_ptr<GamePlayM
     view->trajectoryContainer->setName("trajectoryContainer");
     view->_hookUp = platform::listen<MVCGpuEvent>(*model, MVCGpuEvent::HOOK_UP, std::weak_ptr<GamePlayView>(view),
                                                   [](GamePlayView& self, MVCGpuEvent&) { self.hookUp(); });
-    view->helpScreen = layer("helpScreen");
+    view->helpScreen = HelpScreenView::make();
     return view;
 }
 

@@ -14,6 +14,7 @@ namespace game {
 class GamePlayElementsModel;
 class GamePlayModel;
 class GamePlayUIView;
+class HelpScreenView;
 
 // The mission's view: the fixed stack of battle layers every battle component draws into, and the
 // HUD root, made first so that the HUD's mission listeners come right after the controller's.
@@ -47,7 +48,7 @@ public:
     std::shared_ptr<platform::Sprite> collectionsContainer;
     std::shared_ptr<platform::Sprite> bushContainer;
     std::shared_ptr<platform::Sprite> trajectoryContainer;
-    std::shared_ptr<platform::Sprite> helpScreen;
+    std::shared_ptr<HelpScreenView> helpScreen;
 
 private:
     GamePlayView(std::shared_ptr<platform::EventDispatcher> model, platform::DisplayObjectContainer& root)

@@ -5,15 +5,19 @@
 #include "game/gamePlay/mvc/controller/ui/panels/ScorePanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/WindPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/ZombiesPanelController.hpp"
+#include "game/gamePlay/mvc/controller/ui/screens/NoAmmoScreenController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/AmmoPanelModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ExtraAmmoPanelModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/LevelPanelModels.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ScoreModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ZombiesPanelModel.hpp"
+#include "game/gamePlay/mvc/model/ui/screens/NoAmmoScreenModel.hpp"
+#include "game/gamePlay/mvc/view/ui/panels/AmmoPanelView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/LevelPanelViews.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/ScorePanelViews.hpp"
+#include "game/gamePlay/mvc/view/ui/screens/NoAmmoScreenView.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/utils/PauseUtil.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
@@ -52,9 +56,11 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
     zombiesPanelView = makeView<ZombiesPanelView>(zombiesPanelModel, zombiesPanelController);
 
     pauseScreenView = standIn("pauseScreenView");
-    noAmmoScreenView = standIn("noAmmoScreenView");
+    noAmmoScreenModel = std::make_shared<NoAmmoScreenModel>();
+    noAmmoScreenController = makeController<NoAmmoScreenController>(noAmmoScreenModel, mission);
+    noAmmoScreenView = makeView<NoAmmoScreenView>(noAmmoScreenModel, noAmmoScreenController);
     victoryScreenView = standIn("victoryScreenView");
-    for (auto* screen : {&pauseScreenView, &noAmmoScreenView, &victoryScreenView}) (*screen)->setVisible(false);
+    for (auto* screen : {&pauseScreenView, &victoryScreenView}) (*screen)->setVisible(false);
 
     xpPanelModel = makeScoreModel<XPPanelModel>(mission);
     xpPanelController = makeController<XPPanelController>(xpPanelModel);
@@ -71,7 +77,7 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
 
     ammoPanelModel = AmmoPanelModel::make(mission);
     ammoPanelController = AmmoPanelController::make(ammoPanelModel, mission);
-    ammoPanelView = standIn("ammoPanelView");
+    ammoPanelView = makeView<AmmoPanelView>(ammoPanelModel, ammoPanelController);
 
     backgroundNameModel = BackgroundNamePanelModel::make(mission);
     backgroundNameController = makeController<BackgroundNamePanelController>(backgroundNameModel);
@@ -152,11 +158,13 @@ void GamePlayUIView::showRestartNotice() {
 void GamePlayUIView::disable() {
     disableContainer->setTouchable(false);
     disableContainer->setAlpha(0);
+    if (ammoPanelView) ammoPanelView->onDisable();
 }
 
 void GamePlayUIView::enable() {
     disableContainer->setAlpha(1);
     disableContainer->setTouchable(true);
+    if (ammoPanelView) ammoPanelView->onEnable();
 }
 
 } // namespace game

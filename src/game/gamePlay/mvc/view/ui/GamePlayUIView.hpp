@@ -10,6 +10,7 @@ namespace game {
 
 class AmmoPanelController;
 class AmmoPanelModel;
+class AmmoPanelView;
 class BackgroundNamePanelController;
 class BackgroundNamePanelModel;
 class BackgroundNamePanelView;
@@ -17,6 +18,9 @@ class CollectionPanelView;
 class ExtraAmmoPanelModel;
 class GamePlayElementsModel;
 class GamePlayModel;
+class NoAmmoScreenController;
+class NoAmmoScreenModel;
+class NoAmmoScreenView;
 class ScorePanelController;
 class ScorePanelModel;
 class ScorePanelView;
@@ -52,10 +56,10 @@ public:
     std::shared_ptr<ScorePanelView> scorePanelView;
     std::shared_ptr<ZombiesPanelModel> zombiesPanelModel;
     std::shared_ptr<AmmoPanelModel> ammoPanelModel;
-    std::shared_ptr<platform::Sprite> ammoPanelView;
+    std::shared_ptr<AmmoPanelView> ammoPanelView;
     std::shared_ptr<AmmoPanelController> ammoPanelController;
     std::shared_ptr<platform::Sprite> pauseScreenView;
-    std::shared_ptr<platform::Sprite> noAmmoScreenView;
+    std::shared_ptr<NoAmmoScreenView> noAmmoScreenView;
     std::shared_ptr<platform::Sprite> victoryScreenView;
     std::shared_ptr<XPPanelModel> xpPanelModel;
     std::shared_ptr<WindPanelController> windPanelController;
@@ -90,6 +94,8 @@ public:
     std::shared_ptr<BackgroundNamePanelModel> backgroundNameModel;
     std::shared_ptr<platform::Sprite> newXPLevelView;
     std::shared_ptr<CollectionPanelView> collectionPanelView;
+    std::shared_ptr<NoAmmoScreenModel> noAmmoScreenModel;
+    std::shared_ptr<NoAmmoScreenController> noAmmoScreenController;
 
 private:
     GamePlayUIView() = default;

@@ -5,10 +5,11 @@
 #include "game/gamePlay/events/GamePlayUIEvent.hpp"
 #include "game/gamePlay/mvc/controller/GamePlayController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
+#include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 #include "game/mvc/data/ScoreData.hpp"
-#include "game/mvc/events/MVCEvent.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
 #include "platform/core/Listen.hpp"
+#include "platform/core/Log.hpp"
 
 namespace game {
 
@@ -24,36 +25,50 @@ std::shared_ptr<AmmoPanelModel> AmmoPanelModel::make(GamePlayModel& mission) {
     return model;
 }
 
+std::string AmmoPanelModel::countsText(const std::array<std::int32_t, 4>& counts) {
+    std::string text = "counts";
+    for (auto n : counts) text += " " + std::to_string(n);
+    return text;
+}
+
 void AmmoPanelModel::count(const vo::LevelVO* level) {
     ammoPoints = 0;
     outOfAmmo = false;
     _ammoArr->fill(0);
     if (level) {
-        for (const vo::AmmoVO& ammo : level->ammo) {
-            if (ammo.id >= 0 && ammo.id < 4) (*_ammoArr)[std::size_t(ammo.id)] = ammo.shots;
-            ammoPoints += ScoreData::LEFT_AMMO_POINTS * ammo.shots;
+        for (std::size_t i = 0; i < level->ammo.size(); ++i) {
+            if (i >= _ammoArr->size()) {
+                platform::Log::warn("AmmoPanelModel: level " + level->levelName + " grants " +
+                                    std::to_string(level->ammo.size()) + " shell kinds; the entries after the fourth are left out");
+                break;
+            }
+            // The parser numbers every grant by its position; the position is the kind.
+            const std::int32_t shots = std::max<std::int32_t>(0, level->ammo[i].shots);
+            (*_ammoArr)[i] = shots;
+            ammoPoints += ScoreData::LEFT_AMMO_POINTS * shots;
         }
     }
+    platform::Log::info("AmmoPanelModel: " + countsText(*_ammoArr) + ", ammoPoints " + std::to_string(std::int64_t(ammoPoints)));
     announce();
 }
 
-void AmmoPanelModel::announce() {
-    MVCEvent update(MVCEvent::UPDATE, _ammoArr);
-    dispatchEvent(update);
-}
+void AmmoPanelModel::announce() { onUpdate(_ammoArr); }
 
 int AmmoPanelModel::getSupplyAmmoNum() const {
-    const vo::LevelVO* level = _level.get();
+    const vo::LevelVO* level = nullptr;
+    if (auto* root = GpuGamePlay::current(); root && root->levelsModel) level = root->levelsModel->currentLevelVO();
+    if (!level) level = _level.get();
     if (!level) return 0;
-    for (std::size_t i = 0; i < level->ammo.size(); ++i)
+    for (std::size_t i = 0; i < level->ammo.size() && i < 4; ++i)
         if (level->ammo[i].supply == 1) return int(i);
     return 0;
 }
 
 void AmmoPanelModel::addBasicAmmo() {
     const int kind = getSupplyAmmoNum();
-    if (kind >= 0 && kind < 4) ++(*_ammoArr)[std::size_t(kind)];
+    ++(*_ammoArr)[std::size_t(kind)];
     outOfAmmo = false;
+    platform::Log::info("AmmoPanelModel: supply shot for kind " + std::to_string(kind) + ", " + countsText(*_ammoArr));
     announce();
     _mission.resumeGamePlay();
     if (auto* root = GpuGamePlay::current(); root && root->gamePlayController) root->gamePlayController->loadAmmo();
@@ -61,8 +76,6 @@ void AmmoPanelModel::addBasicAmmo() {
 
 void AmmoPanelModel::ammoChange(int kind) {
     SoundsPlayer::playChangeWeapon();
-    SoundsPlayer::cutAtomAlarm();
-    if (kind == 2) SoundsPlayer::playAtomAlarm();
     GamePlayUIEvent event(GamePlayUIEvent::AMMO_CHANGE, std::int32_t(kind));
     dispatchEvent(event);
 }

@@ -1,0 +1,14 @@
+# The shells on the HUD: the ammunition panel's view, the out-of-ammunition screen and the mission
+# screens' shared ways out, the first-use shell help on the battle root, the sidebar, the tutorial
+# panel and the pre-tutorial picture.
+
+brum_game_sources(
+  src/game/gamePlay/mvc/view/ui/panels/AmmoPanelView.cpp
+  src/game/gamePlay/mvc/view/ui/HelpScreenView.cpp
+  src/game/gamePlay/mvc/controller/ui/screens/BaseScreenController.cpp
+  src/game/gamePlay/mvc/controller/ui/screens/NoAmmoScreenController.cpp
+  src/game/gamePlay/mvc/view/ui/screens/NoAmmoScreenView.cpp
+)
+
+brum_test_sources(
+)
