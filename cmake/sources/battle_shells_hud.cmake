@@ -11,4 +11,9 @@ brum_game_sources(
 )
 
 brum_test_sources(
+  tests/game/gamePlay/mvc/ShellsHudTest.cpp
 )
+
+# The shells' scripted headless path: the counts and the help of three levels, and a level played
+# out of ammunition to the wait button.
+brum_check(no_ammo_check COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/no-ammo-check $<TARGET_FILE:brumvale>)
