@@ -209,6 +209,24 @@ def shells_hud_pictures():
     pics.update(button_faces('HudNoAmmoWait', 190, 56, 'olive', 'the wait button'))
     pics.update(button_faces('HudNoAmmoBuy', 190, 56, 'steel', 'the buy button'))
     pics['HudNoAmmoHint'] = svg(220, 60, plate(0, 0, 220, 56, 'olive', corner=10), 'the hint over the wait button')
+    # The zoom button of the sidebar: a magnifier with a plus.
+    pics.update(button_faces('HudZoomButton', 56, 56, 'steel', 'the zoom button',
+                             lambda dy: cream_path('M%s %s L%s %s' % (f(33), f(33 + dy), f(44), f(44 + dy)), 0, 6) +
+                             ['<circle cx="25" cy="%s" r="12" fill="none" stroke="%s" stroke-width="7"/>' % (f(24 + dy), OUT),
+                              '<circle cx="25" cy="%s" r="12" fill="none" stroke="%s" stroke-width="4"/>' % (f(24 + dy), cream)] +
+                             cream_path('M19 %s H31 M25 %s V%s' % (f(24 + dy), f(18 + dy), f(30 + dy)), 0, 3)))
+    # The tutorial panel, one plate per faction, and its close button.
+    for frame, tone in enumerate(('olive', 'steel', 'khaki')):
+        w, h = 520, 300
+        body = plate(0, 0, w, h - sd, tone)
+        body += well(20, 190, w - 40, 86, 8)
+        pics['HudTutorialPlate_%02d' % frame] = svg(w, h, body, 'the tutorial panel of faction %d' % (frame + 1))
+    pics.update(button_faces('HudTutorialClose', 48, 44, 'danger_tone', 'the tutorial panel\'s close button',
+                             lambda dy: cream_path('M16 %s L32 %s M32 %s L16 %s' % (f(12 + dy), f(28 + dy), f(12 + dy), f(28 + dy)), 0, 4)))
+    # The pre-tutorial picture, drawn on the 760 x 590 stage and stretched over it.
+    body = ['<rect width="760" height="590" fill="%s" fill-opacity="0.85"/>' % OUT]
+    body += plate(130, 170, 500, 250, 'khaki')
+    pics['HudPretutorial'] = svg(760, 590, body, 'the pre-tutorial picture')
     return pics
 
 

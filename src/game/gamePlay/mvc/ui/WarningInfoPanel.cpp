@@ -17,13 +17,13 @@ std::shared_ptr<WarningInfoPanel> WarningInfoPanel::make(std::function<void()> o
 void WarningInfoPanel::build(std::function<void()> onClose) {
     _onClose = std::move(onClose);
     const auto& library = platform::ClipLibrary::shared();
-    _background = library->create("WarningInfoBackground");
+    _background = library->create("WarningScreenBG");
     if (_background) {
         _background->setWidth(float(GameplayVals::STAGE_WIDTH));
         _background->setHeight(float(GameplayVals::STAGE_HEIGHT));
         addChild(_background);
     }
-    _body = library->create("WarningInfoBody");
+    _body = library->create("WarningPanelAsset");
     if (_body) {
         const float w = _body->width(), h = _body->height();
         _body->setX(float(GameplayVals::STAGE_WIDTH / 2 - w / 2 + 40));
@@ -31,6 +31,16 @@ void WarningInfoPanel::build(std::function<void()> onClose) {
         _body->setScale(float(GameplayVals::PLAY_PANEL_SCALE));
         addChild(_body);
         if (auto txt = _body->getDescendant<platform::TextField>("TXT")) txt->setWordWrap(true);
+        // The close button takes the marker's place, centred on it.
+        if (auto marker = _body->getChildByName("closeBtn")) {
+            if (auto button = library->create("CloseBtn")) {
+                button->setName("closeBtn");
+                button->setX(marker->x() - button->width() / 2);
+                button->setY(marker->y() - button->height() / 2);
+                _body->removeChild(marker);
+                _body->addChild(button);
+            }
+        }
         std::weak_ptr<WarningInfoPanel> weak = std::static_pointer_cast<WarningInfoPanel>(shared_from_this());
         UIMaker::makeThreeStateButtonOfMC(closeButton(), [weak](platform::Event&) {
             if (auto panel = weak.lock()) panel->close();

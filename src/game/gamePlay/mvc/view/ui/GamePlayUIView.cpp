@@ -3,6 +3,8 @@
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/ScorePanelController.hpp"
+#include "game/gamePlay/mvc/controller/ui/panels/SidebarController.hpp"
+#include "game/gamePlay/mvc/controller/ui/panels/TutorialPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/WindPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/ZombiesPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/screens/NoAmmoScreenController.hpp"
@@ -11,12 +13,17 @@
 #include "game/gamePlay/mvc/model/ui/panels/ExtraAmmoPanelModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/LevelPanelModels.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ScoreModel.hpp"
+#include "game/gamePlay/mvc/model/ui/panels/SidebarModel.hpp"
+#include "game/gamePlay/mvc/model/ui/panels/TutorialPanelModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ZombiesPanelModel.hpp"
 #include "game/gamePlay/mvc/model/ui/screens/NoAmmoScreenModel.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/AmmoPanelView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/LevelPanelViews.hpp"
+#include "game/gamePlay/mvc/view/ui/PretutorialView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/ScorePanelViews.hpp"
+#include "game/gamePlay/mvc/view/ui/panels/SidebarView.hpp"
+#include "game/gamePlay/mvc/view/ui/panels/TutorialPanelView.hpp"
 #include "game/gamePlay/mvc/view/ui/screens/NoAmmoScreenView.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/utils/PauseUtil.hpp"
@@ -70,7 +77,9 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
     windPanelController = makeController<WindPanelController>(windPanelModel);
     windPanelView = makeView<WindPanelView>(windPanelModel, windPanelController);
 
-    sidebarView = standIn("sidebarView");
+    sidebarModel = std::make_shared<SidebarModel>();
+    sidebarController = makeController<SidebarController>(sidebarModel, mission);
+    sidebarView = makeView<SidebarView>(sidebarModel, sidebarController);
 
     extraAmmoModel = ExtraAmmoPanelModel::make(mission);
     extraAmmoView = standIn("extraAmmoView");
@@ -78,6 +87,10 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
     ammoPanelModel = AmmoPanelModel::make(mission);
     ammoPanelController = AmmoPanelController::make(ammoPanelModel, mission);
     ammoPanelView = makeView<AmmoPanelView>(ammoPanelModel, ammoPanelController);
+
+    tutorialModel = std::make_shared<TutorialPanelModel>();
+    tutorialController = makeController<TutorialPanelController>(tutorialModel);
+    tutorialView = makeView<TutorialPanelView>(tutorialModel, tutorialController);
 
     backgroundNameModel = BackgroundNamePanelModel::make(mission);
     backgroundNameController = makeController<BackgroundNamePanelController>(backgroundNameModel);
@@ -87,6 +100,7 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
     newXPLevelView->setVisible(false);
 
     collectionPanelView = CollectionPanelView::make();
+    pretutorial = PretutorialView::make();
 
     // 2, 3. The pause button and the restart notice.
     preparePauseButton();

@@ -21,9 +21,16 @@ class GamePlayModel;
 class NoAmmoScreenController;
 class NoAmmoScreenModel;
 class NoAmmoScreenView;
+class PretutorialView;
 class ScorePanelController;
 class ScorePanelModel;
 class ScorePanelView;
+class SidebarController;
+class SidebarModel;
+class SidebarView;
+class TutorialPanelController;
+class TutorialPanelModel;
+class TutorialPanelView;
 class WindPanelController;
 class WindPanelModel;
 class WindPanelView;
@@ -89,13 +96,20 @@ public:
     std::shared_ptr<XPPanelView> xpPanelView;
     std::shared_ptr<WindPanelModel> windPanelModel;
     std::shared_ptr<WindPanelView> windPanelView;
-    std::shared_ptr<platform::Sprite> sidebarView;
+    std::shared_ptr<SidebarView> sidebarView;
     std::shared_ptr<platform::Sprite> extraAmmoView;
     std::shared_ptr<BackgroundNamePanelModel> backgroundNameModel;
     std::shared_ptr<platform::Sprite> newXPLevelView;
     std::shared_ptr<CollectionPanelView> collectionPanelView;
     std::shared_ptr<NoAmmoScreenModel> noAmmoScreenModel;
     std::shared_ptr<NoAmmoScreenController> noAmmoScreenController;
+    std::shared_ptr<SidebarModel> sidebarModel;
+    std::shared_ptr<SidebarController> sidebarController;
+    std::shared_ptr<TutorialPanelModel> tutorialModel;
+    std::shared_ptr<TutorialPanelController> tutorialController;
+    std::shared_ptr<TutorialPanelView> tutorialView;
+    // Put on top of the HUD only while it is open.
+    std::shared_ptr<PretutorialView> pretutorial;
 
 private:
     GamePlayUIView() = default;

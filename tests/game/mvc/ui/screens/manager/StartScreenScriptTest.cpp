@@ -56,7 +56,7 @@ TEST(StartScreenScript, TheStartScreenIsReadAndTappedByName) {
 TEST(StartScreenScript, TheWarningIsClosedByItsButtonsName) {
     StartupRig::Options options;
     options.settingsJson = R"({"renderer": {"driverInfo": "Software Rasterizer"}})";
-    options.script = "400 tapname WarningInfoBody/closeBtn\n"
+    options.script = "400 tapname WarningPanelAsset/closeBtn\n"
                      "420 texts QuillmarkMenuPost/nickname\n";
     StartupRig rig("warning-script", options);
     rig.runTo(399);

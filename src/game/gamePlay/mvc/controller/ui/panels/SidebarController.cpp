@@ -1,0 +1,32 @@
+#include "game/gamePlay/mvc/controller/ui/panels/SidebarController.hpp"
+
+#include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/events/GamePlayEvent.hpp"
+#include "game/gamePlay/mvc/controller/GamePlayController.hpp"
+#include "game/gamePlay/mvc/model/GamePlayModel.hpp"
+#include "game/gamePlay/mvc/view/ui/panels/SidebarView.hpp"
+#include "game/gamePlay/utils/Zoomer.hpp"
+#include "game/mvc/utils/UIMaker.hpp"
+#include "platform/clips/EditorClip.hpp"
+#include "platform/core/Listen.hpp"
+
+namespace game {
+
+void SidebarController::init() {
+    AbstractController::init();
+    _start = platform::listen<GamePlayEvent>(_mission, GamePlayEvent::GAME_PLAY_START, weakSelf<SidebarController>(),
+                                             [](SidebarController& self, GamePlayEvent&) { self.prepare(); });
+}
+
+void SidebarController::prepare() {
+    // Once for the run.
+    _start.reset();
+    _view = std::dynamic_pointer_cast<SidebarView>(getView());
+    if (!_view || !_view->body) return;
+    UIMaker::makeThreeStateButtonOfMC(_view->body, [](platform::Event&) {
+        auto* root = GpuGamePlay::current();
+        if (root && root->gamePlayController && root->gamePlayController->zoomer) root->gamePlayController->zoomer->zoomPlus();
+    });
+}
+
+} // namespace game
