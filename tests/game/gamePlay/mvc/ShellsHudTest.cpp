@@ -11,6 +11,7 @@
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
 #include "game/gamePlay/mvc/view/ui/screens/NoAmmoScreenView.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/sound/RecordingMixer.hpp"
 #include "platform/sound/WavFile.hpp"
@@ -204,4 +205,16 @@ TEST(ShellsHud, TheOutOfAmmunitionScreenHasOneDimAndYieldsToTheVictory) {
     screen.displayView();
     b.sim.runFrames(6);
     EXPECT_FALSE(hud.noAmmoScreenView->visible()) << "a visible victory keeps it shut";
+}
+
+TEST(ShellsHud, GrantsPastTheFourthKindAreLeftOutWithAWarningNamingTheLevel) {
+    platform::Log::Capture log;
+    ShellsBattle b;
+    ASSERT_TRUE(b.start(grant({1, 2, 0, 1, 5, 7})));
+    EXPECT_EQ(*b.panel().dataArr, (std::array<std::int32_t, 4>{1, 2, 0, 1}));
+    EXPECT_EQ(b.hud().ammoPanelModel->ammoPoints, 4 * 5000);
+    bool warned = false;
+    for (const auto& line : log.lines())
+        warned = warned || (line.find("AmmoPanelModel: level F9M9L9 grants 6 shell kinds") != std::string::npos);
+    EXPECT_TRUE(warned);
 }
