@@ -230,9 +230,10 @@ def shells_hud_pictures():
     return pics
 
 
-def help_pictures():
+def help_pictures(keep=(0, 1, 2, 3)):
     """The first-use help of the four shells, 1280 x 720 each: the shell, how the stick aims, what
-    the shell does, and "Tap to continue"."""
+    the shell does, and "Tap to continue". `keep` takes only those kinds (two fit one full-size
+    page)."""
     cream = KIT['cream']
     kinds = (
         ('PIERCING SHELL', '#8d6a3a', ('A fast, hard slug', 'with a small blast: it punches', 'through planks and soldiers.')),
@@ -242,6 +243,8 @@ def help_pictures():
     )
     pics = {}
     for kind, (title, colour, lines) in enumerate(kinds):
+        if kind not in keep:
+            continue
         body = ['<rect width="1280" height="720" fill="%s" fill-opacity="0.92"/>' % OUT]
         body += plate(80, 50, 1120, 620, 'khaki')
         body += plate(340, 76, 600, 84, 'olive', corner=10)
@@ -667,7 +670,7 @@ def backdrop_pictures(names=None):
 
 WEST = ('bgdday', 'bgtunisia', 'bgegypt', 'bgardhennes', 'bgberlin')
 EAST = ('bgwolfenstein', 'bgmoscow', 'bgstalingrad', 'bgleningrad', 'bgkursk')
-ATLASES = {'Hud': hud_pictures, 'Help': help_pictures, 'Garage': garage_pictures, 'Menu': menu_pictures, 'Selection': selection_pictures,
+ATLASES = {'Hud': hud_pictures, 'HelpA': lambda: help_pictures((0, 1)), 'HelpB': lambda: help_pictures((2, 3)), 'Garage': garage_pictures, 'Menu': menu_pictures, 'Selection': selection_pictures,
            'BackdropsWest': lambda: backdrop_pictures(WEST), 'BackdropsEast': lambda: backdrop_pictures(EAST)}
 
 

@@ -35,8 +35,8 @@ TEST(SceneryOnScreen, ALevelsSkyAndStrataOnScreen) {
     auto& battle = *game::Game::instance().gpuGamePlay;
     const vo::LevelVO& level = *battle.gamePlayModel->currentLevelVO();
     const auto sky = game::WorldCommonElemsData::getSkyColors()[level.timeOfDay];
-    // The top row, above the clouds, between the HUD's panels.
-    for (int x : {560, 700, 900}) EXPECT_EQ(screen(x, 12), sky) << "x " << x;
+    // The top row, above the clouds, between the HUD's panels (enemies left, shells, XP).
+    for (int x : {560, 800, 900}) EXPECT_EQ(screen(x, 12), sky) << "x " << x;
     // 10 and 100 battlefield pixels under the flat surface beside the bunker's left edge.
     const auto colours = game::WorldCommonElemsData::getGroundColors()[size_t(level.location)];
     const auto& ground = *battle.foregroundController;
