@@ -2,6 +2,7 @@
 
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
+#include "game/gamePlay/mvc/controller/ui/panels/ExtraAmmoPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/ScorePanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/WindPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/ZombiesPanelController.hpp"
@@ -11,6 +12,7 @@
 #include "game/gamePlay/mvc/model/ui/panels/LevelPanelModels.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ScoreModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ZombiesPanelModel.hpp"
+#include "game/gamePlay/mvc/view/ui/panels/ExtraAmmoPanelView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/LevelPanelViews.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/ScorePanelViews.hpp"
@@ -67,7 +69,9 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
     sidebarView = standIn("sidebarView");
 
     extraAmmoModel = ExtraAmmoPanelModel::make(mission);
-    extraAmmoView = standIn("extraAmmoView");
+    extraAmmoController = makeController<ExtraAmmoPanelController>(
+        extraAmmoModel, mission, std::static_pointer_cast<GamePlayUIView>(shared_from_this()));
+    extraAmmoView = makeView<ExtraAmmoPanelView>(extraAmmoModel, extraAmmoController);
 
     ammoPanelModel = AmmoPanelModel::make(mission);
     ammoPanelController = AmmoPanelController::make(ammoPanelModel, mission);
