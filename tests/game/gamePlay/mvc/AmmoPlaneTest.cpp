@@ -190,3 +190,57 @@ TEST(AmmoPlane, RestartOrExitMidDropAddsNothing) {
         if (!c.exit) EXPECT_NEAR(b.hud().alpha(), 1, 1e-6);
     }
 }
+
+namespace {
+
+std::uint64_t frameOf(const std::string& line) {
+    return std::stoull(line.substr(line.find("\"frame\":") + 8));
+}
+
+} // namespace
+
+// `battle_sim --supply F` on shipped levels: "ammoSupply" 180 frames after F, the box let go above
+// the tank (facing right) and landed 120 frames later at full size, or 180 frames later at 0.7
+// (facing left), "extraAmmoLoaded" as it lands, the supply kind's count one up 18 frames later.
+TEST(AmmoPlane, BattleSimLogsTheDrop) {
+    struct Case {
+        const char* level;
+        std::uint64_t fall;
+        const char* scale;
+        const char* countsBefore;
+        const char* countsAfter;
+    };
+    for (const Case& c : {Case{"F1M1L2", 120, "\"scale\":1}", "[3,0,0,0]", "[4,0,0,0]"},
+                          Case{"F1M3L5", 180, "\"scale\":0.69999", "[0,1,0,2]", "[0,1,0,3]"}}) {
+        SCOPED_TRACE(c.level);
+        Battle b;
+        std::string error;
+        ASSERT_TRUE(b.sim.loadLevels(std::string(BRUM_ASSETS_OUT) + "/gpu/xml/data.xml", &error)) << error;
+        ASSERT_TRUE(b.sim.start(c.level, &error)) << error;
+        b.sim.scheduleSupply(400);
+        b.sim.runFrames(1000);
+        const auto supply = b.linesOf("ammoSupply");
+        const auto released = b.linesOf("boxReleased");
+        const auto landed = b.linesOf("boxLanded");
+        const auto loaded = b.linesOf("extraAmmoLoaded");
+        const auto ammo = b.linesOf("ammo");
+        ASSERT_EQ(supply.size(), 1u);
+        ASSERT_EQ(released.size(), 1u);
+        ASSERT_EQ(landed.size(), 1u);
+        ASSERT_EQ(loaded.size(), 1u);
+        ASSERT_EQ(ammo.size(), 2u);
+        EXPECT_EQ(frameOf(supply[0]), 580u);
+        EXPECT_EQ(frameOf(landed[0]) - frameOf(released[0]), c.fall);
+        EXPECT_NE(landed[0].find(c.scale), std::string::npos) << landed[0];
+        EXPECT_EQ(frameOf(loaded[0]), frameOf(landed[0]));
+        EXPECT_NE(ammo[0].find(c.countsBefore), std::string::npos) << ammo[0];
+        EXPECT_NE(ammo[1].find(c.countsAfter), std::string::npos) << ammo[1];
+        EXPECT_EQ(frameOf(ammo[1]) - frameOf(landed[0]), 18u);
+        auto& hud = *b.sim.battle().gamePlayView->gamePlayUIView;
+        EXPECT_FLOAT_EQ(hud.alpha(), 1);
+        if (std::string(c.level) == "F1M1L2") {
+            const float tankX = b.model().playerModel->body()->x();
+            EXPECT_NE(released[0].find("\"x\":" + std::to_string(int(tankX))), std::string::npos) << released[0];
+        }
+    }
+}
