@@ -10,6 +10,7 @@ brum_game_sources(
 brum_test_sources(
   tests/game/gamePlay/mvc/AmmoPlaneTest.cpp
   tests/game/gamePlay/mvc/ExtraAmmoPanelTest.cpp
+  tests/game/gamePlay/mvc/SupplyScreensTest.cpp
 )
 
 # The plane, the crate, the parachute, the star burst and the countdown's plates come from

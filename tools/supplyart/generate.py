@@ -5,9 +5,10 @@ collection, and the plates of the supply countdown, all in the atlas Supply.
     python3 tools/supplyart/generate.py [--root REPO] [--check]
 
 Writes assets/art/Supply/
-  SupplyPlane_NN.svg     640 x 240  4 frames: an olive twin-engine cargo plane seen from its right
+  SupplyPlane_NN.svg     500 x 188  4 frames: an olive twin-engine cargo plane seen from its right
                                     side, nose to the left; the propeller blades turn from frame to
-                                    frame. Registered at its top-left corner.
+                                    frame. Registered at its top-left corner; 500 wide, so that it
+                                    ends its crossing just out of the field.
   SupplyBox_NN.svg       110 x 90   4 frames: the crate marked with each shell kind in kind order
                                     (piercing, explosive, nuke, bouncer); also the HUD's box icon
                                     (110 wide, so 44 at the icon's 0.4)
@@ -135,7 +136,10 @@ def plane(frame):
     b.append(path('M182 150 Q182 134 206 134 H286 Q304 140 304 152 Q304 164 286 170 H206 Q182 170 182 150 Z', fill))
     b.append(path('M196 142 H284', 'none', light, 3, ' stroke-linecap="round"'))
     b += propeller(178, 152, frame)
-    return svg(640, 240, b, 'the supply plane, nose left, propeller frame %d of 4' % (frame + 1))
+    # Drawn on a 640 x 240 grid and shown at 500 x 187.5: after its crossing the plane ends just out
+    # of the field (x -500).
+    return svg(500, 187.5, ['<g transform="scale(0.78125)">'] + b + ['</g>'],
+               'the supply plane, nose left, propeller frame %d of 4' % (frame + 1))
 
 
 # ---- the crate, its parachute, the burst ----------------------------------------------------------
