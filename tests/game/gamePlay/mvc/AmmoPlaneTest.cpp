@@ -129,7 +129,9 @@ TEST(AmmoPlane, DropInBothDirections) {
         ASSERT_TRUE(b.at.count("boxReleased"));
         ASSERT_TRUE(b.at.count("boxLanded"));
         ASSERT_TRUE(b.at.count("collected"));
-        if (c.direction == 0) EXPECT_FLOAT_EQ(b.boxAt["boxReleased"].first, float(c.tankX));
+        if (c.direction == 0) {
+            EXPECT_FLOAT_EQ(b.boxAt["boxReleased"].first, float(c.tankX));
+        }
         EXPECT_EQ(b.at["boxLanded"] - b.at["boxReleased"], std::uint64_t(c.fallFrames));
         EXPECT_FLOAT_EQ(b.scaleAt["boxLanded"], c.landedScale);
         EXPECT_FLOAT_EQ(b.boxAt["boxLanded"].second, b.controller().tankPoint().y);
@@ -187,7 +189,9 @@ TEST(AmmoPlane, RestartOrExitMidDropAddsNothing) {
         EXPECT_EQ(resumes, 0);
         EXPECT_EQ(b.counts()[0], 1);  // the grant, no more
         EXPECT_FALSE(b.controller().ammoBoxAsset && b.controller().ammoBoxAsset->visible());
-        if (!c.exit) EXPECT_NEAR(b.hud().alpha(), 1, 1e-6);
+        if (!c.exit) {
+            EXPECT_NEAR(b.hud().alpha(), 1, 1e-6);
+        }
     }
 }
 
