@@ -192,3 +192,14 @@ TEST(ExtraAmmoPanel, SecondCountdownOpensAgain) {
     EXPECT_TRUE(b.open());
     EXPECT_EQ(b.lines("ExtraAmmoPanel: T-05"), 3);  // two starts and the rewrite after the first drop
 }
+
+// The hint (never asked for by this game's record, which says it has been seen) shows for 4 s.
+TEST(ExtraAmmoPanel, HintShowsForFourSeconds) {
+    CountdownBattle b;
+    b.panel().enableTutorial();
+    EXPECT_TRUE(b.panel().tutorialShown());
+    b.frames(119);
+    EXPECT_TRUE(b.panel().tutorialShown());
+    b.frames(2);
+    EXPECT_FALSE(b.panel().tutorialShown());
+}
