@@ -38,6 +38,11 @@
 #include "platform/display/Texture.hpp"
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
+#include "game/gamePlay/events/GamePlayUIEvent.hpp"
+#include "game/gamePlay/mvc/model/ui/panels/AmmoPanelModel.hpp"
+#include "game/gamePlay/mvc/model/ui/panels/ExtraAmmoPanelModel.hpp"
+#include "game/gamePlay/mvc/plane/AmmoPlaneController.hpp"
+#include "game/gamePlay/mvc/plane/AmmoPlaneView.hpp"
 
 #include <pugixml.hpp>
 
@@ -92,6 +97,9 @@ std::string usage() {
            "                 2 nuke, 3 bouncer) with the barrel at A degrees (-50 to 25, negative raises it)\n"
            "                 and power P (10.5 to 35) through the tank; repeatable, one shot a turn\n"
            "  --press F      a press anywhere at frame F (splits an explosive shell); repeatable\n"
+           "  --supply F     at frame F start the supply countdown, as the out-of-ammunition screen's wait does;\n"
+           "                 logs \"ammoSupply\", the box's release and landing, \"extraAmmoLoaded\" and the\n"
+           "                 shells panel's counts (\"ammo\") whenever they change\n"
            "  --help         this text\n"
            "Writes one JSON object per line: the mission's events, the tank's turns, its shells (barrel angle,\n"
            "launch angle, power and start point), element damage and destruction,\n"
@@ -151,6 +159,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             std::uint64_t f = 0;
             if (!value(v) || !parseUnsigned(v, f)) return fail("--press needs a frame number, not '" + v + "'");
             o.presses.push_back(f);
+        } else if (a == "--supply") {
+            std::uint64_t f = 0;
+            if (!value(v) || !parseUnsigned(v, f)) return fail("--supply needs a frame number, not '" + v + "'");
+            o.supply = f;
         } else
             return fail("unknown option '" + a + "' (see --help)");
     }
@@ -169,6 +181,7 @@ BattleSim::~BattleSim() {
     game::Bullet::observer = nullptr;
     game::GamePlayModel::observer = nullptr;
     game::TankController::observer = nullptr;
+    game::AmmoPlaneController::observer = nullptr;
     _listeners.reset();
     _battle.reset();
 }
@@ -381,6 +394,31 @@ void BattleSim::press() {
     if (_battle->shotControl) _battle->shotControl->press();
 }
 
+void BattleSim::scheduleSupply(std::uint64_t frame) {
+    _supplyFrame = frame;
+    auto* hud = _battle->gamePlayView ? _battle->gamePlayView->gamePlayUIView.get() : nullptr;
+    if (!hud || !hud->extraAmmoModel) return;
+    _listeners->subscriptions.push_back(hud->extraAmmoModel->addEventListener(
+        game::GamePlayUIEvent::AMMO_SUPPLY, [this](platform::Event&) { log("ammoSupply"); }));
+    _listeners->handlers[game::GamePlayEvent::EXTRA_AMMO_LOADED] = [this](const platform::Event&) { log("extraAmmoLoaded"); };
+    game::AmmoPlaneController::observer = [this](const std::string& what, const game::AmmoPlaneController&) {
+        const auto& box = _battle->planeView->ammoBox;
+        if (what == "boxReleased") log(what, "\"x\":" + num(box->x()) + ",\"y\":" + num(box->y()));
+        else if (what == "boxLanded") log(what, "\"scale\":" + num(box->scaleX()));
+    };
+    watchAmmo();
+}
+
+void BattleSim::watchAmmo() {
+    auto* hud = _battle->gamePlayView ? _battle->gamePlayView->gamePlayUIView.get() : nullptr;
+    if (!_supplyFrame || !hud || !hud->ammoPanelModel) return;
+    const auto counts = *hud->ammoPanelModel->ammoArr();
+    if (_loggedCounts && *_loggedCounts == counts) return;
+    _loggedCounts = counts;
+    log("ammo", "\"counts\":[" + std::to_string(counts[0]) + "," + std::to_string(counts[1]) + "," +
+                    std::to_string(counts[2]) + "," + std::to_string(counts[3]) + "]");
+}
+
 void BattleSim::runFrames(std::uint64_t frames) {
     auto& loop = platform::FrameLoop::instance();
     for (std::uint64_t i = 0; i < frames; ++i) {
@@ -391,7 +429,13 @@ void BattleSim::runFrames(std::uint64_t frames) {
         for (std::uint64_t at : _presses)
             if (at == _frame) press();
         loop.step();
+        // At the end of the frame, so that "ammoSupply" comes 180 frames later.
+        if (_supplyFrame && *_supplyFrame == _frame) {
+            if (auto* hud = _battle->gamePlayView ? _battle->gamePlayView->gamePlayUIView.get() : nullptr)
+                hud->extraAmmoModel->start();
+        }
         watchElements();
+        watchAmmo();
     }
 }
 

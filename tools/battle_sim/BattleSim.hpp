@@ -4,6 +4,8 @@
 
 #include <box2d/box2d.h>
 
+#include <array>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,6 +42,8 @@ struct Options {
     bool help = false;
     std::vector<Shot> shots;
     std::vector<std::uint64_t> presses;
+    // The frame at which the supply countdown starts, as the out-of-ammunition screen's wait does.
+    std::optional<std::uint64_t> supply;
 };
 
 // Parses the command line; nullopt and a one-line message on a bad option.
@@ -79,6 +83,9 @@ public:
 
     // A press anywhere, as a tap splits an explosive shell in flight.
     void press();
+    // The supply countdown starts at that frame; from then on the drop's stages and every change
+    // of the shells panel's counts are logged.
+    void scheduleSupply(std::uint64_t frame);
 
     std::uint64_t frame() const { return _frame; }
     // What the running level has seen so far: soldiers built, soldiers killed, shots that came to
@@ -124,6 +131,9 @@ private:
     bool _turnOpen = false;
     std::uint64_t _entryFrame = 0;
     std::vector<std::uint64_t> _presses;
+    std::optional<std::uint64_t> _supplyFrame;
+    std::optional<std::array<std::int32_t, 4>> _loggedCounts;
+    void watchAmmo();
     Tally _tally;
     struct Listeners;
     std::unique_ptr<Listeners> _listeners;

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     sim.schedule(options->shots, options->presses);
+    if (options->supply) sim.scheduleSupply(*options->supply);
     sim.runFrames(options->frames);
     for (const std::string& line : sim.lines()) std::cout << line << "\n";
     if (!options->screenshot.empty() && !sim.writeScreenshot(options->screenshot, &error)) {

@@ -18,6 +18,9 @@
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/GameplayCollectionsModel.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
+#include "game/gamePlay/mvc/plane/AmmoPlaneController.hpp"
+#include "game/gamePlay/mvc/plane/AmmoPlaneModel.hpp"
+#include "game/gamePlay/mvc/plane/AmmoPlaneView.hpp"
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "platform/core/Log.hpp"
 
@@ -85,7 +88,10 @@ void GpuGamePlay::init() {
     // 12. The villain (its drive is not built; it starts the tank's entry).
     rarEvavController = RarEvavController::make(*gamePlayModel);
     foregroundController->rarEvavController = rarEvavController;
-    // 13. The supply plane comes here.
+    // 13. The supply plane (it puts itself into its layer when it flies).
+    planeModel = std::make_shared<AmmoPlaneModel>();
+    planeController = AmmoPlaneController::make(planeModel, *this);
+    planeView = AmmoPlaneView::make(planeModel, planeController);
     // 14. The named pools.
     initGpuPool();
     // 15. The scenery views go into their layers.

@@ -8,6 +8,9 @@
 
 namespace game {
 
+class AmmoPlaneController;
+class AmmoPlaneModel;
+class AmmoPlaneView;
 class BackgroundController;
 class BackgroundModel;
 class BackgroundView;
@@ -62,6 +65,10 @@ public:
     std::shared_ptr<BushController> bushController;
     std::shared_ptr<BushView> bushView;
     std::shared_ptr<RarEvavController> rarEvavController;
+    // The supply plane.
+    std::shared_ptr<AmmoPlaneModel> planeModel;
+    std::shared_ptr<AmmoPlaneController> planeController;
+    std::shared_ptr<AmmoPlaneView> planeView;
     // The free-sprite pool's start size and growth step.
     static constexpr int MAX_SPRITES = 20;
     static constexpr int GROWTH_VALUE = MAX_SPRITES / 2;

@@ -27,6 +27,8 @@ TEST(BattleSimOptions, BadOptionsAreRefusedWithOneLine) {
         {{"--level", "A", "--frames", "2000000"}, "--frames needs a whole number"},
         {{"--level", "A", "--seed", ""}, "--seed needs a whole number"},
         {{"--level", "A", "--shots"}, "unknown option '--shots'"},
+        {{"--level", "A", "--supply", "400"}, ""},
+        {{"--level", "A", "--supply", "soon"}, "--supply needs a frame number"},
     };
     for (const Case& c : cases) {
         std::string error;

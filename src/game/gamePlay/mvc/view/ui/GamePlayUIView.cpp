@@ -2,6 +2,7 @@
 
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
+#include "game/gamePlay/mvc/controller/ui/panels/ExtraAmmoPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/ScorePanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/SidebarController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/TutorialPanelController.hpp"
@@ -18,6 +19,7 @@
 #include "game/gamePlay/mvc/model/ui/panels/ZombiesPanelModel.hpp"
 #include "game/gamePlay/mvc/model/ui/screens/NoAmmoScreenModel.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/AmmoPanelView.hpp"
+#include "game/gamePlay/mvc/view/ui/panels/ExtraAmmoPanelView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/LevelPanelViews.hpp"
 #include "game/gamePlay/mvc/view/ui/PretutorialView.hpp"
@@ -82,7 +84,9 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
     sidebarView = makeView<SidebarView>(sidebarModel, sidebarController);
 
     extraAmmoModel = ExtraAmmoPanelModel::make(mission);
-    extraAmmoView = standIn("extraAmmoView");
+    extraAmmoController = makeController<ExtraAmmoPanelController>(
+        extraAmmoModel, mission, std::static_pointer_cast<GamePlayUIView>(shared_from_this()));
+    extraAmmoView = makeView<ExtraAmmoPanelView>(extraAmmoModel, extraAmmoController);
 
     ammoPanelModel = AmmoPanelModel::make(mission);
     ammoPanelController = AmmoPanelController::make(ammoPanelModel, mission);

@@ -5,6 +5,7 @@
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/mvc/events/MVCEvent.hpp"
 #include "platform/core/Listen.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/RuntimeTimer.hpp"
 
 namespace game {
@@ -54,6 +55,7 @@ void ExtraAmmoPanelModel::drop() {
 void ExtraAmmoPanelModel::tick() {
     if (_secs == 0) {
         drop();
+        platform::Log::info("ExtraAmmoPanelModel: ammoSupply");
         dispatchEvent(GamePlayUIEvent(GamePlayUIEvent::AMMO_SUPPLY));
         announce();
         return;
