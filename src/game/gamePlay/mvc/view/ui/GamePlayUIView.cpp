@@ -5,15 +5,22 @@
 #include "game/gamePlay/mvc/controller/ui/panels/ScorePanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/WindPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/ZombiesPanelController.hpp"
+#include "game/gamePlay/mvc/controller/ui/screens/NewXPLevelPanelController.hpp"
+#include "game/gamePlay/mvc/controller/ui/screens/PauseScreenController.hpp"
+#include "game/gamePlay/mvc/controller/ui/screens/VictoryScreenController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/AmmoPanelModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ExtraAmmoPanelModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/LevelPanelModels.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ScoreModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ZombiesPanelModel.hpp"
+#include "game/gamePlay/mvc/model/ui/screens/ScreenModels.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/LevelPanelViews.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/ScorePanelViews.hpp"
+#include "game/gamePlay/mvc/view/ui/screens/NewXPLevelPanelView.hpp"
+#include "game/gamePlay/mvc/view/ui/screens/PauseScreenView.hpp"
+#include "game/gamePlay/mvc/view/ui/screens/VictoryScreenView.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/utils/PauseUtil.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
@@ -51,10 +58,14 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
     zombiesPanelController = makeController<ZombiesPanelController>(zombiesPanelModel, mission);
     zombiesPanelView = makeView<ZombiesPanelView>(zombiesPanelModel, zombiesPanelController);
 
-    pauseScreenView = standIn("pauseScreenView");
+    pauseScreenModel = std::make_shared<PauseScreenModel>();
+    pauseScreenController = makeController<PauseScreenController>(pauseScreenModel, mission);
+    pauseScreenView = makeView<PauseScreenView>(pauseScreenModel, pauseScreenController);
     noAmmoScreenView = standIn("noAmmoScreenView");
-    victoryScreenView = standIn("victoryScreenView");
-    for (auto* screen : {&pauseScreenView, &noAmmoScreenView, &victoryScreenView}) (*screen)->setVisible(false);
+    noAmmoScreenView->setVisible(false);
+    victoryScreenModel = std::make_shared<VictoryScreenModel>();
+    victoryScreenController = makeController<VictoryScreenController>(victoryScreenModel, mission);
+    victoryScreenView = makeView<VictoryScreenView>(victoryScreenModel, victoryScreenController);
 
     xpPanelModel = makeScoreModel<XPPanelModel>(mission);
     xpPanelController = makeController<XPPanelController>(xpPanelModel);
@@ -77,8 +88,9 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
     backgroundNameController = makeController<BackgroundNamePanelController>(backgroundNameModel);
     backgroundNameView = makeView<BackgroundNamePanelView>(backgroundNameModel, backgroundNameController);
 
-    newXPLevelView = standIn("newXPLevelView");
-    newXPLevelView->setVisible(false);
+    newXPLevelPanelModel = std::make_shared<NewXPLevelPanelModel>();
+    newXPLevelPanelController = makeController<NewXPLevelPanelController>(newXPLevelPanelModel);
+    newXPLevelView = makeView<NewXPLevelPanelView>(newXPLevelPanelModel, newXPLevelPanelController, mission);
 
     collectionPanelView = CollectionPanelView::make();
 

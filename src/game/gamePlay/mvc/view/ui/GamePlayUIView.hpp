@@ -16,6 +16,12 @@ class BackgroundNamePanelView;
 class CollectionPanelView;
 class ExtraAmmoPanelModel;
 class GamePlayElementsModel;
+class NewXPLevelPanelController;
+class NewXPLevelPanelModel;
+class PauseScreenController;
+class PauseScreenModel;
+class VictoryScreenController;
+class VictoryScreenModel;
 class GamePlayModel;
 class ScorePanelController;
 class ScorePanelModel;
@@ -90,6 +96,14 @@ public:
     std::shared_ptr<BackgroundNamePanelModel> backgroundNameModel;
     std::shared_ptr<platform::Sprite> newXPLevelView;
     std::shared_ptr<CollectionPanelView> collectionPanelView;
+
+    // The mission screens' triads.
+    std::shared_ptr<PauseScreenModel> pauseScreenModel;
+    std::shared_ptr<PauseScreenController> pauseScreenController;
+    std::shared_ptr<VictoryScreenModel> victoryScreenModel;
+    std::shared_ptr<VictoryScreenController> victoryScreenController;
+    std::shared_ptr<NewXPLevelPanelModel> newXPLevelPanelModel;
+    std::shared_ptr<NewXPLevelPanelController> newXPLevelPanelController;
 
 private:
     GamePlayUIView() = default;
