@@ -37,3 +37,7 @@ brum_game_sources(
   src/game/gamePlay/mvc/view/ui/screens/PauseScreenView.cpp
   src/game/mvc/services/admob/AdmobService.cpp
 )
+
+brum_test_sources(
+  tests/game/gamePlay/mvc/MissionScreensTest.cpp
+)
