@@ -2,16 +2,8 @@
 
 #include "game/mvc/services/admob/AdmobConfig.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/ResetRegistry.hpp"
 
 namespace game {
-
-namespace {
-
-const platform::ResetRegistry::Entry resetMaker("AdmobService", platform::ResetRegistry::GAME,
-                                                [] { AdmobService::extensionMaker = nullptr; });
-
-} // namespace
 
 AdmobService::AdmobService(platform::Stage*) {
     if (extensionMaker) _extension = extensionMaker();

@@ -43,7 +43,8 @@ public:
     bool interstitialAdIsLoaded = false;
     std::function<void()> onAdClosedListener;
 
-    // The platform the next service is made with; none in this build.
+    // The platform the next service is made with; none in this build. Whoever sets it (a test)
+    // clears it again.
     static inline std::function<std::shared_ptr<AdmobExtension>()> extensionMaker;
 
 private:
