@@ -90,16 +90,17 @@ TEST(MissionScreens, MedalThresholdsRoundHalfUpAreStrictAndAStoredMedalIsNeverLo
 
 // A level started from the command line on a fresh (or given) profile, with the packaged art.
 struct Mission {
-    static StartupRig::Options options(const std::string& script, const std::filesystem::path& profile) {
+    static StartupRig::Options options(const std::string& script, const std::filesystem::path& profile, const std::string& level) {
         StartupRig::Options o;
-        o.level = "F1M1L1";
+        o.level = level;
         o.script = script;
         o.profileFrom = profile;
         return o;
     }
     StartupRig rig;
-    Mission(const std::string& name, const std::string& script = "", const std::filesystem::path& profile = {})
-        : rig("screens-" + name, options(script, profile)) {}
+    Mission(const std::string& name, const std::string& script = "", const std::filesystem::path& profile = {},
+            const std::string& level = "F1M1L1")
+        : rig("screens-" + name, options(script, profile, level)) {}
     game::GpuGamePlay& battle() { return *game::Game::instance().gpuGamePlay; }
     game::GamePlayModel& mission() { return *battle().gamePlayModel; }
     game::GamePlayUIView& hud() { return *game::Game::instance().gamePlayUI; }
@@ -351,6 +352,28 @@ TEST(MissionScreens, AScoreOfNothingShowsZeroAtTheFirstTick) {
     EXPECT_TRUE(run.logged("VictoryScreen count-up: 0 in 1 ticks"));
     EXPECT_EQ(run.victory().view->scoreTxt->text(), "SCORE : 0");
     EXPECT_FALSE(run.victory().myTimer->running());
+}
+
+TEST(MissionScreens, TheLastLevelOfTheFactionLeavesOnceByItselfUnlessAButtonActsFirst) {
+    for (const bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "play again in the window" : "left alone");
+        Mission run(replay ? "last-again" : "last-alone", "", {}, "F1M6L21");
+        ASSERT_TRUE(run.waitForTurn());
+        run.mission().victoryScreen();
+        ASSERT_TRUE(run.waitFor("VictoryScreen buttons active", 900));
+        if (replay) run.tap("VictoryScreenBody/againBtn");
+        run.frames(90);
+        const auto lines = run.rig.log.lines();
+        const auto leaves = std::count(lines.begin(), lines.end(), "VictoryScreen last level of the faction: level map and end screen");
+        if (replay) {
+            EXPECT_EQ(leaves, 0);
+            EXPECT_TRUE(run.inMission()) << "the level is played again";
+            EXPECT_TRUE(run.loggedStart("[mission] gameReset"));
+        } else {
+            EXPECT_EQ(leaves, 1);
+            EXPECT_EQ(game::Game::instance().state(), std::optional<std::string>("Menu"));
+        }
+    }
 }
 
 // An advert platform that always has an interstitial loaded and closes it at once.

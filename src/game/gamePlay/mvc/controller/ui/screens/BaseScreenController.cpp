@@ -9,13 +9,8 @@
 
 namespace game {
 
-GamePlayModel* BaseScreenController::mission() {
-    auto* root = GpuGamePlay::current();
-    return root ? root->gamePlayModel.get() : nullptr;
-}
-
 void BaseScreenController::playAgain() {
-    if (auto* model = mission()) model->restartGamePlay();
+    if (auto* root = GpuGamePlay::current(); root && root->gamePlayModel) root->gamePlayModel->restartGamePlay();
     hideView();
 }
 
@@ -23,8 +18,8 @@ void BaseScreenController::exitGame() {
     if (auto* screens = ScreensManager::instance().screen()) {
         screens->gotoCoverAtLevelsSelection();
     } else {
-        platform::Log::info("BaseScreenController exitGame: no screen system, state Menu");
-        Game::instance().setState(std::string("Menu"));
+        platform::Log::info("BaseScreenController exitGame: no screen system, to the start card");
+        Game::instance().setState("Menu");
     }
     hideView();
 }

@@ -4,23 +4,19 @@
 
 namespace game {
 
-class GamePlayModel;
-
-// Base of the mission screens' controllers: the two ways out of a mission.
-// - `playAgain`: the mission restarts ("gameReset", the level is built again), then `hideView`.
-// - `exitGame`: the level map of the current faction and mission (the hub's state becomes "Menu",
-//   on which the mission ends with "gameEnd"), then `hideView`. Without a screen system (a battle
-//   run alone) only the state is set, and the start card shows.
+// The two ways out of a mission that every mission screen offers: play the level again, or leave
+// for the level map. Both hide the screen afterwards.
 class BaseScreenController : public AbstractController {
 public:
     using AbstractController::AbstractController;
 
 protected:
+    // The mission restarts ("gameReset": the level is built again), then the screen hides.
     void playAgain();
+    // The level map of the current faction and mission (the state "Menu", which ends the mission
+    // with "gameEnd"), then the screen hides. Without the menus' screen system the state still
+    // becomes "Menu" and the start card shows.
     void exitGame();
-
-    // The running battle's mission model, or nullptr.
-    static GamePlayModel* mission();
 };
 
 } // namespace game
