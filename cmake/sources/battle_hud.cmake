@@ -24,3 +24,19 @@ if(Python3_Interpreter_FOUND)
   brum_check(ui_kit_generated COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/uikit/generate.py
              --root ${CMAKE_SOURCE_DIR} --check)
 endif()
+
+# The mission screens: victory with medals, the new XP level panel, the pause screen, and the
+# seams of the advert and back-end services they call.
+brum_game_sources(
+  src/game/gamePlay/mvc/controller/ui/screens/VictoryScreenController.cpp
+  src/game/gamePlay/mvc/controller/ui/screens/NewXPLevelPanelController.cpp
+  src/game/gamePlay/mvc/controller/ui/screens/PauseScreenController.cpp
+  src/game/gamePlay/mvc/view/ui/screens/VictoryScreenView.cpp
+  src/game/gamePlay/mvc/view/ui/screens/NewXPLevelPanelView.cpp
+  src/game/gamePlay/mvc/view/ui/screens/PauseScreenView.cpp
+  src/game/mvc/services/admob/AdmobService.cpp
+)
+
+brum_test_sources(
+  tests/game/gamePlay/mvc/MissionScreensTest.cpp
+)

@@ -232,6 +232,10 @@ bool BattleSim::setUp(const std::string& assetsDir, std::uint64_t seed, std::str
                                    float(game::GameplayVals::BACKGROUND_HEIGHT));
     _battle = game::GpuGamePlay::make();
     _battle->init();
+    // A battle run is the battlefield alone: no victory screen takes over at a win (it would count
+    // the leftover shells into the score and stop the world a few seconds later).
+    if (auto* hud = _battle->gamePlayView ? _battle->gamePlayView->gamePlayUIView.get() : nullptr)
+        hud->victoryScreenController.reset();
     _stage->battleLayer()->addChild(_battle);
 
     auto& loop = platform::FrameLoop::instance();

@@ -160,6 +160,7 @@ def hud_pictures():
     w, h = 440, 96
     pics['HudRestartBanner'] = svg(w, h, plate(0, 0, w, h - shadow, 'olive'), 'the banner of the restart notice')
     pics.update(shells_hud_pictures())
+    pics.update(mission_screen_pictures())
     return pics
 
 
@@ -665,6 +666,80 @@ def backdrop_pictures(names=None):
             body.append('<path d="M0 380 Q380 340 760 390 V420 Q380 370 0 410 Z" fill="%s"/>' % shade(sky, -0.1))
         body.append('<path d="M0 450 Q200 420 400 445 T760 440 V590 H0 Z" fill="%s"/>' % near)
         pics[name] = svg(760, 590, body, 'the level-selection backdrop %s' % name)
+    return pics
+
+
+# ---- the mission screens: victory, new XP level ---------------------------------------------
+
+MEDAL_TONES = {
+    'Bronze': ('#C77B3A', '#E3A66E', '#8A4F1E'),
+    'Silver': ('#B9C2CA', '#E4E9EE', '#7D8893'),
+    'Gold': (KIT['gold'], shade(KIT['gold'], 0.45), shade(KIT['gold'], -0.3)),
+    'Rest': (KIT['locked'], shade(KIT['locked'], 0.3), shade(KIT['locked'], -0.3)),
+}
+
+
+def medal(tone, ribbon):
+    """A medal on its ribbon, 84 x 110: the ribbon's two tails above a disc with a star."""
+    fill, light, dark = MEDAL_TONES[tone]
+    r1, r2 = ribbon
+    star = 'M42 52 L47 63 L59 64 L50 72 L53 84 L42 78 L31 84 L34 72 L25 64 L37 63 Z'
+    return [
+        '<path d="M22 4 H40 L48 44 H30 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (r1, OUT, OW),
+        '<path d="M62 4 H44 L36 44 H54 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (r2, OUT, OW),
+        '<circle cx="42" cy="%s" r="32" fill="#000000" fill-opacity="%s"/>' % (f(70 + KIT['shadow_dy']), f(KIT['shadow_alpha'])),
+        '<circle cx="42" cy="70" r="32" fill="%s" stroke="%s" stroke-width="%s"/>' % (fill, OUT, OW),
+        '<circle cx="42" cy="70" r="24" fill="none" stroke="%s" stroke-width="3"/>' % dark,
+        '<path d="M20 58 A24 24 0 0 1 48 46" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % light,
+        '<path d="%s" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % (star, light, OUT),
+    ]
+
+
+def mission_screen_pictures():
+    pics = {}
+    sd = KIT['shadow_dy']
+    # Victory: a khaki panel with a gold title ribbon; three medals; dark fields for the numbers.
+    w, h = 520, 440
+    pics['HudVictoryPanel'] = svg(w, h, plate(0, 0, w, h - sd, 'khaki'), 'the victory panel')
+    w, h = 380, 64
+    body = ['<path d="M4 14 H40 V58 H4 L18 36 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (shade(KIT['gold'], -0.3), OUT, OW),
+            '<path d="M376 14 H340 V58 H376 L362 36 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (shade(KIT['gold'], -0.3), OUT, OW)]
+    body += ['<rect x="%s" y="%s" width="%s" height="%s" rx="10" fill="#000000" fill-opacity="%s"/>' % (f(30 + OW / 2), f(2 + OW / 2 + sd), f(320 - OW), f(52 - OW), f(KIT['shadow_alpha'])),
+             '<rect x="%s" y="%s" width="%s" height="%s" rx="10" fill="%s" stroke="%s" stroke-width="%s"/>' % (f(30 + OW / 2), f(2 + OW / 2), f(320 - OW), f(52 - OW), KIT['gold'], OUT, OW),
+             '<path d="M42 7 H338" stroke="%s" stroke-width="1.5" stroke-linecap="round"/>' % shade(KIT['gold'], 0.45)]
+    pics['HudVictoryRibbon'] = svg(w, h, body, 'the gold title ribbon of the victory panel')
+    pics['HudVictoryField'] = svg(440, 40, well(0, 0, 440, 40, 8), 'a dark field for a line of the victory panel')
+    ribbons = {'Bronze': ('#3E5A8A', '#B03A2E'), 'Silver': ('#3E5A8A', KIT['cream']), 'Gold': ('#B03A2E', KIT['cream']),
+               'Rest': (shade(KIT['locked'], 0.15), shade(KIT['locked'], -0.15))}
+    for tone in ('Bronze', 'Silver', 'Gold'):
+        pics['HudMedal%s' % tone] = svg(84, 110, medal(tone, ribbons[tone]), 'the %s medal, registered at its top left' % tone.lower())
+    pics['HudMedalRest'] = svg(84, 110, medal('Rest', ribbons['Rest']), 'a medal not yet awarded, greyed')
+    body = ['<path d="M30 0 L35 25 L60 30 L35 35 L30 60 L25 35 L0 30 L25 25 Z" fill="#FFFFFF" fill-opacity="0.9"/>']
+    pics['HudMedalShine'] = svg(60, 60, body, 'the glint that crosses an awarded medal, drawn around its centre (30, 30)')
+    # The victory buttons: play again (steel), next level (green), level map (olive).
+    pics.update(button_faces('HudVictoryAgain', 96, 66, 'steel', 'the play-again button',
+                             lambda dy: cream_path('M62 22 A17 17 0 1 0 65 38', dy, 6) + cream_shape('M56 12 L70 20 L57 30 Z', dy)))
+    pics.update(button_faces('HudVictoryNext', 96, 66, 'go_tone', 'the next-level button',
+                             lambda dy: cream_shape('M34 14 L64 31 L34 48 Z', dy)))
+    pics.update(button_faces('HudVictoryExit', 96, 66, 'olive', 'the level-map button',
+                             lambda dy: cream_shape('M28 16 H40 V28 H28 Z M44 16 H56 V28 H44 Z M60 16 H68 V28 H60 Z '
+                                                    'M28 34 H40 V46 H28 Z M44 34 H56 V46 H44 Z M60 34 H68 V46 H60 Z', dy)))
+    # New XP level: a khaki panel, a dark picture box, a green OK button and a red close button.
+    w, h = 520, 420
+    pics['HudXPLevelPanel'] = svg(w, h, plate(0, 0, w, h - sd, 'khaki'), 'the new XP level panel')
+    pics['HudXPPictureBox'] = svg(300, 170, well(0, 0, 300, 170, 10), 'the box of the unlocked item\'s picture')
+    pics.update(button_faces('HudXPOkButton', 180, 58, 'go_tone', 'the OK button of the new XP level panel'))
+    pics.update(button_faces('HudXPCloseButton', 50, 50, 'danger_tone', 'the close button of the new XP level panel',
+                             lambda dy: cream_path('M16 15 L34 33 M34 15 L16 33', dy, 5)))
+    # The faction heads: a helmet on a disc in each faction's colour.
+    for n, tone in ((1, '#3E5A8A'), (2, '#B03A2E'), (3, '#3F3F46')):
+        body = ['<circle cx="36" cy="%s" r="32" fill="#000000" fill-opacity="%s"/>' % (f(36 + sd), f(KIT['shadow_alpha'])),
+                '<circle cx="36" cy="36" r="32" fill="%s" stroke="%s" stroke-width="%s"/>' % (tone, OUT, OW),
+                '<path d="M16 42 Q16 16 36 16 Q56 16 56 42 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['olive'][0], OUT, OW),
+                '<path d="M10 44 H62" stroke="%s" stroke-width="6" stroke-linecap="round"/>' % OUT,
+                '<path d="M10 44 H62" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % KIT['olive'][1],
+                '<circle cx="36" cy="30" r="4" fill="%s"/>' % KIT['gold']]
+        pics['HudFactionHead_%02d' % n] = svg(72, 76, body, 'the helmet of faction %d' % n)
     return pics
 
 

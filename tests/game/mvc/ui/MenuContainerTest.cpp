@@ -87,13 +87,16 @@ TEST(MenuContainer, BackOnTheStartScreenTogglesTheQuitConfirmation) {
     EXPECT_EQ(view->alpha(), 1.0f);
     EXPECT_EQ(rig.press(platform::Keyboard::E, "E"), "Menu key E in Post: quit confirmation hidden");
     EXPECT_FALSE(view->visible());
+
     EXPECT_FALSE(rig.app->quitRequested()) << "Back never closes the app";
     EXPECT_FALSE(rig.log.contains("Back pressed and not handled: closing"));
     EXPECT_EQ(machineState(), "Post");
 
     // Continue hides; the restart button stays hidden; the sound toggle shows the face of the setting.
     rig.back();
+    EXPECT_TRUE(rig.log.contains("ExitScreen shown"));
     rig.tap(view->body->getClipByName("continueBtn"));
+    EXPECT_TRUE(rig.log.contains("ExitScreen hidden"));
     EXPECT_FALSE(controller.isDisplayed());
     EXPECT_FALSE(view->visible());
     EXPECT_FALSE(view->body->getClipByName("resetBtn")->visible());
@@ -113,6 +116,7 @@ TEST(MenuContainer, BackOnTheStartScreenTogglesTheQuitConfirmation) {
     // Quit ends the application.
     rig.tap(view->body->getClipByName("exitBtn"));
     EXPECT_TRUE(rig.app->quitRequested());
+    EXPECT_EQ(rig.app->exitStatus(), 0);
 }
 
 // What the keys do in each kind of state.

@@ -63,6 +63,8 @@ int PersistentStats::increaseZombieCount(int count) {
     (*stats)["zombieCount"] = total;
     StorageServiceProvider::feedGameStats(stats);
     auto achi = StorageServiceProvider::getAchievements();
+    // No achievements section (none stored, or no storage at all): the milestones start from none.
+    if (!achi || !achi->is_object()) achi = std::make_shared<StoreValue>(StoreValue::object());
     StoreValue& zombies = repair.textList(*achi, "zombies", StoreValue::array(), "achi.zombies");
     repair.report();
     for (int threshold : ZOMBIE_THRESHOLDS) {

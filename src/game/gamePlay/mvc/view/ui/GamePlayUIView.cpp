@@ -9,6 +9,9 @@
 #include "game/gamePlay/mvc/controller/ui/panels/WindPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/ZombiesPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/screens/NoAmmoScreenController.hpp"
+#include "game/gamePlay/mvc/controller/ui/screens/NewXPLevelPanelController.hpp"
+#include "game/gamePlay/mvc/controller/ui/screens/PauseScreenController.hpp"
+#include "game/gamePlay/mvc/controller/ui/screens/VictoryScreenController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/AmmoPanelModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ExtraAmmoPanelModel.hpp"
@@ -20,6 +23,7 @@
 #include "game/gamePlay/mvc/model/ui/screens/NoAmmoScreenModel.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/AmmoPanelView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/ExtraAmmoPanelView.hpp"
+#include "game/gamePlay/mvc/model/ui/screens/ScreenModels.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/LevelPanelViews.hpp"
 #include "game/gamePlay/mvc/view/ui/PretutorialView.hpp"
@@ -27,6 +31,9 @@
 #include "game/gamePlay/mvc/view/ui/panels/SidebarView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/TutorialPanelView.hpp"
 #include "game/gamePlay/mvc/view/ui/screens/NoAmmoScreenView.hpp"
+#include "game/gamePlay/mvc/view/ui/screens/NewXPLevelPanelView.hpp"
+#include "game/gamePlay/mvc/view/ui/screens/PauseScreenView.hpp"
+#include "game/gamePlay/mvc/view/ui/screens/VictoryScreenView.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/utils/PauseUtil.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
@@ -64,12 +71,15 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
     zombiesPanelController = makeController<ZombiesPanelController>(zombiesPanelModel, mission);
     zombiesPanelView = makeView<ZombiesPanelView>(zombiesPanelModel, zombiesPanelController);
 
-    pauseScreenView = standIn("pauseScreenView");
+    pauseScreenModel = std::make_shared<PauseScreenModel>();
+    pauseScreenController = makeController<PauseScreenController>(pauseScreenModel, mission);
+    pauseScreenView = makeView<PauseScreenView>(pauseScreenModel, pauseScreenController);
     noAmmoScreenModel = std::make_shared<NoAmmoScreenModel>();
     noAmmoScreenController = makeController<NoAmmoScreenController>(noAmmoScreenModel, mission);
     noAmmoScreenView = makeView<NoAmmoScreenView>(noAmmoScreenModel, noAmmoScreenController);
-    victoryScreenView = standIn("victoryScreenView");
-    for (auto* screen : {&pauseScreenView, &victoryScreenView}) (*screen)->setVisible(false);
+    victoryScreenModel = std::make_shared<VictoryScreenModel>();
+    victoryScreenController = makeController<VictoryScreenController>(victoryScreenModel, mission);
+    victoryScreenView = makeView<VictoryScreenView>(victoryScreenModel, victoryScreenController);
 
     xpPanelModel = makeScoreModel<XPPanelModel>(mission);
     xpPanelController = makeController<XPPanelController>(xpPanelModel);
@@ -100,8 +110,9 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
     backgroundNameController = makeController<BackgroundNamePanelController>(backgroundNameModel);
     backgroundNameView = makeView<BackgroundNamePanelView>(backgroundNameModel, backgroundNameController);
 
-    newXPLevelView = standIn("newXPLevelView");
-    newXPLevelView->setVisible(false);
+    newXPLevelPanelModel = std::make_shared<NewXPLevelPanelModel>();
+    newXPLevelPanelController = makeController<NewXPLevelPanelController>(newXPLevelPanelModel);
+    newXPLevelView = makeView<NewXPLevelPanelView>(newXPLevelPanelModel, newXPLevelPanelController, mission);
 
     collectionPanelView = CollectionPanelView::make();
     pretutorial = PretutorialView::make();

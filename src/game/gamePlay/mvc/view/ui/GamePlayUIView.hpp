@@ -19,6 +19,12 @@ class ExtraAmmoPanelController;
 class ExtraAmmoPanelModel;
 class ExtraAmmoPanelView;
 class GamePlayElementsModel;
+class NewXPLevelPanelController;
+class NewXPLevelPanelModel;
+class PauseScreenController;
+class PauseScreenModel;
+class VictoryScreenController;
+class VictoryScreenModel;
 class GamePlayModel;
 class NoAmmoScreenController;
 class NoAmmoScreenModel;
@@ -113,6 +119,14 @@ public:
     std::shared_ptr<TutorialPanelView> tutorialView;
     // Put on top of the HUD only while it is open.
     std::shared_ptr<PretutorialView> pretutorial;
+
+    // The mission screens' triads.
+    std::shared_ptr<PauseScreenModel> pauseScreenModel;
+    std::shared_ptr<PauseScreenController> pauseScreenController;
+    std::shared_ptr<VictoryScreenModel> victoryScreenModel;
+    std::shared_ptr<VictoryScreenController> victoryScreenController;
+    std::shared_ptr<NewXPLevelPanelModel> newXPLevelPanelModel;
+    std::shared_ptr<NewXPLevelPanelController> newXPLevelPanelController;
 
 private:
     GamePlayUIView() = default;

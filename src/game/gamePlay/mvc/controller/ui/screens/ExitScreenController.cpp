@@ -29,6 +29,7 @@ void ExitScreenController::displayView() {
     if (isDisplayed()) return;
     setIsDisplayed(true);
     setUpView();
+    platform::Log::info("ExitScreen shown");
     if (!view) return;
     view->setVisible(true);
     view->setAlpha(1);
@@ -37,6 +38,7 @@ void ExitScreenController::displayView() {
 void ExitScreenController::hideView() {
     if (!isDisplayed()) return;
     setIsDisplayed(false);
+    platform::Log::info("ExitScreen hidden");
     if (!view) return;
     view->setVisible(false);
     view->setAlpha(0);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/gamePlay/mvc/controller/ui/screens/BaseScreenController.hpp"
+#include "game/mvc/data/tuning/UnlockedVO.hpp"
+#include "platform/core/Subscription.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+class EditorClip;
+class Sprite;
+} // namespace platform
+
+namespace game {
+
+class NewXPLevelPanelView;
+
+// The new XP level panel, opened by the victory screen over itself when a mission raised the
+// player's level (the stored level is already the new one).
+//
+// - `displayCustomView(d)`: every gained level's unlock is applied at once, in order; then the
+//   first of them is announced: the faction's heads, the jingle, "YOU'VE REACHED LEVEL n", the
+//   unlock's message, its picture fitted to the box under the padlock (played to its last frame at
+//   every showing) and the analytics achievement.
+// - OK fits the announced part to the player's tank and saves it (not for a tank), redraws the tank
+//   in play; close only closes. With more levels gained, either shows the next one; after the last,
+//   the panel hides and the overlay system's return callback runs once and is cleared.
+// - The picture opens the workshop on the part (the garage on a tank) with the HUD hidden; the
+//   return callback stays for whoever closes that.
+class NewXPLevelPanelController : public BaseScreenController {
+public:
+    using BaseScreenController::BaseScreenController;
+    ~NewXPLevelPanelController() override;
+    void init() override;
+
+    void displayCustomView(int levelsGained);
+    void hideView() override;
+    void setUpView() override;
+    bool viewVisible() const;
+
+    std::shared_ptr<NewXPLevelPanelView> view;
+    int xpDist = 0;
+    int count = 0;
+    int xpCount = 0;
+    std::shared_ptr<platform::EditorClip> lockedMC;
+    int containerWidth = 0, containerHeight = 0;
+    int newLevel = 0;
+    std::shared_ptr<platform::Sprite> pictureHolder;
+    UnlockedVO lastUnlocked;
+
+private:
+    void announce();
+    void onOk();
+    void onClose();
+    void onPicture();
+    void finish();
+
+    std::vector<UnlockedVO> _unlocks;
+    std::vector<platform::Subscription> _pictureListeners;
+};
+
+} // namespace game
