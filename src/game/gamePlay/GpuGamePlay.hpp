@@ -28,6 +28,8 @@ class GamePlayView;
 class GameplayCollectionsModel;
 class LevelsModel;
 class RarEvavController;
+class RarEvavModel;
+class RarEvavView;
 class ShotControl;
 
 // The battle root: the first child of the battle layer. It holds the battle's models, controllers
@@ -61,7 +63,10 @@ public:
     std::shared_ptr<BushModel> bushModel;
     std::shared_ptr<BushController> bushController;
     std::shared_ptr<BushView> bushView;
+    // The villain's triad.
+    std::shared_ptr<RarEvavModel> rarEvavModel;
     std::shared_ptr<RarEvavController> rarEvavController;
+    std::shared_ptr<RarEvavView> rarEvavView;
     // The free-sprite pool's start size and growth step.
     static constexpr int MAX_SPRITES = 20;
     static constexpr int GROWTH_VALUE = MAX_SPRITES / 2;
