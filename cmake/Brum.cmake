@@ -50,11 +50,13 @@ function(brum_asset_step callback)
   set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_STEPS ${callback})
 endfunction()
 
-# brum_check(name COMMAND cmd...): an extra test run by ctest (layering check, smoke runs, ...).
+# brum_check(name [SKIP_RETURN_CODE n] COMMAND cmd...): an extra test run by ctest (layering check,
+# smoke runs, ...); a command that exits n is reported as skipped.
 function(brum_check name)
-  cmake_parse_arguments(C "" "" "COMMAND" ${ARGN})
+  cmake_parse_arguments(C "" "SKIP_RETURN_CODE" "COMMAND" ${ARGN})
   set_property(GLOBAL APPEND PROPERTY BRUM_CHECKS ${name})
   set_property(GLOBAL PROPERTY BRUM_CHECK_${name} ${C_COMMAND})
+  set_property(GLOBAL PROPERTY BRUM_CHECK_${name}_SKIP "${C_SKIP_RETURN_CODE}")
 endfunction()
 
 # brum_fuzz(name SOURCES file...): a fuzz target under fuzz/<name>/ with its seed corpus in

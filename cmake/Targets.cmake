@@ -79,6 +79,10 @@ get_property(checks GLOBAL PROPERTY BRUM_CHECKS)
 foreach(check IN LISTS checks)
   get_property(cmd GLOBAL PROPERTY BRUM_CHECK_${check})
   add_test(NAME ${check} COMMAND ${cmd})
+  get_property(skip GLOBAL PROPERTY BRUM_CHECK_${check}_SKIP)
+  if(NOT "${skip}" STREQUAL "")
+    set_tests_properties(${check} PROPERTIES SKIP_RETURN_CODE ${skip})
+  endif()
 endforeach()
 
 # Fuzz targets. Every normal build has fuzz_replay, which runs each target's committed inputs under

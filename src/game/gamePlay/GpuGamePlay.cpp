@@ -18,10 +18,12 @@
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/GameplayCollectionsModel.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
+#include "game/gamePlay/mvc/model/rarEvav/RarEvavModel.hpp"
 #include "game/gamePlay/mvc/plane/AmmoPlaneController.hpp"
 #include "game/gamePlay/mvc/plane/AmmoPlaneModel.hpp"
 #include "game/gamePlay/mvc/plane/AmmoPlaneView.hpp"
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
+#include "game/gamePlay/mvc/view/rarEvav/RarEvavView.hpp"
 #include "platform/core/Log.hpp"
 
 namespace game {
@@ -85,8 +87,10 @@ void GpuGamePlay::init() {
     bushController = BushController::make(bushModel);
     bushController->listenTo(*gamePlayModel);
     bushView = BushView::make(bushModel, bushController, *this);
-    // 12. The villain (its drive is not built; it starts the tank's entry).
-    rarEvavController = RarEvavController::make(*gamePlayModel);
+    // 12. The villain (he also hands the ground's points to the tank and starts its entry).
+    rarEvavModel = std::make_shared<RarEvavModel>();
+    rarEvavController = RarEvavController::make(rarEvavModel, *gamePlayModel);
+    rarEvavView = RarEvavView::make(rarEvavModel, rarEvavController);
     foregroundController->rarEvavController = rarEvavController;
     // 13. The supply plane (it puts itself into its layer when it flies).
     planeModel = std::make_shared<AmmoPlaneModel>();

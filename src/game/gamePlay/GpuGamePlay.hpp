@@ -31,6 +31,8 @@ class GamePlayView;
 class GameplayCollectionsModel;
 class LevelsModel;
 class RarEvavController;
+class RarEvavModel;
+class RarEvavView;
 class ShotControl;
 
 // The battle root: the first child of the battle layer. It holds the battle's models, controllers
@@ -64,7 +66,10 @@ public:
     std::shared_ptr<BushModel> bushModel;
     std::shared_ptr<BushController> bushController;
     std::shared_ptr<BushView> bushView;
+    // The villain's triad.
+    std::shared_ptr<RarEvavModel> rarEvavModel;
     std::shared_ptr<RarEvavController> rarEvavController;
+    std::shared_ptr<RarEvavView> rarEvavView;
     // The supply plane.
     std::shared_ptr<AmmoPlaneModel> planeModel;
     std::shared_ptr<AmmoPlaneController> planeController;

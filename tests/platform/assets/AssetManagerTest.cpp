@@ -289,7 +289,7 @@ TEST_F(AssetManagerTest, SoundsComeFromFoldersAndFromTheSoundLibrary) {
     manager.enqueue(library.string(), 1.0f);
     ASSERT_EQ(load(manager).completions, 1);
     ASSERT_TRUE(manager.soundLibrary());
-    EXPECT_EQ(manager.soundLibrary()->size(), 110u);
+    EXPECT_EQ(manager.soundLibrary()->size(), 111u);
     EXPECT_TRUE(manager.getSound("Sfx_Collect_Point_02"));
     EXPECT_EQ(manager.getSound("Sfx_Collect_Point_01"), point);  // the folder's own copy comes first
     EXPECT_FALSE(manager.getByteArray("Sounds"));  // the manifest is not left over as bytes

@@ -30,7 +30,7 @@ const std::vector<std::string> GAME_SOUNDS = {
     "Sfx_Destruction_Wood_02", "Sfx_Destruction_Wood_03", "Sfx_Explosion_Radius_01", 
     "Sfx_Impact_Concrete_01", "Sfx_Impact_Concrete_02", "Sfx_Impact_Concrete_03", 
     "Sfx_Impact_Metal_01", "Sfx_Impact_Metal_02", "Sfx_Impact_Metal_03", "Sfx_Impact_Metal_04", 
-    "Sfx_Impact_Titan_01", "Sfx_Impact_Titan_02", "Sfx_Impact_Titan_03", "Sfx_Load_Weapon_01", 
+    "Sfx_Impact_Titan_01", "Sfx_Impact_Titan_02", "Sfx_Impact_Titan_03", "Sfx_Intro_Movie_01", "Sfx_Load_Weapon_01", 
     "Sfx_Mechanic_Chains_Down_01", "Sfx_Mechanic_Chains_Up_01", "Sfx_Mechanic_Mumble_01", 
     "Sfx_Menu_Click_01", "Sfx_Menu_Hover_01", "Sfx_No_Ammo_01", "Sfx_Plane_Flyby_RL_01", 
     "Sfx_Score_Counter_01", "Sfx_Score_Gained_01", "Sfx_Soldier_Head_Pop_01", 
@@ -88,7 +88,7 @@ uint64_t writeTone(const fs::path& p, int frames) {
 TEST(SoundLibrary, BuiltLibraryHoldsExactlyTheGameSounds) {
     auto expected = GAME_SOUNDS;
     std::sort(expected.begin(), expected.end());
-    ASSERT_EQ(expected.size(), 110u);
+    ASSERT_EQ(expected.size(), 111u);
     EXPECT_EQ(built().names(), expected);
     for (const auto& name : {"Sfx_Collect_Point_01", "Sfx_Collect_Point_02"}) {
         ASSERT_TRUE(built().has(name));

@@ -44,7 +44,8 @@ const battle_sim::Shot WIN{30, 0, -2.5, 35}, WIN_LAST{370, 0, -2.5, 35};
 TEST(MissionEvents, OutOfShellsLeadsToTheScreenAfterTheLastRest) {
     FirstLevel level;
     level.sim.schedule({MISS_1, MISS_2, MISS_3}, {});
-    level.sim.runFrames(480);
+    // Up to the third rest (the villain's drive comes before the tank's first turn).
+    for (int i = 0; i < 900 && level.frames("noMovement").size() < 3; ++i) level.sim.runFrames(1);
     ASSERT_EQ(level.frames("fire").size(), 3u);
     // "noAmmo" comes right after the third "fire", and shows nothing on its own.
     const int thirdFire = level.indexOf("fire", level.indexOf("fire", level.indexOf("fire")));

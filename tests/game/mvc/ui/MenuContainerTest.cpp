@@ -10,11 +10,13 @@
 #include "game/gamePlay/mvc/view/ui/screens/ExitScreenView.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
+#include "game/mvc/ui/screens/major/intro/IntroScreen.hpp"
 #include "game/mvc/ui/screens/major/menu/Menu.hpp"
 #include "game/mvc/ui/screens/major/menu/MenuBars.hpp"
 #include "game/mvc/ui/screens/major/menu/StartScreen.hpp"
 #include "game/mvc/ui/screens/manager/systems/MenuNavigationSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
+#include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
 #include "game/mvc/utils/PauseUtil.hpp"
 #include "platform/app/InputEvent.hpp"
 #include "platform/app/Keyboard.hpp"
@@ -151,7 +153,13 @@ TEST(MenuContainer, BackInAMissionStartedFromPostPausesIt) {
     MenuRig rig("menu-mission");
     rig.setPlayVideo(true);
     menu()._post->playClickHandler();
-    EXPECT_EQ(game::Game::instance().state(), std::optional<std::string>("GamePlay"));
+    // The film first; its skip starts the level.
+    EXPECT_EQ(game::Game::instance().state(), std::optional<std::string>("Menu"));
+    auto& intro = *ScreensManager::instance().screen()->_intro;
+    ASSERT_TRUE(rig.runUntil([&] { return intro.introMovie != nullptr; }, rig.app->frameCount() + 120));
+    intro.skip();
+    ASSERT_TRUE(rig.runUntil([&] { return game::Game::instance().state() == std::optional<std::string>("GamePlay"); },
+                             rig.app->frameCount() + 120));
     EXPECT_EQ(machineState(), "Post");
     auto& model = *game::Game::instance().gpuGamePlay->gamePlayModel;
     ASSERT_TRUE(rig.runUntil([&] { return model.gameplayStarted; }, rig.app->frameCount() + 900));

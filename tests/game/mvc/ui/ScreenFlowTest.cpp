@@ -6,6 +6,7 @@
 #include "game/mvc/data/tanks/EditedTankVO.hpp"
 #include "game/mvc/data/tanks/TankVO.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
+#include "game/mvc/ui/screens/major/intro/IntroScreen.hpp"
 #include "game/mvc/ui/screens/major/menu/Menu.hpp"
 #include "game/mvc/ui/screens/major/menu/StartScreen.hpp"
 #include "game/mvc/ui/screens/major/menu/faction/screens/FactionsScreen.hpp"
@@ -118,6 +119,11 @@ TEST(ScreenFlow, TheFirstLevelGoesThroughTheIntroWhenTheFilmIsOn) {
     menu().levelsPanel()->chooseLevel(1);
     EXPECT_EQ(machineState(), "GamePlay");
     EXPECT_GE(rig.lineIndex("ScreenSystem gotoIntro"), 0);
+    // The film plays until it is skipped.
+    rig.frames(30);
+    EXPECT_EQ(game::Game::instance().state(), std::optional<std::string>("Menu"));
+    ScreensManager::instance().screen()->_intro->skip();
+    rig.frames(30);
     auto& levels = *game::Game::instance().gpuGamePlay->levelsModel;
     EXPECT_EQ(levels.levels()[std::size_t(levels.currentLevel())].levelName, "F1M1L1");
     EXPECT_EQ(game::Game::instance().state(), std::optional<std::string>("GamePlay"));

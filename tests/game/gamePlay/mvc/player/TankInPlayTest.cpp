@@ -152,7 +152,8 @@ TEST(TankInPlay, EntriesEndAtTheRestingPoint) {
         SCOPED_TRACE("F1M1L1 lands by parachute");
         TankBattle b;
         ASSERT_TRUE(b.startShipped("F1M1L1"));
-        for (int i = 0; i < 30 && !b.sim.entryFrame(); ++i) b.sim.runFrames(1);
+        // Level 1 of a mission: the villain drives across first.
+        for (int i = 0; i < 300 && !b.sim.entryFrame(); ++i) b.sim.runFrames(1);
         const auto entry = b.sim.entryFrame();
         ASSERT_GT(entry, 0u);
         const auto& element = b.model().currentLevelVO()->gameElements.front();
