@@ -557,6 +557,9 @@ WEST = ('bgdday', 'bgtunisia', 'bgegypt', 'bgardhennes', 'bgberlin')
 EAST = ('bgwolfenstein', 'bgmoscow', 'bgstalingrad', 'bgleningrad', 'bgkursk')
 ATLASES = {'Hud': hud_pictures, 'Garage': garage_pictures, 'Menu': menu_pictures, 'Selection': selection_pictures,
            'BackdropsWest': lambda: backdrop_pictures(WEST), 'BackdropsEast': lambda: backdrop_pictures(EAST)}
+# The tuning workshop's pictures live in their own module.
+import tuning_art  # noqa: E402
+ATLASES['Tuning'] = lambda: tuning_art.pictures(KIT, svg, plate, shade, f, well)
 
 
 def wanted(root):
