@@ -8,4 +8,5 @@ brum_game_sources(
 
 brum_test_sources(
   tests/game/mvc/ui/screens/overlay/tuning/TuningOverlayTest.cpp
+  tests/platform/display/PixelHitTestTest.cpp
 )

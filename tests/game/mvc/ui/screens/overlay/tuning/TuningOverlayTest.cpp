@@ -59,6 +59,19 @@ struct TuningRig : StartupRig {
         app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerUp, x * sx, y * sy));
         frames(1);
     }
+    // A tap at a point of the stage (device pixels), as the pointer gives it.
+    void tapStage(float x, float y) {
+        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerMove, x, y));
+        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerDown, x, y));
+        frames(1);
+        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerUp, x, y));
+        frames(1);
+    }
+    // A tap at the stage point of a point of the object.
+    void tapOn(const platform::DisplayObject& object, platform::Point local) {
+        const auto p = object.localToGlobal(local);
+        tapStage(p.x, p.y);
+    }
     // Opens the workshop and lets it come to rest.
     void open() {
         overlays().tuning();
@@ -176,6 +189,88 @@ TEST(TuningOverlayScript, FromMyTankASavedHeadIsStoredAndChosenAtTheNextStart) {
     }
     std::filesystem::remove_all(seeded);
     std::filesystem::remove_all(after);
+}
+
+std::shared_ptr<TuningOverlay> workshop() { return std::dynamic_pointer_cast<TuningOverlay>(overlays().tuningOverlay); }
+
+std::shared_ptr<game::TankGroup> groupOf(const std::string& model) {
+    for (const auto& g : game::TankGroupsProvider::tanks())
+        if (g && g->mod_0 && g->mod_0->name == model) return g;
+    return nullptr;
+}
+
+void setParts(const std::string& key, StoreValue value) {
+    auto parts = game::StorageServiceProvider::getTankParts();
+    (*parts)[key] = std::move(value);
+}
+
+StoreValue partsOf(const std::string& key) {
+    auto parts = game::StorageServiceProvider::getTankParts();
+    return parts->contains(key) ? (*parts)[key] : StoreValue();
+}
+
+// The editor: placeholders, outlines, the record written by a save, the mudflaps copy.
+TEST(TankTuningVisualisation, PlaceholdersOutlinesSavingAndTheMudflaps) {
+    TuningRig rig("tuning-editor");
+    rig.open();
+    auto w = workshop();
+    ASSERT_TRUE(w && w->tuneTank);
+    auto& editor = *w->tuneTank;
+    EXPECT_EQ(editor.originalVO, game::EditedTankVO::editedPlayerTank()) << "the record itself, not a copy";
+    for (const std::string slot : {"bumper", "exhaust", "hood", "spoiler", "silencer"}) {
+        EXPECT_EQ(*editor.modifiedVO->slot(slot), "set0") << slot;
+        EXPECT_FLOAT_EQ(editor.pictureOf(slot)->alpha(), 0.5f) << slot;
+    }
+    EXPECT_FLOAT_EQ(editor.pictureOf("head")->alpha(), 1.0f) << "the edited placeholder shows fully";
+
+    // The tower glows at 100 as the edited slot, at 10 under the pointer.
+    editor.editedSlot = "tower";
+    editor.removeOutlines();
+    editor.setOutlines();
+    rig.frames(10);
+    ASSERT_TRUE(editor.glowOf("tower"));
+    EXPECT_FLOAT_EQ(editor.glowOf("tower")->strength(), 100.0f);
+    EXPECT_FLOAT_EQ(editor.glowOf("tower")->blurX(), 2.0f);
+    editor.editedSlot = "hull";
+    editor.onPartOver("tower");
+    rig.frames(10);
+    EXPECT_FLOAT_EQ(editor.glowOf("tower")->strength(), 10.0f);
+    EXPECT_FLOAT_EQ(editor.glowOf("hull")->strength(), 10.0f);
+    editor.onPartOut("tower");
+    rig.frames(10);
+    EXPECT_FLOAT_EQ(editor.glowOf("tower")->strength(), 0.0f);
+
+    // Re-applying a set marks the tank modified; a save keeps "set0" for the head only.
+    editor.modified = false;
+    editor.changePartInSlot("hull", *editor.modifiedVO->hull);
+    EXPECT_TRUE(editor.modified);
+    *editor.modifiedVO->bumper = "set0";
+    editor.modifiedVO->head = "set0";
+    editor.saveVO();
+    EXPECT_FALSE(editor.originalVO->bumper.has_value());
+    EXPECT_EQ(editor.originalVO->head, "set0");
+    EXPECT_TRUE(editor.modified) << "saveVO leaves the flag to the workshop";
+
+    // A tap on the Sherman's mudflaps copy, which covers the wheels, picks the hull.
+    overlays().none();
+    rig.frames(40);
+    auto sherman = groupOf("Sherman");
+    ASSERT_TRUE(sherman);
+    game::EditedTankVO::setEditedPlayerTank(sherman->mod_1 ? sherman->mod_0 : sherman->mod_0);
+    game::EditedTankVO::setEditedTank(sherman, "mod_1");
+    rig.open();
+    w = workshop();
+    ASSERT_TRUE(w && w->tuneTank && w->tuneTank->mudFlap);
+    auto flaps = w->tuneTank->mudFlap;
+    EXPECT_EQ(w->tuneTank->visualsHolderMC->getChildIndex(flaps.get()),
+              w->tuneTank->visualsHolderMC->getChildIndex(w->tuneTank->wheelsMC.get()) + 1);
+    rig.clearPlays();
+    const auto b = flaps->getBounds(flaps.get());
+    rig.tapOn(*flaps, {b.x + b.width / 2, b.y + b.height / 2});
+    EXPECT_EQ(w->tuneTank->editedSlot, "hull");
+    EXPECT_EQ(rig.plays(), std::vector<std::string>{"Sfx_Tuning_Color_01"});
+    EXPECT_EQ(w->_partsScrollbar->slot, "hull");
+    rig.shoot("tuning_sherman_hull.png");
 }
 
 } // namespace
