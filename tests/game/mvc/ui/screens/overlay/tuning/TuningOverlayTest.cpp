@@ -4,6 +4,8 @@
 #include "game/mvc/data/tanks/SelectedTankVO.hpp"
 #include "game/mvc/data/tanks/TankGroup.hpp"
 #include "game/mvc/data/tanks/TankGroupsProvider.hpp"
+#include "game/mvc/data/tuning/PartsData.hpp"
+#include "game/mvc/data/tuning/TuningUnlocker.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
 #include "game/mvc/sounds/TuningSoundPlayer.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
@@ -271,6 +273,163 @@ TEST(TankTuningVisualisation, PlaceholdersOutlinesSavingAndTheMudflaps) {
     EXPECT_EQ(rig.plays(), std::vector<std::string>{"Sfx_Tuning_Color_01"});
     EXPECT_EQ(w->_partsScrollbar->slot, "hull");
     rig.shoot("tuning_sherman_hull.png");
+}
+
+bool inList(const StoreValue& list, const std::string& entry) {
+    if (!list.is_array()) return false;
+    for (const auto& v : list)
+        if (v == entry) return true;
+    return false;
+}
+
+// The strip: locks, cycling, the buttons' wraps and the scroll guard, one tile, no tile, a set
+// without a tile, and stored entries that name no tile.
+TEST(PartsScrollbar, TilesCyclingButtonsAndGuards) {
+    TuningRig rig("tuning-strip");
+    setParts("head", {"set0", "set2"});
+    setParts("hilights", {"head,set9"});
+    setParts("queue", {"head,set9"});
+    rig.open();
+    auto w = workshop();
+    ASSERT_TRUE(w && w->_partsScrollbar && w->tuneTank);
+    auto& strip = *w->_partsScrollbar;
+    auto& editor = *w->tuneTank;
+    ASSERT_EQ(strip.slot, "head");
+    ASSERT_EQ(strip.parts.size(), game::PartsData::heads_sets.size());
+    ASSERT_GE(strip.parts.size(), 4u);
+    const int n = int(strip.parts.size());
+    EXPECT_EQ(strip.slotWidth, 48);
+    EXPECT_EQ(strip.scrollable->x(), 237.0f);
+    EXPECT_EQ(strip.slotIndex, 0);
+    std::vector<bool> locks;
+    for (const auto& tile : strip.parts) locks.push_back(tile->locked);
+    EXPECT_EQ(locks[0], false) << "the no-part tile is never locked";
+    EXPECT_EQ(locks[1], true);
+    EXPECT_EQ(locks[2], false);
+
+    // A locked tile refuses; an owned tile puts its part on, with the head's sound.
+    rig.clearPlays();
+    rig.tap(428, 470);
+    EXPECT_EQ(rig.plays(), std::vector<std::string>{"Sfx_Ui_Denied_01"});
+    EXPECT_EQ(*editor.modifiedVO->head, "set0");
+    EXPECT_FALSE(editor.modified);
+
+    // Tapping the tank's head cycles past the locked set1 to set2, scrolling there in 0.5 s;
+    // meanwhile the buttons and cycling are ignored, but a tile tap selects.
+    rig.clearPlays();
+    editor.onPartTapped("head");
+    rig.frames(1);  // sounds start at the clock's next step
+    EXPECT_EQ(*editor.modifiedVO->head, "set2");
+    EXPECT_TRUE(editor.modified);
+    EXPECT_EQ(strip.slotIndex, 2);
+    EXPECT_EQ(rig.plays(), std::vector<std::string>{"Sfx_Soldier_Head_Pop_01"});
+    rig.frames(3);
+    ASSERT_TRUE(strip.isScrolling);
+    rig.clearPlays();
+    strip.previousItem();
+    strip.nextItem();
+    strip.nextItemWhenPartGetClicked();
+    EXPECT_TRUE(rig.plays().empty());
+    EXPECT_EQ(*editor.modifiedVO->head, "set2");
+    strip.parts[0]->selectSlot();
+    EXPECT_EQ(*editor.modifiedVO->head, "set0") << "tile taps still select while scrolling";
+    rig.frames(30);
+    EXPECT_FALSE(strip.isScrolling);
+    EXPECT_EQ(strip.scrollable->x(), float(237 - 2 * 48)) << "tween ends are exact";
+
+    // Previous on the first tile jumps to the last, which becomes current; next there jumps back.
+    strip.centerOnItem("set0");
+    rig.clearPlays();
+    strip.previousItem();
+    EXPECT_FALSE(strip.isScrolling);
+    EXPECT_EQ(strip.scrollable->x(), float(237 - (n - 1) * 48));
+    EXPECT_EQ(strip.slotIndex, n - 1);
+    rig.frames(1);
+    strip.nextItem();
+    rig.frames(1);
+    EXPECT_EQ(strip.scrollable->x(), 237.0f);
+    EXPECT_EQ(strip.slotIndex, 0);
+    EXPECT_EQ(rig.plays(), std::vector<std::string>(2, "Sfx_Ui_Switch_01"));
+    // Off the ends the buttons move one pitch and leave the current tile alone.
+    strip.nextItem();
+    rig.frames(31);
+    EXPECT_EQ(strip.scrollable->x(), float(237 - 48));
+    EXPECT_EQ(strip.slotIndex, 0);
+
+    // The stored entries that name no tile are left alone.
+    EXPECT_TRUE(inList(partsOf("hilights"), "head,set9"));
+    EXPECT_TRUE(inList(partsOf("queue"), "head,set9"));
+
+    // One tile: both buttons sound, nothing moves. No tile: every use is guarded.
+    const auto spoilers = game::PartsData::spoilers_sets;
+    game::PartsData::spoilers_sets = {"set0"};
+    strip.setSlot("spoiler");
+    ASSERT_EQ(strip.parts.size(), 1u);
+    rig.clearPlays();
+    strip.previousItem();
+    rig.frames(1);
+    strip.nextItem();
+    rig.frames(31);
+    EXPECT_EQ(rig.plays(), std::vector<std::string>(2, "Sfx_Ui_Switch_01"));
+    EXPECT_EQ(strip.scrollable->x(), 237.0f);
+    game::PartsData::spoilers_sets = {};
+    rig.log.clear();
+    strip.setSlot("hull");
+    strip.setSlot("spoiler");
+    EXPECT_TRUE(rig.has("parts length equals 0"));
+    EXPECT_EQ(strip.current(), nullptr);
+    strip.previousItem();
+    strip.nextItem();
+    strip.setSlot("spoiler");
+    strip.checkHilight();
+    game::PartsData::spoilers_sets = spoilers;
+
+    // A set without a tile makes the first tile current.
+    editor.modifiedVO->spoiler = "set99";
+    strip.setSlot("hull");
+    strip.setSlot("spoiler");
+    ASSERT_TRUE(strip.current());
+    EXPECT_EQ(strip.slotIndex, 0);
+
+    // A slot without an owned list owns nothing.
+    auto parts = game::StorageServiceProvider::getTankParts();
+    parts->erase("wheels");
+    strip.setSlot("wheels");
+    ASSERT_FALSE(strip.parts.empty());
+    for (const auto& tile : strip.parts) EXPECT_TRUE(tile->locked) << tile->mname;
+    rig.shoot("tuning_strip_wheels.png");
+}
+
+// A paint job unlock: hull, tower and cannon strips glow on the new set, and only the cannon's
+// strip plays the unlock; its stored entries go at once.
+TEST(PartsScrollbar, APaintJobGlowsOnThreeStripsAndAnimatesOnTheCannon) {
+    TuningRig rig("tuning-paint");
+    game::TuningUnlocker::unlock(4);
+    rig.open();
+    auto w = workshop();
+    ASSERT_TRUE(w);
+    auto& strip = *w->_partsScrollbar;
+    for (const std::string slot : {"hull", "tower", "cannon"}) {
+        strip.setSlot(slot);
+        std::shared_ptr<game::PartsScrollbarSlot> tile;
+        for (const auto& t : strip.parts)
+            if (t->mname == "set1") tile = t;
+        ASSERT_TRUE(tile) << slot;
+        EXPECT_FALSE(tile->locked) << slot;
+        EXPECT_TRUE(tile->hilighted()) << slot;
+        EXPECT_EQ(tile->lockedMC->parent() != nullptr, slot == "cannon") << slot;
+        if (slot == "cannon") {
+            EXPECT_TRUE(tile->lockedMC->isPlaying());
+            rig.frames(30);
+            EXPECT_EQ(tile->lockedMC->parent(), nullptr) << "the lock is gone once it opened";
+            EXPECT_FALSE(inList(partsOf("queue"), "cannon,set1"));
+        }
+        // Choosing the new part clears its glow and its stored entry.
+        tile->selectSlot();
+        EXPECT_FALSE(tile->hilighted());
+        EXPECT_FALSE(inList(partsOf("hilights"), slot + ",set1")) << slot;
+    }
+    rig.shoot("tuning_paint_cannon.png");
 }
 
 } // namespace
