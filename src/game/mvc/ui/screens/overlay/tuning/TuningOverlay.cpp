@@ -321,8 +321,9 @@ void TuningOverlay::outroToGarage() {
 void TuningOverlay::onHideComplete() {
     if (tuneTank) tuneTank->hide();
     tuneTank.reset();
-    // A newer workshop may already edit another tank: leave that one alone.
-    if (auto mine = _editedTank.lock(); mine && EditedTankVO::editedPlayerTank() == mine) EditedTankVO::reset();
+    // A newer workshop may already edit a tank (even this same one): leave it alone.
+    const bool newest = instance().get() == this;
+    if (auto mine = _editedTank.lock(); newest && mine && EditedTankVO::editedPlayerTank() == mine) EditedTankVO::reset();
     if (warning && warning->parent()) warning->removeFromParent();
     if (shadeSprite->parent()) shadeSprite->removeFromParent();
     Overlay::onHideComplete();

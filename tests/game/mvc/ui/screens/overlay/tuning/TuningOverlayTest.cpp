@@ -16,6 +16,7 @@
 #include "platform/app/InputEvent.hpp"
 #include "platform/display/GlowFilter.hpp"
 #include "platform/display/Renderer.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/sound/RecordingMixer.hpp"
 #include "platform/store/LocalStore.hpp"
 #include "stateMachine/StateMachine.hpp"
@@ -430,6 +431,148 @@ TEST(PartsScrollbar, APaintJobGlowsOnThreeStripsAndAnimatesOnTheCannon) {
         EXPECT_FALSE(inList(partsOf("hilights"), slot + ",set1")) << slot;
     }
     rig.shoot("tuning_paint_cannon.png");
+}
+
+std::shared_ptr<platform::DisplayObject> onStage(TuningRig& rig, const std::string& name) {
+    return rig.app->stage()->getChildByName(name);
+}
+
+void tapChild(TuningRig& rig, const platform::DisplayObjectContainer& parent, const std::string& name) {
+    auto child = parent.getChildByName(name);
+    ASSERT_TRUE(child) << name;
+    const auto b = child->getBounds(child.get());
+    rig.tapOn(*child, {b.x + b.width / 2, b.y + b.height / 2});
+}
+
+// Leaving: unchanged at once; after Reset the warning, whose close stores nothing and keeps the
+// variant free; its OK after the garage button saves and ends on the start screen; send is denied.
+TEST(TuningOverlay, LeavingWithAndWithoutChanges) {
+    TuningRig rig("tuning-leave");
+    auto cromwell = groupOf("Cromwell");
+    ASSERT_TRUE(cromwell && cromwell->mod_1);
+    rig.open();
+    rig.clearPlays();
+    rig.tap(722, 90);  // btn_send
+    rig.tap(668, 90);  // btn_brumvale
+    EXPECT_EQ(rig.plays(), std::vector<std::string>{"Sfx_Ui_Denied_01"});
+    EXPECT_EQ(machineState(), "Tuning");
+    rig.tap(725, 35);
+    EXPECT_EQ(machineState(), "Post") << "nothing changed: the workshop closes at once";
+    EXPECT_EQ(onStage(rig, "WarningTankNotSaved"), nullptr);
+    rig.frames(40);
+
+    const auto before = readJson(rig.profile() / "playerObject.json");
+    rig.open();
+    rig.tap(80, 540);  // Reset
+    EXPECT_TRUE(workshop()->tuneTank->modified);
+    EXPECT_TRUE(cromwell->mod_1->temporal) << "Reset keeps the variant unsaved";
+    rig.tap(60, 35);   // btn_garage
+    auto warning = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(onStage(rig, "WarningTankNotSaved"));
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(machineState(), "Tuning");
+    rig.shoot("tuning_warning.png");
+    rig.log.clear();
+    tapChild(rig, *warning, "btnClose");
+    EXPECT_EQ(machineState(), "Garage");
+    EXPECT_EQ(onStage(rig, "WarningTankNotSaved"), nullptr);
+    EXPECT_EQ(onStage(rig, "shadeSprite"), nullptr);
+    rig.frames(40);
+    EXPECT_TRUE(rig.has("GarageOverlay row 1 Cromwell [selectable,selected] [tuneable] [tuneable]"));
+    EXPECT_EQ(readJson(rig.profile() / "playerObject.json"), before) << "the warning's close stores nothing";
+
+    // OK after the garage button: the save flow, then the start screen.
+    overlays().tuning();
+    rig.frames(40);
+    rig.tap(80, 540);
+    rig.tap(60, 35);
+    warning = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(onStage(rig, "WarningTankNotSaved"));
+    ASSERT_TRUE(warning);
+    tapChild(rig, *warning, "btnOk");
+    EXPECT_TRUE(rig.has("saving - check if icon exists , v3"));
+    rig.frames(100);
+    EXPECT_EQ(machineState(), "Post");
+    EXPECT_EQ(game::SelectedTankVO::getTank(), cromwell->mod_1);
+    EXPECT_FALSE(cromwell->mod_1->temporal);
+}
+
+// The stock tank is edited once both custom slots are saved; opening on the head's own strip
+// only centres it; a workshop opened within the last one's slide keeps its tank and saves it.
+TEST(TuningOverlay, EditedTankOpeningOnAPartAndAQuickReturn) {
+    TuningRig rig("tuning-choice");
+    auto cromwell = groupOf("Cromwell");
+    ASSERT_TRUE(cromwell && cromwell->mod_1 && cromwell->mod_2);
+
+    // Opening on the head, which the strip already shows: no cycling, nothing changed.
+    rig.open();
+    auto w = workshop();
+    w->openOnPart("head", "set1", {});
+    EXPECT_EQ(*w->tuneTank->modifiedVO->head, "set0");
+    EXPECT_FALSE(w->tuneTank->modified);
+    EXPECT_EQ(w->_partsScrollbar->slotIndex, 1);
+    EXPECT_EQ(w->_partsScrollbar->scrollable->x(), float(237 - 48));
+    rig.tap(725, 35);
+    EXPECT_EQ(machineState(), "Post") << "leaving raises no warning";
+    rig.frames(40);
+
+    // Tuning, to the garage, and at once a free slot: the new workshop keeps its tank.
+    rig.open();
+    EXPECT_EQ(game::EditedTankVO::editedPlayerTank(), cromwell->mod_1);
+    rig.tap(60, 35);
+    EXPECT_EQ(machineState(), "Garage");
+    rig.frames(5);
+    game::EditedTankVO::setEditedTank(cromwell, "mod_2");  // what a free slot's tap does
+    overlays().tuning();
+    rig.frames(40);
+    EXPECT_EQ(game::EditedTankVO::editedPlayerTank(), cromwell->mod_2);
+    ASSERT_TRUE(workshop() && workshop()->tuneTank);
+    EXPECT_EQ(workshop()->tuneTank->originalVO, cromwell->mod_2);
+    rig.tap(680, 540);
+    rig.frames(100);
+    EXPECT_EQ(machineState(), "Post");
+    EXPECT_EQ(game::SelectedTankVO::getTank(), cromwell->mod_2);
+
+    // Both custom slots saved: the stock tank itself is edited and stored as "mod_0".
+    cromwell->mod_1->temporal = false;
+    game::SelectedTankVO::setSelectedTank(cromwell->mod_0);
+    rig.log.clear();
+    rig.open();
+    EXPECT_TRUE(rig.has("TuningOverlay editing Cromwell mod_0"));
+    rig.tap(680, 540);
+    rig.frames(100);
+    bool stock = false;
+    const auto tanks = readJson(rig.profile() / "playerObject.json")["playerObject"]["tanks"];
+    for (const auto& r : tanks["tunedTanks"])
+        if (r.value("name", "") == "Cromwell" && r.value("accessor", "") == "mod_0") stock = true;
+    EXPECT_TRUE(stock) << tanks["tunedTanks"].dump();
+}
+
+// The silent save of an unlocked part: a paint job the player owns for hull, tower and cannon goes
+// onto all three of a new variant, which becomes the selected tank; a hull set owned alone goes
+// onto the hull. Nothing shows.
+TEST(TuningOverlay, SilentSaveOfAnUnlockedPart) {
+    TuningRig rig("tuning-silent");
+    auto cromwell = groupOf("Cromwell");
+    ASSERT_TRUE(cromwell && cromwell->mod_1);
+    game::TuningUnlocker::unlock(4);
+    overlays().gotoTuningAndSaveOnPart("hull", "set1");
+    EXPECT_EQ(machineState(), "Post");
+    auto chosen = game::SelectedTankVO::getTank();
+    ASSERT_EQ(chosen, cromwell->mod_1);
+    EXPECT_FALSE(chosen->temporal);
+    EXPECT_EQ(chosen->hull, "set1");
+    EXPECT_EQ(chosen->tower, "set1");
+    EXPECT_EQ(chosen->cannon, "set1");
+    rig.frames(40);
+    EXPECT_EQ(game::EditedTankVO::editedPlayerTank(), nullptr);
+
+    setParts("hull", {"set0", "set1", "set2"});
+    overlays().gotoTuningAndSaveOnPart("hull", "set2");
+    rig.frames(40);
+    EXPECT_EQ(game::SelectedTankVO::getTank(), cromwell->mod_1) << "the selected variant itself takes the part";
+    EXPECT_EQ(cromwell->mod_1->hull, "set2");
+    EXPECT_EQ(cromwell->mod_1->tower, "set1");
+    const auto model = readJson(rig.profile() / "Cromwell.json");
+    EXPECT_EQ(model["selectedTank"]["hull"], "set2") << model.dump();
 }
 
 } // namespace
