@@ -35,6 +35,8 @@ using platform::StoreValue;
 
 OverlaySystem& overlays() { return *ScreensManager::instance().overlay(); }
 
+std::shared_ptr<TuningOverlay> workshop() { return std::dynamic_pointer_cast<TuningOverlay>(overlays().tuningOverlay); }
+
 std::string machineState() {
     const auto& s = ScreensManager::instance().stateMachine().state();
     return s ? *s : "null";
@@ -118,6 +120,31 @@ std::filesystem::path seededProfile(const std::filesystem::path& where) {
     return where;
 }
 
+// The headless road from a garage slot: the garage button, Cromwell's first free custom slot; the
+// workshop opens on that variant with the head strip, and its close stores nothing.
+TEST(TuningOverlayScript, FromAGarageSlot) {
+    StartupRig::Options options;
+    options.script = "units design\n"
+                     "430 tap 170 530\n"
+                     "470 tap 108 330\n"
+                     "520 texts TuningOverlay/TuningOverlayMC/tank_name\n"
+                     "525 tapname TuningOverlayMC/btn_close\n";
+    StartupRig rig("tuning-from-garage", options);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.inMenu(); }, 260));
+    rig.runTo(469);
+    EXPECT_EQ(machineState(), "Garage");
+    rig.runTo(520);
+    EXPECT_EQ(machineState(), "Tuning");
+    EXPECT_GE(rig.lineIndex("TuningOverlay editing Cromwell mod_1"), 0);
+    auto w = workshop();
+    ASSERT_TRUE(w && w->_partsScrollbar);
+    EXPECT_EQ(w->_partsScrollbar->slot, "head");
+    EXPECT_EQ(w->x(), 0.0f) << "at rest";
+    rig.runTo(530);
+    EXPECT_GE(rig.lineIndex(R"(script texts TuningOverlay/TuningOverlayMC/tank_name: tank_name="Cromwell")"), 0);
+    EXPECT_EQ(machineState(), "Post");
+}
+
 // Every slot has its own change sound; the paint-job slots share one; other names are silent.
 TEST(TuningSoundPlayer, EachSlotPlaysItsSound) {
     TuningRig rig("tuning-sounds");
@@ -194,7 +221,6 @@ TEST(TuningOverlayScript, FromMyTankASavedHeadIsStoredAndChosenAtTheNextStart) {
     std::filesystem::remove_all(after);
 }
 
-std::shared_ptr<TuningOverlay> workshop() { return std::dynamic_pointer_cast<TuningOverlay>(overlays().tuningOverlay); }
 
 std::shared_ptr<game::TankGroup> groupOf(const std::string& model) {
     for (const auto& g : game::TankGroupsProvider::tanks())
