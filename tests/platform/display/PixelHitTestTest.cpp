@@ -42,7 +42,9 @@ TEST(PixelHitTest, TransparentPixelsLetTapsThroughOnlyWhenAskedFor) {
         auto hit = root->hitTest(c.at);
         ASSERT_TRUE(hit) << c.at.x;
         EXPECT_EQ(hit.get() == top.get(), c.hitsTop) << c.ask << " at " << c.at.x << "," << c.at.y;
-        if (!c.hitsTop) EXPECT_EQ(hit, below);
+        if (!c.hitsTop) {
+            EXPECT_EQ(hit, below);
+        }
     }
     // Scaled to twice its width and moved: the opaque half is now x 10..30 of the root.
     part->setPixelHitTest(true);

@@ -162,8 +162,8 @@ TEST(TuningSoundPlayer, EachSlotPlaysItsSound) {
         game::TuningSoundPlayer::playSound(slot);
         rig.frames(2);
         const auto played = rig.plays();
-        if (sound.empty()) EXPECT_TRUE(played.empty()) << slot;
-        else EXPECT_EQ(played, std::vector<std::string>{sound}) << slot;
+        const std::vector<std::string> expected = sound.empty() ? std::vector<std::string>{} : std::vector<std::string>{sound};
+        EXPECT_EQ(played, expected) << slot;
     }
 }
 
