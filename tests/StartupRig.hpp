@@ -66,6 +66,12 @@ struct StartupRig {
     StartupRig(const std::string& name, const Options& options) {
         resetGameProcess();
         dir = std::filesystem::temp_directory_path() / ("brum-" + name + "-" + std::to_string(getpid()));
+        // The rig's folder is wiped first, so a saved profile kept inside it would be lost unseen.
+        if (!options.profileFrom.empty()) {
+            const auto from = std::filesystem::weakly_canonical(options.profileFrom).string() + "/";
+            const auto own = std::filesystem::weakly_canonical(dir).string() + "/";
+            EXPECT_NE(from.rfind(own, 0), 0u) << "the saved profile " << from << " lies in the rig's own folder";
+        }
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         if (!options.profileFrom.empty()) std::filesystem::copy(options.profileFrom, dir / "profile");

@@ -259,6 +259,12 @@ std::shared_ptr<DisplayObject> DisplayObject::hitTest(const Point& local, bool f
     return nullptr;
 }
 
+bool DisplayObject::pixelHitTestApplies() const {
+    for (const DisplayObject* o = this; o; o = o->parent())
+        if (o->_pixelHitTest) return true;
+    return false;
+}
+
 bool DisplayObject::hitTestPoint(const Point& global, bool shape) {
     if (!shape) return getBounds(nullptr).contains(global);
     return hitTest(globalToLocal(global), false) != nullptr;

@@ -154,6 +154,12 @@ public:
     // untouchable objects (and their children) are never hit.
     virtual std::shared_ptr<DisplayObject> hitTest(const Point& local, bool forTouch = true);
     bool hitTestMask(const Point& local) const;
+    // Opt-in: pictures at or below this object are hit only where their pixel is not fully
+    // transparent (touch tests and shape tests alike). Off by default: bounds decide.
+    void setPixelHitTest(bool v) { _pixelHitTest = v; }
+    bool pixelHitTest() const { return _pixelHitTest; }
+    // Whether this object or one of its ancestors asks for the pixel test.
+    bool pixelHitTestApplies() const;
     // A stage point against the bounds, or with `shape` against what the object actually covers.
     bool hitTestPoint(const Point& global, bool shape = false);
     // Whether the bounds of both objects overlap (in the topmost ancestor's space).
@@ -214,6 +220,7 @@ private:
     bool _visible = true;
     bool _touchable = true;
     bool _useHandCursor = false;
+    bool _pixelHitTest = false;
     bool _cacheAsBitmap = false;
     BlendMode _blendMode = BlendMode::Auto;
     std::string _name;

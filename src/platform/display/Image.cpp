@@ -1,6 +1,9 @@
 #include "platform/display/Image.hpp"
 
+#include "platform/display/BitmapData.hpp"
 #include "platform/display/RenderSupport.hpp"
+
+#include <cmath>
 
 namespace platform {
 
@@ -42,6 +45,30 @@ void Image::render(RenderSupport& support, float parentAlpha) {
     RenderSupport::Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {pos[i], _texCoords[size_t(i)], _colors[size_t(i)], a * _alphas[size_t(i)]};
     support.drawQuad(&t, v, _smoothing);
+}
+
+std::shared_ptr<DisplayObject> Image::hitTest(const Point& local, bool forTouch) {
+    auto hit = Quad::hitTest(local, forTouch);
+    if (!hit || !pixelHitTestApplies()) return hit;
+    return alphaAt(local) > 0 ? hit : nullptr;
+}
+
+int Image::alphaAt(const Point& local) const {
+    if (!_texture || _width <= 0 || _height <= 0) return 0;
+    const Texture& t = *_texture;
+    const auto& source = t.source();
+    if (!source) return 0;
+    // Local point -> texture point (the quad may be resized) -> point in the stored region.
+    float u = local.x / _width * t.width(), v = local.y / _height * t.height();
+    if (t.frame()) {
+        u += t.frame()->x;
+        v += t.frame()->y;
+    }
+    const float storedW = t.nativeWidth() / t.scale(), storedH = t.nativeHeight() / t.scale();
+    if (u < 0 || v < 0 || u >= storedW || v >= storedH) return 0;
+    const int px = int(std::floor(t.region().x + u * t.scale())), py = int(std::floor(t.region().y + v * t.scale()));
+    if (px < 0 || py < 0 || px >= source->width() || py >= source->height()) return 0;
+    return int(source->getPixel32(px, py) >> 24);
 }
 
 } // namespace platform

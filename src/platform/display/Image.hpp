@@ -29,6 +29,11 @@ public:
     void setSmoothing(TextureSmoothing s) { _smoothing = s; contentChanged(); }
 
     void render(RenderSupport& support, float parentAlpha) override;
+    // Under the pixel test (setPixelHitTest on it or an ancestor) a point over a fully transparent
+    // pixel of the texture, or outside a trimmed texture's stored region, is no hit.
+    std::shared_ptr<DisplayObject> hitTest(const Point& local, bool forTouch = true) override;
+    // The alpha (0..255) of the texture's pixel under a local point; 0 outside the picture.
+    int alphaAt(const Point& local) const;
 
 protected:
     explicit Image(std::shared_ptr<Texture> texture);

@@ -215,6 +215,8 @@ TEST_F(TankPictures, PlacedPartsAndTheGaragePicture) {
 
     auto editable = TankFactory::retrieveEditableTank(tank);
     ASSERT_TRUE(editable);
-    EXPECT_EQ(editable->tank(), tank);
-    EXPECT_GT(editable->width(), 300);
+    EXPECT_EQ(editable->originalVO, tank);
+    auto holder = platform::Sprite::make();
+    editable->show(holder);
+    EXPECT_GT(holder->width(), 300);
 }

@@ -6,6 +6,7 @@
 #include "game/mvc/ui/screens/manager/systems/MenuNavigationSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/ui/screens/overlay/garage/GarageOverlay.hpp"
+#include "game/mvc/ui/screens/overlay/tuning/TuningOverlay.hpp"
 #include "game/mvc/ui/screens/manager/systems/PopupSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
 #include "platform/core/Log.hpp"
@@ -66,6 +67,7 @@ void ScreensManager::init() {
     _container->addChild(_overlayContainer);
     _overlay = std::make_unique<OverlaySystem>(_overlayContainer, *_stateMachine);
     GarageOverlay::registerMaker();
+    TuningOverlay::registerMaker();
     _popup = std::make_unique<PopupSystem>(_overlayContainer);
     _menuNavigationSystem = std::make_unique<MenuNavigationSystem>(_underlayContainer, *_stateMachine);
     _screen = std::make_unique<ScreenSystem>(_underlayContainer);

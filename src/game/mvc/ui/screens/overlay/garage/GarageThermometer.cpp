@@ -76,6 +76,8 @@ double GarageThermometer::progress(int level, const std::vector<int>& unlocks) {
 void GarageThermometer::showOnPage(int page) {
     if (_displayBitmap && _displayBitmap->parent()) _displayBitmap->removeFromParent();
     _displayBitmap.reset();
+    // The bar's rounded left end belongs to a drawn stretch; a page without one shows no stub of it.
+    if (leftFill) leftFill->setVisible(false);
     const int level = StatsProvider::getPlayerLevel();
     for (int k = 1; k <= 5; ++k) {
         const auto& mark = fills[std::size_t(k - 1)];
@@ -107,6 +109,7 @@ void GarageThermometer::showOnPage(int page) {
     _displayBitmap->setSmoothing(platform::TextureSmoothing::Bilinear);
     _displayBitmap->setTouchable(false);
     canvas->addChild(_displayBitmap);
+    if (leftFill) leftFill->setVisible(true);
 }
 
 } // namespace game

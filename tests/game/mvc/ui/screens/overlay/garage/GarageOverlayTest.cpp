@@ -243,6 +243,8 @@ TEST(GarageOverlay, TheThermometerDrawsItsStretchOfTheBar) {
         bar.showOnPage(c.page);
         EXPECT_EQ(bar.barWidth(), c.width) << c.level << "/" << c.page;
         EXPECT_EQ(bool(bar.displayBitmap()), c.drawn) << c.level << "/" << c.page;
+        ASSERT_TRUE(bar.leftFill);
+        EXPECT_EQ(bar.leftFill->visible(), c.drawn) << "the bar's left end shows with a stretch only: " << c.level << "/" << c.page;
         if (bar.displayBitmap()) {
             EXPECT_EQ(int(bar.displayBitmap()->width()), std::min(c.width, 680));
         }
@@ -440,9 +442,10 @@ TEST(GarageOverlayScript, TapsByNameChooseAndClose) {
 namespace {
 
 // The headless road from the start screen: its garage button, T26's stock slot, close. It waits for
-// a start screen that has the garage button.
+// a start screen that has the garage button; the seeded profile lives outside the rig's own folder,
+// which the rig wipes when it starts.
 TEST(GarageOverlayScript, FromTheStartScreensGarageButton) {
-    const auto seeded = seededProfile(std::filesystem::temp_directory_path() / ("brum-garage-road-" + std::to_string(getpid())));
+    const auto seeded = seededProfile(std::filesystem::temp_directory_path() / ("brum-garage-road-seed-" + std::to_string(getpid())));
     StartupRig::Options options;
     options.profileFrom = seeded;
     options.script = "units design\n"
@@ -452,13 +455,8 @@ TEST(GarageOverlayScript, FromTheStartScreensGarageButton) {
     StartupRig rig("garage-road", options);
     ASSERT_TRUE(rig.runUntil([&] { return rig.inMenu(); }, 260));
     rig.runTo(429);
-    const bool hasButton = platform::ScriptTarget::find(*rig.app->stage(), *platform::ScriptTarget::parsePath("btnGarage")) != nullptr;
+    ASSERT_NE(platform::ScriptTarget::find(*rig.app->stage(), *platform::ScriptTarget::parsePath("btnGarage")), nullptr);
     std::filesystem::path keep = seeded;
-    // The start screen's garage button now exists, but the road through it opens the garage on
-    // other lines than the in-process opening; until that is looked into the road is not asserted.
-    std::filesystem::remove_all(keep);
-    GTEST_SKIP() << (hasButton ? "the road through the start screen's garage button is not checked yet"
-                               : "the start screen has no garage button yet");
     rig.runTo(479);
     EXPECT_EQ(machineState(), "Garage");
     EXPECT_GE(rig.lineIndex("GarageOverlay level 2 neededXP 2000/574600"), 0);

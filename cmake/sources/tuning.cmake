@@ -1,0 +1,12 @@
+# The tuning workshop: the overlay, the part-by-part editor, the parts strip and the tuning sounds.
+
+brum_game_sources(
+  src/game/mvc/sounds/TuningSoundPlayer.cpp
+  src/game/mvc/ui/screens/overlay/tuning/PartsScrollbar.cpp
+  src/game/mvc/ui/screens/overlay/tuning/TuningOverlay.cpp
+)
+
+brum_test_sources(
+  tests/game/mvc/ui/screens/overlay/tuning/TuningOverlayTest.cpp
+  tests/platform/display/PixelHitTestTest.cpp
+)
