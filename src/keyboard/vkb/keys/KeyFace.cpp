@@ -43,8 +43,9 @@ void KeyFace::build(const std::string& text, int width, int height, uint32_t top
         // The inner shadow: the black letter under the white one, which stands 1 px down and right,
         // so that a black line stays along the upper left edges of each stroke.
         const std::string caption = captionOf(text);
-        auto shadow = platform::TextField::make(float(width), float(height), caption, LABEL_FONT, LABEL_SIZE, 0x000000);
-        auto face = platform::TextField::make(float(width), float(height), caption, LABEL_FONT, LABEL_SIZE, 0xFFFFFF);
+        auto shadow = platform::TextField::make(float(width - 1), float(height - 1), caption, LABEL_FONT, LABEL_SIZE, 0x000000);
+        // One pixel smaller, so that the label stays inside the key.
+        auto face = platform::TextField::make(float(width - 1), float(height - 1), caption, LABEL_FONT, LABEL_SIZE, 0xFFFFFF);
         for (const auto& field : {shadow, face}) {
             field->setHAlign(platform::HAlign::Center);
             field->setVAlign(platform::VAlign::Center);
