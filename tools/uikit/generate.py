@@ -668,15 +668,15 @@ def overlays_pictures():
             'fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (cream, OUT, OW)]
     pics['OverlayBubble'] = svg(320, 152, body, 'the mechanic\'s speech bubble; its tail points down left')
 
-    # The profile dialog, 1000 x 640, drawn large because the dialog scales it down; the wells of
+    # The profile dialog, 1000 x 500, drawn large because the dialog scales it down; the wells of
     # the two fields; Save and Close; the picker's flag slot.
-    w, h = 1000, 640
+    w, h = 1000, 500
     body = plate(0, 0, w, h - sd, 'khaki')
-    body.append('<path d="M40 462 H960" stroke="%s" stroke-width="2" stroke-opacity="0.5"/>' % KIT['khaki'][2])
-    pics['OverlayConfigPanel'] = svg(w, h, body, 'the profile dialog, 1000 x 640')
-    body = ['<rect x="1.5" y="1.5" width="877" height="97" rx="12" fill="%s" stroke="%s" stroke-width="%s"/>' % (KIT['steel'][2], OUT, OW),
-            '<path d="M14 96 H866" stroke="%s" stroke-width="1"/>' % KIT['steel'][1]]
-    pics['OverlayFieldWell'] = svg(880, 100, body, 'the well of a profile field, 880 x 100')
+    body.append('<path d="M40 338 H960" stroke="%s" stroke-width="2" stroke-opacity="0.5"/>' % KIT['khaki'][2])
+    pics['OverlayConfigPanel'] = svg(w, h, body, 'the profile dialog, 1000 x 500')
+    body = ['<rect x="1.5" y="1.5" width="877" height="77" rx="12" fill="%s" stroke="%s" stroke-width="%s"/>' % (KIT['steel'][2], OUT, OW),
+            '<path d="M14 76 H866" stroke="%s" stroke-width="1"/>' % KIT['steel'][1]]
+    pics['OverlayFieldWell'] = svg(880, 80, body, 'the well of a profile field, 880 x 80')
     for key, tone in (('Save', 'go_tone'), ('Close', 'danger_tone')):
         for frame, (lighten, dy) in enumerate(faces):
             pics['OverlayConfig%s_%02d' % (key, frame)] = svg(380, 110 + KIT['pressed_dy'],
