@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using game::UserConfigOverlay;
@@ -69,6 +71,29 @@ TEST(UserConfigOverlay, ANewPlayerSeesTheDefaults) {
     EXPECT_FLOAT_EQ(rig.dialog->configScreen->scaleX(), 0.6f);
     EXPECT_FLOAT_EQ(rig.dialog->configScreen->y(), rig.dialog->initialY);
     rig.shoot("profile_defaults.png");
+}
+
+// The longest texts the fields can hold fit their boxes at full size: sixteen of the widest letter,
+// the longest place name (two lines) and the warning.
+TEST(UserConfigOverlay, TheLongestTextsFit) {
+    DialogRig rig("profile-longest");
+    struct Case {
+        platform::TextField* field;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{{&rig.nickname(), std::string(16, 'W')},
+                                           {&rig.place(), "South Georgia And The South Sandwich Islands"},
+                                           {&rig.place(), "Tap to enter"}}) {
+        c.field->setText(c.text);
+        const auto box = c.field->textBounds();
+        EXPECT_LE(box.width, c.field->fieldWidth()) << c.text;
+        EXPECT_LE(box.height, c.field->fieldHeight()) << c.text;
+        EXPECT_FLOAT_EQ(c.field->textLayout().size, c.field->fontSize()) << c.text << ": not shrunk";
+        EXPECT_EQ(c.field->textLayout().glyphs.size(), std::size_t(std::count_if(c.text.begin(), c.text.end(), [](char ch) { return ch != ' '; })))
+            << c.text << ": every letter shown";
+    }
+    rig.place().setText("South Georgia And The South Sandwich Islands");
+    rig.shoot("profile_longest.png");
 }
 
 // The place's type-ahead: a name completes at the first typed prefix no other name shares, shows
