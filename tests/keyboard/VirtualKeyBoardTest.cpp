@@ -38,7 +38,7 @@ struct KeyboardRig {
         stage = platform::Stage::make(float(width), float(height));
         stage->addChild(host);
         keyboard().init(*host);
-        for (const std::string type : {VirtualKeyBoard::CLOSE, game::KeyBoardEvent::DONE, game::KeyBoardEvent::ENTER})
+        for (const std::string& type : {VirtualKeyBoard::CLOSE, game::KeyBoardEvent::DONE, game::KeyBoardEvent::ENTER})
             listeners.push_back(keyboard().addEventListener(type, [this, type](platform::Event&) { heard.push_back(type); }));
     }
     ~KeyboardRig() {
@@ -201,6 +201,27 @@ TEST(VirtualKeyBoard, OnePressIsOneKey) {
     for (const char* key : {"Q", "1", "M"}) rig.press(key);
     EXPECT_EQ(f->text(), "Q1M");
     EXPECT_EQ(rig.codes.size(), 3u);
+}
+
+// Under the pointer a key brightens (contrast 1.1, brightness 1.3) in 0.1 s, and goes back when
+// the pointer leaves.
+TEST(VirtualKeyBoard, AKeyLightsUpUnderThePointer) {
+    KeyboardRig rig(1280, 720);
+    rig.target(field(""));
+    rig.seconds(0.6);
+    auto key = rig.panel().keyOf("G");
+    const auto b = key->getBounds(nullptr);
+    rig.stage->hover(b.x + b.width / 2, b.y + b.height / 2);
+    rig.seconds(0.05);
+    EXPECT_GT(key->brightness(), 1.0f);
+    EXPECT_LT(key->brightness(), 1.3f);
+    rig.seconds(0.06);
+    EXPECT_FLOAT_EQ(key->brightness(), 1.3f);
+    EXPECT_FLOAT_EQ(key->contrast(), 1.1f);
+    rig.stage->hover(5, 5);
+    rig.seconds(0.12);
+    EXPECT_FLOAT_EQ(key->brightness(), 1.0f);
+    EXPECT_FLOAT_EQ(key->contrast(), 1.0f);
 }
 
 // Layout keys rebuild the panel in place; release() lets the next caller's field in at once.
