@@ -295,7 +295,7 @@ TEST(Startup, DeviceMetricsBeforeTheLogo) {
         EXPECT_FLOAT_EQ(logo->x(), float(row.width / 2));
         EXPECT_FLOAT_EQ(logo->y(), float(row.height / 2));
         // The keyboard already holds the stage.
-        EXPECT_EQ(game::VirtualKeyBoard::getInstance().stage(), rig.app->stage().get());
+        EXPECT_EQ(game::VirtualKeyBoard::getInstance().hostStage(), rig.app->stage().get());
     }
 }
 

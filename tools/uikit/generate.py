@@ -743,6 +743,158 @@ def mission_screen_pictures():
     return pics
 
 
+# ---- the information overlays, the profile dialog and the keyboard's icons -----------------------
+
+def overlays_pictures():
+    """The end screen, the help screen, the credits, the mechanic and the profile dialog: their
+    panels, wells, buttons and pictures."""
+    pics = {}
+    sd = KIT['shadow_dy']
+    cream = KIT['cream']
+    faces = ((0.0, 0), (KIT['over_lighter'], 0), (-KIT['pressed_darker'], KIT['pressed_dy']))
+
+    def panel_with_header(w, h, header_h, note):
+        body = plate(0, 0, w, h - sd, 'khaki')
+        body += plate(14, 12, w - 28, header_h, 'olive', corner=10)
+        return svg(w, h, body, note)
+
+    # The end screen, 746 x 580: a khaki panel, the title band, a gold medal and a dark well for the
+    # news of the campaigns to come.
+    w, h = 746, 580
+    body = plate(0, 0, w, h - sd, 'khaki')
+    body += plate(14, 12, w - 28, 64, 'olive', corner=10)
+    body += well(40, 318, w - 80, 150, 10)
+    body += ['<path d="M343 92 L373 150 L403 92 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['danger'], OUT, OW),
+             '<circle cx="373" cy="196" r="52" fill="%s" stroke="%s" stroke-width="%s"/>' % (KIT['gold'], OUT, OW),
+             '<circle cx="373" cy="196" r="38" fill="none" stroke="%s" stroke-width="3"/>' % shade(KIT['gold'], 0.45),
+             '<path d="M373 168 L381 188 L402 188 L385 201 L391 222 L373 209 L355 222 L361 201 L344 188 L365 188 Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (shade(KIT['gold'], -0.25), OUT)]
+    pics['OverlayEndPanel'] = svg(w, h, body, 'the end screen, 746 x 580: title band, medal and the well of news')
+    # A round-cornered close button: three faces with a cream cross.
+    for frame, (lighten, dy) in enumerate(faces):
+        body = plate(0, 0, 56, 52, 'danger_tone', corner=KIT['button_corner'], dy=dy, lighten=lighten)
+        for colour, width in ((OUT, 10), (cream, 5)):
+            body.append('<path d="M19 %s L37 %s M37 %s L19 %s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>'
+                        % (f(15 + dy), f(33 + dy), f(15 + dy), f(33 + dy), colour, width))
+        pics['OverlayCloseBtn_%02d' % frame] = svg(56, 56 + KIT['pressed_dy'], body, 'the close button, frame %d' % (frame + 1))
+    # The share button, dimmed: it does nothing (its label is a text field).
+    body = plate(0, 0, 220, 56, 'steel', corner=KIT['button_corner'])
+    body.append('<rect x="1.5" y="1.5" width="217" height="53" rx="8" fill="%s" fill-opacity="0.55"/>' % KIT['locked'])
+    pics['OverlayShareBtn'] = svg(220, 60, body, 'the share button, dimmed')
+
+    # The help screen, 720 x 540 (the clip puts its centre at the origin): four wells.
+    w, h = 720, 540
+    body = plate(0, 0, w, h - sd, 'khaki')
+    body += plate(14, 12, w - 28, 54, 'olive', corner=10)
+    for x, y in ((26, 80), (370, 80), (26, 300), (370, 300)):
+        body.append('<rect x="%s" y="%s" width="324" height="206" rx="10" fill="%s" stroke="%s" stroke-width="2"/>'
+                    % (f(x), f(y), KIT['khaki'][2], OUT))
+    pics['OverlayHelpPanel'] = svg(w, h, body, 'the help screen, 720 x 540, four sections')
+    # Aiming: a small tank, its raised barrel and the dotted flight of the shell.
+    body = ['<path d="M30 58 Q80 -6 150 40" fill="none" stroke="%s" stroke-width="3" stroke-dasharray="2 7" stroke-linecap="round"/>' % cream,
+            '<path d="M34 52 L58 36" stroke="%s" stroke-width="9" stroke-linecap="round"/>' % OUT,
+            '<path d="M34 52 L58 36" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % KIT['olive'][1],
+            '<rect x="8" y="58" width="52" height="16" rx="6" fill="%s" stroke="%s" stroke-width="%s"/>' % (KIT['olive'][0], OUT, OW),
+            '<path d="M18 58 Q22 44 34 44 Q46 44 48 58 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['olive'][1], OUT, OW),
+            '<rect x="4" y="72" width="60" height="12" rx="6" fill="%s" stroke="%s" stroke-width="2"/>' % (OUT, OUT)]
+    for cx in (14, 26, 38, 50):
+        body.append('<circle cx="%d" cy="78" r="3" fill="%s"/>' % (cx, KIT['locked']))
+    body.append('<circle cx="150" cy="40" r="7" fill="%s" stroke="%s" stroke-width="2"/>' % (KIT['gold'], OUT))
+    pics['OverlayHelpAim'] = svg(164, 88, body, 'aiming: the tank, its barrel and the dotted flight')
+    # Supply: a plane dropping a crate under a parachute.
+    body = ['<path d="M8 22 H92 Q106 22 106 30 Q106 38 92 38 H8 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['steel'][0], OUT, OW),
+            '<path d="M40 30 L58 6 H70 L60 30 Z M40 30 L58 54 H70 L60 30 Z" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % (KIT['steel'][1], OUT),
+            '<path d="M8 22 L2 10 H14 L20 22 Z" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % (KIT['steel'][1], OUT),
+            '<path d="M112 58 Q132 36 152 58 Z" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % (cream, OUT),
+            '<path d="M114 58 L128 76 M150 58 L136 76" stroke="%s" stroke-width="1.5"/>' % OUT,
+            '<rect x="122" y="74" width="20" height="16" rx="2" fill="%s" stroke="%s" stroke-width="2"/>' % (KIT['khaki'][2], OUT),
+            '<path d="M122 82 H142" stroke="%s" stroke-width="1.5"/>' % OUT]
+    pics['OverlayHelpSupply'] = svg(160, 94, body, 'the supply plane and its crate')
+
+    # The credits, 740 x 560 (the clip puts its horizontal centre at the origin): the title band
+    # and the dark well the roll runs in.
+    w, h = 740, 560
+    body = plate(0, 0, w, h - sd, 'khaki')
+    body += plate(14, 12, w - 28, 60, 'olive', corner=10)
+    body += well(30, 88, w - 60, 440, 10)
+    pics['OverlayCreditsPanel'] = svg(w, h, body, 'the credits, 740 x 560, with the well of the roll')
+
+    # The mechanic on his plank, which hangs from two chains; the chains are drawn on their own
+    # (one link family) so the clip can make them as long as it needs.
+    body = ['<ellipse cx="130" cy="292" rx="96" ry="6" fill="#000000" fill-opacity="0.25"/>',
+            '<rect x="24" y="262" width="212" height="22" rx="6" fill="%s" stroke="%s" stroke-width="%s"/>' % ('#8A6136', OUT, OW),
+            '<path d="M34 270 H226" stroke="%s" stroke-width="1.5"/>' % '#6B4626',
+            # legs and boots
+            '<path d="M104 262 V218 H124 V262 Z M136 262 V218 H156 V262 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['steel'][0], OUT, OW),
+            '<path d="M96 262 H126 V254 Q112 248 100 252 Z M134 262 H164 V254 Q150 248 138 252 Z" fill="%s" stroke="%s" stroke-width="2.5"/>' % (OUT, OUT),
+            # body in overalls
+            '<path d="M92 224 Q90 150 130 146 Q170 150 168 224 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['steel'][0], OUT, OW),
+            '<rect x="108" y="168" width="44" height="34" rx="5" fill="%s" stroke="%s" stroke-width="2"/>' % (KIT['steel'][1], OUT),
+            '<circle cx="112" cy="164" r="3" fill="%s"/>' % KIT['gold'], '<circle cx="148" cy="164" r="3" fill="%s"/>' % KIT['gold'],
+            # arms up to the chains
+            '<path d="M96 172 Q64 150 50 96" fill="none" stroke="%s" stroke-width="18" stroke-linecap="round"/>' % OUT,
+            '<path d="M96 172 Q64 150 50 96" fill="none" stroke="%s" stroke-width="11" stroke-linecap="round"/>' % KIT['steel'][0],
+            '<path d="M164 172 Q196 150 210 96" fill="none" stroke="%s" stroke-width="18" stroke-linecap="round"/>' % OUT,
+            '<path d="M164 172 Q196 150 210 96" fill="none" stroke="%s" stroke-width="11" stroke-linecap="round"/>' % KIT['steel'][0],
+            '<circle cx="50" cy="92" r="10" fill="#E8B890" stroke="%s" stroke-width="2.5"/>' % OUT,
+            '<circle cx="210" cy="92" r="10" fill="#E8B890" stroke="%s" stroke-width="2.5"/>' % OUT,
+            # head, cap, moustache
+            '<circle cx="130" cy="118" r="30" fill="#E8B890" stroke="%s" stroke-width="%s"/>' % (OUT, OW),
+            '<path d="M98 110 Q100 78 130 78 Q160 78 162 110 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['olive'][0], OUT, OW),
+            '<path d="M98 110 H176 Q178 118 166 118 H98 Z" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>' % (KIT['olive'][2], OUT),
+            '<circle cx="120" cy="122" r="3.5" fill="%s"/>' % OUT, '<circle cx="142" cy="122" r="3.5" fill="%s"/>' % OUT,
+            '<path d="M114 136 Q122 130 130 136 Q138 130 146 136 Q138 142 130 138 Q122 142 114 136 Z" fill="%s" stroke="%s" stroke-width="1.5"/>' % ('#6B4626', OUT),
+            # the wrench in his belt
+            '<path d="M160 214 L186 238" stroke="%s" stroke-width="9" stroke-linecap="round"/>' % OUT,
+            '<path d="M160 214 L186 238" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % KIT['locked'],
+            '<circle cx="189" cy="241" r="7" fill="%s" stroke="%s" stroke-width="2"/>' % (KIT['locked'], OUT)]
+    pics['OverlayMechanic'] = svg(260, 300, body, 'the mechanic on his plank; the chains meet the plank at x 40 and 220')
+    body = []
+    for i in range(6):
+        y = i * 20
+        body.append('<rect x="2" y="%s" width="12" height="22" rx="6" fill="none" stroke="%s" stroke-width="6"/>' % (f(y), OUT))
+        body.append('<rect x="2" y="%s" width="12" height="22" rx="6" fill="none" stroke="%s" stroke-width="3"/>' % (f(y), KIT['locked']))
+    pics['OverlayChain'] = svg(16, 122, body, 'six links of chain, 120 px from top to bottom')
+    body = ['<path d="M20 4 H300 Q316 4 316 20 V104 Q316 120 300 120 H70 L34 148 L44 120 H20 Q4 120 4 104 V20 Q4 4 20 4 Z" '
+            'fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (cream, OUT, OW)]
+    pics['OverlayBubble'] = svg(320, 152, body, 'the mechanic\'s speech bubble; its tail points down left')
+
+    # The profile dialog, 1000 x 500, drawn large because the dialog scales it down; the wells of
+    # the two fields; Save and Close; the picker's flag slot.
+    w, h = 1000, 500
+    body = plate(0, 0, w, h - sd, 'khaki')
+    body.append('<path d="M40 338 H960" stroke="%s" stroke-width="2" stroke-opacity="0.5"/>' % KIT['khaki'][2])
+    pics['OverlayConfigPanel'] = svg(w, h, body, 'the profile dialog, 1000 x 500')
+    body = ['<rect x="1.5" y="1.5" width="877" height="77" rx="12" fill="%s" stroke="%s" stroke-width="%s"/>' % (KIT['steel'][2], OUT, OW),
+            '<path d="M14 76 H866" stroke="%s" stroke-width="1"/>' % KIT['steel'][1]]
+    pics['OverlayFieldWell'] = svg(880, 80, body, 'the well of a profile field, 880 x 80')
+    for key, tone in (('Save', 'go_tone'), ('Close', 'danger_tone')):
+        for frame, (lighten, dy) in enumerate(faces):
+            pics['OverlayConfig%s_%02d' % (key, frame)] = svg(380, 110 + KIT['pressed_dy'],
+                                                               plate(0, 0, 380, 110 - sd, tone, corner=KIT['button_corner'], dy=dy, lighten=lighten),
+                                                               'the %s button of the profile, frame %d' % (key.lower(), frame + 1))
+    pics['OverlayFlagSlot'] = svg(68, 48, ['<rect x="1" y="1" width="66" height="46" rx="6" fill="%s" stroke="%s" stroke-width="2"/>' % (KIT['khaki'][2], OUT)],
+                                  'a slot of the flag picker')
+    return pics
+
+
+def keyboard_pictures():
+    """The keyboard's key icons: white on the grey keys, with a dark rim like the labels' shadow."""
+    def icon(d, fill=False):
+        body = []
+        for colour, width in (('#000000', 7), ('#FFFFFF', 3.5)):
+            if fill:
+                body.append('<path d="%s" fill="#FFFFFF" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (d, colour, f(width - 1.5)))
+            else:
+                body.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"/>' % (d, colour, f(width)))
+        return svg(44, 44, body, 'a key icon')
+    return {
+        'KeyBoardUI_shift_icon': icon('M22 6 L38 24 H29 V38 H15 V24 H6 Z'),
+        'KeyBoardUI_delete_icon': icon('M14 10 H38 V34 H14 L4 22 Z M20 16 L31 28 M31 16 L20 28'),
+        'KeyBoardUI_space_icon': icon('M6 22 V32 H38 V22'),
+        'KeyBoardUI_tab_icon': icon('M6 22 H32 M24 13 L33 22 L24 31 M38 11 V33'),
+    }
+
+
 WEST = ('bgdday', 'bgtunisia', 'bgegypt', 'bgardhennes', 'bgberlin')
 EAST = ('bgwolfenstein', 'bgmoscow', 'bgstalingrad', 'bgleningrad', 'bgkursk')
 ATLASES = {'Hud': hud_pictures, 'HelpA': lambda: help_pictures((0, 1)), 'HelpB': lambda: help_pictures((2, 3)), 'Garage': garage_pictures, 'Menu': menu_pictures, 'Selection': selection_pictures,
@@ -750,6 +902,7 @@ ATLASES = {'Hud': hud_pictures, 'HelpA': lambda: help_pictures((0, 1)), 'HelpB':
 # The tuning workshop's pictures live in their own module.
 import tuning_art  # noqa: E402
 ATLASES['Tuning'] = lambda: tuning_art.pictures(KIT, svg, plate, shade, f, well)
+ATLASES.update({'Overlays': overlays_pictures, 'Keyboard': keyboard_pictures})
 
 
 def wanted(root):

@@ -60,6 +60,11 @@ public:
     // Whether the pointer is over an object (or a child of one) that asks for the hand cursor.
     bool wantsHandCursor() const;
 
+    // The object holding the input focus (a text field shows it as a blinking caret), or nullptr.
+    // Held weakly: a focused object that is gone leaves no focus.
+    std::shared_ptr<DisplayObject> focus() const { return _focus.lock(); }
+    void setFocus(const std::shared_ptr<DisplayObject>& object) { _focus = object; }
+
     bool isStage() const override { return true; }
 
 private:
@@ -77,6 +82,7 @@ private:
     Point _previous;
     std::weak_ptr<DisplayObject> _pressTarget;
     std::vector<std::weak_ptr<DisplayObject>> _hoverChain;  // innermost first
+    std::weak_ptr<DisplayObject> _focus;
 };
 
 } // namespace platform

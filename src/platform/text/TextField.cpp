@@ -1,8 +1,10 @@
 #include "platform/text/TextField.hpp"
 
+#include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/ResetRegistry.hpp"
 #include "platform/display/RenderSupport.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/display/Texture.hpp"
 
 #include <cmath>
@@ -165,13 +167,42 @@ Rectangle TextField::getBounds(const DisplayObject* targetSpace) const {
     return getTransformationMatrix(targetSpace).transformRect(Rectangle(0, 0, _boxWidth, _boxHeight));
 }
 
+bool TextField::caretShown() {
+    Stage* on = stage();
+    if (!on || on->focus().get() != this) return false;
+    return std::fmod(Juggler::main().elapsedTime(), 2 * CARET_BLINK) < CARET_BLINK;
+}
+
 void TextField::render(RenderSupport& support, float parentAlpha) {
     update();
-    if (!_font || !_font->texture() || _layout.glyphs.empty()) return;
+    if (!_font || !_font->texture()) return;
+    const float a = parentAlpha * alpha();
+    if (caretShown()) {
+        // A bar of one line's height just after the last glyph (where the text would start when
+        // there is none).
+        const float used = _layout.size > 0 ? _layout.size : _format.size;
+        const float ch = _font->size() > 0 ? used * _font->lineHeight() / _font->size() : used;
+        float cx = 2, cy = 0;
+        if (_layout.glyphs.empty()) {
+            cx = _format.hAlign == HAlign::Center ? _boxWidth / 2 : _format.hAlign == HAlign::Right ? _boxWidth - 4 : 2;
+            cy = _format.vAlign == VAlign::Center ? (_boxHeight - ch) / 2 : _format.vAlign == VAlign::Bottom ? _boxHeight - ch : 0;
+        } else {
+            const GlyphPlacement& last = _layout.glyphs.back();
+            cx = (_layout.lineCount <= 1 ? std::max(_layout.textX + _layout.textWidth, last.x + last.width) : last.x + last.width) + 2;
+            cy = _layout.textY + _layout.textHeight - ch;
+        }
+        const float w = std::max(2.0f, _format.size / 16);
+        RenderSupport::Vertex v[4];
+        v[0] = {{cx, cy}, {0, 0}, _color, a};
+        v[1] = {{cx + w, cy}, {1, 0}, _color, a};
+        v[2] = {{cx, cy + ch}, {0, 1}, _color, a};
+        v[3] = {{cx + w, cy + ch}, {1, 1}, _color, a};
+        support.drawQuad(nullptr, v, TextureSmoothing::Bilinear);
+    }
+    if (_layout.glyphs.empty()) return;
     const Texture& page = *_font->texture();
     const float pw = page.nativeWidth(), ph = page.nativeHeight();
     if (pw <= 0 || ph <= 0) return;
-    const float a = parentAlpha * alpha();
     for (const GlyphPlacement& g : _layout.glyphs) {
         const BitmapChar& c = *g.glyph;
         const float u0 = c.x / pw, v0 = c.y / ph;

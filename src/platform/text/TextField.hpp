@@ -53,6 +53,15 @@ public:
     const TextFormat& format() const { return _format; }
     void setFormat(const TextFormat& format);
 
+    // The most characters a user may enter (0: no limit). Kept for the code that feeds the field;
+    // setText itself never cuts.
+    int maxChars() const { return _maxChars; }
+    void setMaxChars(int count) { _maxChars = count < 0 ? 0 : count; }
+    // While the field holds its stage's focus, a caret blinks after the text: shown for half a
+    // second of the animation clock, hidden for the next half.
+    static constexpr double CARET_BLINK = 0.5;
+    bool caretShown();
+
     // The box (before auto size); setWidth/setHeight of a display object scale it instead.
     void setSize(float width, float height);
     float fieldWidth() const;
@@ -88,6 +97,7 @@ private:
     float _height;
     TextFormat _format;
     TextFieldAutoSize _autoSize = TextFieldAutoSize::None;
+    int _maxChars = 0;
 
     mutable bool _dirty = true;
     mutable std::shared_ptr<BitmapFont> _font;

@@ -244,6 +244,7 @@ TEST(ScreenFlow, OverlaysComeAndGoAsStates) {
     EXPECT_EQ(machine, (std::vector<std::string>{"Garage", "Tuning", "Garage", "Leaderboard", "Tuning"}));
 
     // A state without a maker says so and shows nothing.
+    OverlaySystem::setMaker(OverlaySystem::HELP, {});
     rig.log.clear();
     overlays.help();
     EXPECT_EQ(machineState(), "Help");

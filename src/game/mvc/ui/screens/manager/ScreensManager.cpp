@@ -7,6 +7,11 @@
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/ui/screens/overlay/garage/GarageOverlay.hpp"
 #include "game/mvc/ui/screens/overlay/tuning/TuningOverlay.hpp"
+#include "game/mvc/ui/screens/overlay/credits/CreditsOverlay.hpp"
+#include "game/mvc/ui/screens/overlay/endscreen/EndscreenOverlay.hpp"
+#include "game/mvc/ui/screens/overlay/help/HelpOverlay.hpp"
+#include "game/mvc/ui/screens/overlay/mechanic/MechanicOverlay.hpp"
+#include "game/mvc/ui/screens/overlay/userconfig/UserConfigOverlay.hpp"
 #include "game/mvc/ui/screens/manager/systems/PopupSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
 #include "platform/core/Log.hpp"
@@ -68,6 +73,11 @@ void ScreensManager::init() {
     _overlay = std::make_unique<OverlaySystem>(_overlayContainer, *_stateMachine);
     GarageOverlay::registerMaker();
     TuningOverlay::registerMaker();
+    EndscreenOverlay::registerMaker();
+    HelpOverlay::registerMaker();
+    CreditsOverlay::registerMaker();
+    MechanicOverlay::registerMaker();
+    UserConfigOverlay::registerMaker();
     _popup = std::make_unique<PopupSystem>(_overlayContainer);
     _menuNavigationSystem = std::make_unique<MenuNavigationSystem>(_underlayContainer, *_stateMachine);
     _screen = std::make_unique<ScreenSystem>(_underlayContainer);

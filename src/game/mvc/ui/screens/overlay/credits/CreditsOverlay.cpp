@@ -1,0 +1,71 @@
+#include "game/mvc/ui/screens/overlay/credits/CreditsOverlay.hpp"
+
+#include "game/mvc/data/GameplayVals.hpp"
+#include "game/mvc/ui/screens/manager/ScreensManager.hpp"
+#include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
+#include "game/mvc/utils/UIMaker.hpp"
+#include "platform/clips/ClipLibrary.hpp"
+#include "platform/clips/EditorClip.hpp"
+#include "platform/core/Juggler.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Tweener.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/TouchEvent.hpp"
+
+namespace game {
+
+namespace {
+void leave(platform::Event&) {
+    if (auto* o = ScreensManager::instance().overlay()) o->none();
+}
+} // namespace
+
+std::shared_ptr<CreditsOverlay> CreditsOverlay::make() { return std::shared_ptr<CreditsOverlay>(new CreditsOverlay()); }
+
+void CreditsOverlay::registerMaker() {
+    OverlaySystem::setCreditsMaker([] { return std::shared_ptr<CreditsPanel>(CreditsOverlay::make()); });
+}
+
+CreditsOverlay::CreditsOverlay() : container(platform::Sprite::make()) {
+    container->setName("CreditsOverlay");
+    _tap = container->addEventListener(platform::TouchEvent::CLICK, leave);
+}
+
+CreditsOverlay::~CreditsOverlay() = default;
+
+void CreditsOverlay::show(const std::shared_ptr<platform::DisplayObjectContainer>& parent) {
+    const auto& library = platform::ClipLibrary::shared();
+    _creditsMC = library->create("CreditsMC");
+    _btnClose = library->create("btnClose");
+    if (parent) parent->addChild(container);
+    if (!_creditsMC) {
+        platform::Log::error("CreditsOverlay: the clip CreditsMC is missing; the credits show nothing");
+        return;
+    }
+    container->addChild(_creditsMC);
+    // Made a button, never shown: the credits close by a tap on them.
+    UIMaker::makeThreeStateButtonOfMC(_btnClose, leave);
+    container->setScaleX(float(GameplayVals::DEVICE_SCALE_X));
+    container->setScaleY(float(GameplayVals::DEVICE_SCALE_Y));
+    container->setAlpha(0);
+    platform::Tweener::instance().to(container, 0.25, {{"alpha", 1}});
+    _creditsMC->gotoAndPlay(200);
+    _creditsMC->setPosition(_creditsMC->width() / 2 + 10, -700);
+    platform::Tweener::instance().to(_creditsMC, 0.6, {{"y", 300}});
+}
+
+void CreditsOverlay::hide() {
+    if (_creditsMC) {
+        _creditsMC->stop();
+        if (_creditsMC->parent()) _creditsMC->removeFromParent();
+        _creditsMC.reset();
+    }
+    std::weak_ptr<platform::Sprite> weak = container;
+    _removal = platform::Juggler::main().delayCall(
+        [weak] {
+            if (auto c = weak.lock(); c && c->parent()) c->removeFromParent();
+        },
+        1.0, platform::CallOptions(weak));
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/mvc/ui/screens/overlay/Overlay.hpp"
+
+#include <memory>
+
+namespace platform {
+class EditorClip;
+}
+
+namespace game {
+
+// The end screen: the end of the campaign and more to come, all in its clip `EndscreensMC`, made
+// once per overlay and placed at (7, 5). Its close button leaves through the overlay system's
+// `none`; its share button is dimmed and does nothing.
+class EndscreenOverlay : public Overlay {
+public:
+    static std::shared_ptr<EndscreenOverlay> make();
+    // Gives the overlay system its maker for "Endscreen".
+    static void registerMaker();
+
+    void defaultIntroTransition() override;
+    void defaultOutroTransition() override;
+
+    std::shared_ptr<platform::EditorClip> endscreenView;
+
+protected:
+    void onHideComplete() override;
+
+private:
+    EndscreenOverlay() = default;
+    void build();
+};
+
+} // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "StartupRig.hpp"
+
+#include "game/mvc/ui/screens/manager/ScreensManager.hpp"
+#include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
+#include "platform/app/InputEvent.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/sound/RecordingMixer.hpp"
+#include "stateMachine/StateMachine.hpp"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+// The game booted to its start screen on a fresh profile (menus run 60 frames a second), with taps
+// at device points or on display objects, the sounds played, and screenshots into the build folder.
+struct OverlayRig : StartupRig {
+    explicit OverlayRig(const std::string& name, const Options& options = Options{}) : StartupRig(name, options) {
+        EXPECT_TRUE(runUntil([&] { return inMenu(); }, 700));
+        frames(60);
+    }
+    static game::OverlaySystem& overlays() { return *game::ScreensManager::instance().overlay(); }
+    static std::string machineState() {
+        const auto& s = game::ScreensManager::instance().stateMachine().state();
+        return s ? *s : "null";
+    }
+    void frames(int n) { runTo(app->frameCount() + n); }
+    void seconds(double s) { frames(int(std::lround(s * 60))); }
+    void tapAt(float x, float y) {
+        using platform::InputEvent;
+        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerMove, x, y));
+        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerDown, x, y));
+        frames(1);
+        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerUp, x, y));
+        frames(1);
+    }
+    // A tap in the middle of the object's stage bounds.
+    void tapOn(const platform::DisplayObject& object) {
+        const auto b = object.getBounds(nullptr);
+        tapAt(b.x + b.width / 2, b.y + b.height / 2);
+    }
+    std::vector<std::string> plays() const {
+        std::vector<std::string> names;
+        if (auto mixer = std::dynamic_pointer_cast<platform::RecordingMixer>(app->mixer()))
+            for (const auto& call : mixer->calls())
+                if (call.op == "play") names.push_back(call.sound);
+        return names;
+    }
+    void clearPlays() {
+        if (auto mixer = std::dynamic_pointer_cast<platform::RecordingMixer>(app->mixer())) mixer->clearCalls();
+    }
+    void shoot(const std::string& file) {
+        frames(1);
+        if (auto* renderer = platform::Renderer::current()) renderer->writePng(std::string(BRUM_BUILD_DIR) + "/" + file);
+    }
+};
