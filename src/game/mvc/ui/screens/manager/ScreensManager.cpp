@@ -6,6 +6,8 @@
 #include "game/mvc/ui/screens/manager/systems/MenuNavigationSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/ui/screens/overlay/garage/GarageOverlay.hpp"
+#include "game/mvc/ui/screens/overlay/collections/CollectionsOverlay.hpp"
+#include "game/mvc/ui/screens/overlay/leaderboard/LeaderboardOverlay.hpp"
 #include "game/mvc/ui/screens/manager/systems/PopupSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
 #include "platform/core/Log.hpp"
@@ -66,6 +68,8 @@ void ScreensManager::init() {
     _container->addChild(_overlayContainer);
     _overlay = std::make_unique<OverlaySystem>(_overlayContainer, *_stateMachine);
     GarageOverlay::registerMaker();
+    LeaderboardOverlay::registerMaker();
+    CollectionsOverlay::registerMaker();
     _popup = std::make_unique<PopupSystem>(_overlayContainer);
     _menuNavigationSystem = std::make_unique<MenuNavigationSystem>(_underlayContainer, *_stateMachine);
     _screen = std::make_unique<ScreenSystem>(_underlayContainer);
