@@ -229,6 +229,15 @@ TEST_F(LeaderboardOverlayTest, ControlsOfTheBoard) {
     auto b = board();
     ASSERT_TRUE(b);
 
+    // A filled row answers the pointer: the hover sound and look, then its own look again.
+    rig.clearPlays();
+    auto own = b->leaderboardRecords[0]->viewItem;
+    rig.hover(own);
+    EXPECT_EQ(own->currentFrame(), 2);
+    EXPECT_EQ(rig.plays(), (std::vector<std::string>{"Sfx_Menu_Hover_01"}));
+    rig.hover(b->leaderboardRecords[9]->viewItem);
+    EXPECT_EQ(own->currentFrame(), 3);
+
     // Top players only clicks.
     rig.clearPlays();
     rig.tap(rig.control("btnTopPlayers"));
