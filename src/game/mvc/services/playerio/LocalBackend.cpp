@@ -7,6 +7,8 @@
 #include <crypt.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -23,9 +25,14 @@ BackendObject::BackendObject(std::string table, std::string key, BackendData dat
 void BackendObject::save(std::function<void()> done, std::function<void(const BackendError&)> failed) {
     auto database = _database.lock();
     if (!database) {
-        BackendError error;
-        error.message = "the object's database is gone";
-        if (failed) failed(error);
+        // Answered on a later frame like every other answer.
+        platform::RuntimeClock::instance().setTimeout(
+            [failed = std::move(failed)] {
+                BackendError error;
+                error.message = "the object's database is gone";
+                if (failed) failed(error);
+            },
+            0);
         return;
     }
     database->saveObject(*this, std::move(done), std::move(failed));
@@ -360,9 +367,15 @@ void LocalBackend::simpleConnect(const std::string& gameId, const std::string& u
     std::optional<BackendError> error = takeFailure(Call::Connect);
     if (!error && gameId.empty()) error = serviceError(BackendError::UNKNOWN_GAME, "no game id given");
     if (!error) {
-        const BackendData& accounts = game(gameId)["accounts"];
-        auto it = accounts.find(userName);
-        if (userName.empty() || it == accounts.end() || !password_hash::matches(password, (*it)["hash"].get<std::string>()))
+        // Only looks: a connect to a game nobody registered with leaves no trace.
+        const BackendData& games = (*_record)["games"];
+        auto g = games.find(gameId);
+        const BackendData* account = nullptr;
+        if (g != games.end() && g->contains("accounts")) {
+            auto it = (*g)["accounts"].find(userName);
+            if (it != (*g)["accounts"].end()) account = &*it;
+        }
+        if (userName.empty() || !account || !password_hash::matches(password, (*account)["hash"].get<std::string>()))
             error = serviceError(BackendError::UNKNOWN_USER, "unknown user or wrong password");
     }
     if (error) {

@@ -97,6 +97,7 @@ TEST_F(LocalBackendTest, AccountsAreKeptAsSaltedHashesAndAnsweredOnALaterFrame) 
             EXPECT_EQ(a.error->registrationError, c.registrationError);
         }
     }
+    EXPECT_FALSE(backend->record()["games"].contains("brumvale-other")) << "a failed connect leaves no trace";
 }
 
 TEST_F(LocalBackendTest, ScoreIndexOrdersStartsAndLimits) {
