@@ -905,6 +905,103 @@ ATLASES['Tuning'] = lambda: tuning_art.pictures(KIT, svg, plate, shade, f, well)
 ATLASES.update({'Overlays': overlays_pictures, 'Keyboard': keyboard_pictures})
 
 
+
+def leaderboard_pictures():
+    """The leaderboard: the panel, the tabs, the row faces (normal, hovered, own), the head of a
+    filled row, the tank panel with its shadow and pennant, the arrows, the like button, the back,
+    garage and close buttons."""
+    pics = {}
+    sd = KIT['shadow_dy']
+    w, h = 760, 590
+    body = plate(0, 0, w, h - sd, 'khaki')
+    body += ['<rect x="14" y="12" width="732" height="30" rx="8" fill="%s"/>' % KIT['olive'][0],
+             '<rect x="24" y="90" width="712" height="424" rx="10" fill="%s" stroke="%s" stroke-width="2"/>' % (KIT['khaki'][2], OUT),
+             '<rect x="30" y="96" width="700" height="24" rx="6" fill="%s"/>' % KIT['olive'][2]]
+    pics['LeaderboardPanel'] = svg(w, h, body, 'the leaderboard panel: the list sits in the dark field')
+    pics.update(button_faces('LeaderboardTab', 180, 44, 'steel', 'a tab of the leaderboard (its label is a text field)'))
+    pics.update(button_faces('LeaderboardBtn', 150, 50, 'olive', 'a leaderboard button (its label is a text field)'))
+    pics.update(button_faces('LeaderboardClose', 44, 44, 'danger_tone', 'the close button',
+                             lambda dy: cream_path('M14 13 L28 27 M28 13 L14 27', dy, 4)))
+    # Rows: 700 x 27, flat (the list is one surface); the outline is thin so that 15 stack cleanly.
+    faces = (('#E3D3A0', OUT, 'a row'), (shade('#E3D3A0', 0.45), KIT['olive'][0], 'a row under the pointer or selected'),
+             (KIT['gold'], OUT, 'the player\'s own row'))
+    for i, (fill, stroke, note) in enumerate(faces):
+        body = ['<rect x="1" y="1" width="698" height="25" rx="5" fill="%s" stroke="%s" stroke-width="%s"/>'
+                % (fill, stroke, '2' if i == 1 else '1.5')]
+        pics['LeaderboardRow_%02d' % i] = svg(700, 27, body, note)
+    # The head of a filled row: a zombie soldier's face under a helmet.
+    body = ['<circle cx="11" cy="13" r="8" fill="#8DB36B" stroke="%s" stroke-width="1.5"/>' % OUT,
+            '<path d="M2 11 Q11 -1 20 11 Z" fill="%s" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>' % (KIT['olive'][0], OUT),
+            '<circle cx="8" cy="14" r="1.4" fill="%s"/>' % OUT, '<circle cx="14" cy="14" r="1.4" fill="%s"/>' % OUT,
+            '<path d="M8 18 H14" stroke="%s" stroke-width="1.2"/>' % OUT]
+    pics['LeaderboardHead'] = svg(22, 22, body, 'the head of a filled row')
+    # The tank panel: 510 wide; the tank stands on the floor line at y 355.
+    w, h = 510, 378
+    body = plate(0, 0, w, h - sd, 'steel')
+    body += ['<rect x="12" y="56" width="486" height="304" rx="8" fill="%s"/>' % KIT['steel'][2],
+             '<rect x="12" y="330" width="486" height="30" rx="4" fill="%s"/>' % KIT['olive'][2],
+             '<path d="M12 330 H498" stroke="%s" stroke-width="3"/>' % OUT]
+    pics['LeaderboardTankPanel'] = svg(w, h, body, 'the tank panel (the name and the pennant are children)')
+    pics['LeaderboardShadow'] = svg(240, 28, ['<ellipse cx="120" cy="14" rx="118" ry="12" fill="#000000" fill-opacity="0.3"/>'],
+                                    'the shadow under the shown tank, centred on its clip')
+    body = ['<path d="M4 2 V34" stroke="%s" stroke-width="3"/>' % OUT,
+            '<path d="M6 4 H32 L26 11 L32 18 H6 Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (KIT['gold'], OUT)]
+    pics['LeaderboardPennant'] = svg(36, 36, body, 'the pennant of the tank panel')
+    for side, d in (('Left', 'M30 10 L12 28 L30 46'), ('Right', 'M14 10 L32 28 L14 46')):
+        for i, colour in enumerate((KIT['locked'], KIT['go'])):
+            body = ['<path d="%s" fill="none" stroke="%s" stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/>' % (d, OUT),
+                    '<path d="%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>' % (d, colour)]
+            pics['LeaderboardArrow%s_%02d' % (side, i)] = svg(44, 56, body, 'the %s arrow, %s' % (side.lower(), ('inactive', 'active')[i]))
+    body = ['<path d="M30 44 L8 22 Q2 10 12 6 Q22 3 30 14 Q38 3 48 6 Q58 10 52 22 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (KIT['danger'], OUT, OW)]
+    pics['LeaderboardLike'] = svg(60, 50, body, 'the like button of a tank')
+    return pics
+
+
+THEATRES = (('normandy', '#3E5A8A'), ('tunisia', '#C2A878'), ('egypt', '#AC8E5A'), ('ardhennes', '#6E7C6E'),
+            ('berlin', '#6E665C'), ('wolfenstein', '#5E5E6A'), ('kursk', '#88805C'), ('leningrad', '#748090'),
+            ('stalingrad', '#766A5C'), ('moscow', '#868C90'))
+
+
+def collections_pictures():
+    """The collections: the panel, one row plate per battle with its five item pictures (a medal,
+    a helmet, a dog tag, a letter and a badge in the battle's colour), and the close, previous and
+    next buttons."""
+    pics = {}
+    sd = KIT['shadow_dy']
+    body = plate(0, 0, 760, 590 - sd, 'khaki')
+    body += ['<rect x="14" y="12" width="732" height="30" rx="8" fill="%s"/>' % KIT['olive'][0]]
+    pics['CollectionsPanel'] = svg(760, 590, body, 'the collections panel')
+    items = (
+        lambda c: ['<path d="M20 4 L28 4 L30 20 L18 20 Z" fill="%s" stroke="%s" stroke-width="2"/>' % (KIT['danger'], OUT),
+                   '<circle cx="24" cy="32" r="11" fill="%s" stroke="%s" stroke-width="%s"/>' % (KIT['gold'], OUT, OW),
+                   '<circle cx="24" cy="32" r="5" fill="%s"/>' % c],
+        lambda c: ['<path d="M6 32 Q6 10 24 10 Q42 10 42 32 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (c, OUT, OW),
+                   '<path d="M2 34 H46" stroke="%s" stroke-width="5" stroke-linecap="round"/>' % OUT,
+                   '<path d="M14 18 Q24 12 34 18" fill="none" stroke="%s" stroke-width="2"/>' % shade(c, 0.4)],
+        lambda c: ['<path d="M24 2 V12" stroke="%s" stroke-width="2"/>' % OUT,
+                   '<rect x="10" y="12" width="28" height="32" rx="8" fill="%s" stroke="%s" stroke-width="%s"/>' % (shade(c, 0.5), OUT, OW),
+                   '<path d="M16 24 H32 M16 31 H28" stroke="%s" stroke-width="2"/>' % OUT],
+        lambda c: ['<rect x="4" y="10" width="40" height="28" rx="3" fill="%s" stroke="%s" stroke-width="%s"/>' % (KIT['khaki'][1], OUT, OW),
+                   '<path d="M6 12 L24 27 L42 12" fill="none" stroke="%s" stroke-width="2"/>' % OUT,
+                   '<circle cx="24" cy="30" r="5" fill="%s" stroke="%s" stroke-width="1.5"/>' % (c, OUT)],
+        lambda c: ['<path d="M24 4 L42 12 V26 Q42 38 24 44 Q6 38 6 26 V12 Z" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>' % (c, OUT, OW),
+                   '<path d="M24 14 L27 22 L35 22 L29 27 L31 35 L24 30 L17 35 L19 27 L13 22 L21 22 Z" fill="%s"/>' % KIT['cream']],
+    )
+    pics['CollectionsRow'] = svg(700, 140, plate(0, 0, 700, 140 - sd, 'olive'), 'the plate of a battle\'s row')
+    for n, (name, colour) in enumerate(THEATRES, 1):
+        for i, item in enumerate(items, 1):
+            pics['CollectionsItem_%02d_%d' % (n, i)] = svg(48, 48, item(colour), 'item %d of %s' % (i, name))
+    pics['CollectionsClose'] = svg(44, 48, plate(0, 0, 44, 44, 'danger_tone', corner=KIT['button_corner']) +
+                                   cream_path('M14 13 L28 27 M28 13 L14 27', 0, 4), 'the close button')
+    for side, d in (('Previous', 'M34 12 L16 30 L34 48'), ('Next', 'M18 12 L36 30 L18 48')):
+        pics['Collections%s' % side] = svg(56, 64, plate(0, 0, 56, 60, 'steel', corner=KIT['button_corner']) + cream_path(d, 0, 6),
+                                           'the %s page button' % side.lower())
+    return pics
+
+
+ATLASES['Leaderboard'] = leaderboard_pictures
+ATLASES['Collections'] = collections_pictures
+
 def wanted(root):
     files, folders = {}, []
     for atlas, make in ATLASES.items():

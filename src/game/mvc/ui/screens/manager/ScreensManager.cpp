@@ -12,6 +12,8 @@
 #include "game/mvc/ui/screens/overlay/help/HelpOverlay.hpp"
 #include "game/mvc/ui/screens/overlay/mechanic/MechanicOverlay.hpp"
 #include "game/mvc/ui/screens/overlay/userconfig/UserConfigOverlay.hpp"
+#include "game/mvc/ui/screens/overlay/collections/CollectionsOverlay.hpp"
+#include "game/mvc/ui/screens/overlay/leaderboard/LeaderboardOverlay.hpp"
 #include "game/mvc/ui/screens/manager/systems/PopupSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
 #include "platform/core/Log.hpp"
@@ -78,6 +80,8 @@ void ScreensManager::init() {
     CreditsOverlay::registerMaker();
     MechanicOverlay::registerMaker();
     UserConfigOverlay::registerMaker();
+    LeaderboardOverlay::registerMaker();
+    CollectionsOverlay::registerMaker();
     _popup = std::make_unique<PopupSystem>(_overlayContainer);
     _menuNavigationSystem = std::make_unique<MenuNavigationSystem>(_underlayContainer, *_stateMachine);
     _screen = std::make_unique<ScreenSystem>(_underlayContainer);

@@ -108,7 +108,7 @@ void VictoryScreenController::victoryRun() {
     if (initiated) return;
     initiated = true;
     admobService->interstitialInit();
-    PlayerIOLoginService::myPositionPlayerScoresLoaded = false;
+    PlayerIOLoginService::instance().myPositionPlayerScoresLoaded = false;
     SoundsPlayer::playJingleWin();
     int left = 0;
     if (ui && ui->ammoPanelModel && ui->ammoPanelModel->ammoArr())
