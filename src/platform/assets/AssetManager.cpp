@@ -71,11 +71,21 @@ long long trailingNumber(const std::string& name) {
 
 bool isPicture(const std::string& ext) { return ext == ".png" || ext == ".jpg" || ext == ".jpeg"; }
 
-// The pictures of a load, decoded ahead on worker threads in the order the load takes them; the
-// load's step waits for the one it needs. Workers touch nothing but this object; destroying it
-// (the load ended or failed) lets each finish the picture in hand and joins them.
+// The pictures of a load, checked ahead on worker threads in the order the load takes them: each
+// is decoded once to see that it reads and to learn its size, and its pixels are dropped at once
+// (the texture decodes its file again when it is first drawn). The load's step waits for the one
+// it needs. Decodes run side by side only while their pixels together fit DECODE_BUDGET (one at a
+// time when a picture alone is larger), so the memory they take at once stays bounded. Workers
+// touch nothing but this object; destroying it (the load ended or failed) lets each finish the
+// picture in hand and joins them.
 class PictureDecodes {
 public:
+    struct Checked {
+        bool ok = false;
+        int width = 0, height = 0;
+        std::string error;
+    };
+
     explicit PictureDecodes(std::vector<std::string> paths) : _paths(std::move(paths)), _slots(_paths.size()) {
         if (_paths.empty()) return;
         BitmapData::prepareDecoders();
@@ -90,55 +100,77 @@ public:
         }
     }
     ~PictureDecodes() {
-        _stop = true;
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
+        }
+        _changed.notify_all();
         for (auto& t : _workers) t.join();
     }
     PictureDecodes(const PictureDecodes&) = delete;
     PictureDecodes& operator=(const PictureDecodes&) = delete;
 
-    // The decoded picture i (waiting for it), or nullptr and the reason.
-    std::shared_ptr<BitmapData> take(std::size_t i, std::string* error) {
-        if (_workers.empty()) return BitmapData::decode(_paths[i], error);
+    // What checking picture i found (waiting for it).
+    Checked take(std::size_t i) {
+        if (_workers.empty()) return check(_paths[i]);
         std::unique_lock lock(_mutex);
-        _ready.wait(lock, [&] { return _slots[i].done; });
-        *error = std::move(_slots[i].error);
-        return std::move(_slots[i].bitmap);
+        _changed.wait(lock, [&] { return _slots[i].done; });
+        return std::move(_slots[i].checked);
     }
 
     static constexpr std::size_t MAX_WORKERS = 8;
+    // Bytes of decoded pixels that may be in memory at once.
+    static constexpr std::size_t DECODE_BUDGET = std::size_t(32) << 20;
 
 private:
     struct Slot {
-        std::shared_ptr<BitmapData> bitmap;
-        std::string error;
+        Checked checked;
         bool done = false;
     };
+
+    static Checked check(const std::string& path) {
+        Checked c;
+        c.ok = BitmapData::check(path, &c.width, &c.height, &c.error);
+        return c;
+    }
+
+    // What decoding the picture takes in memory, from its header (the whole budget when unknown).
+    static std::size_t costOf(const std::string& path) {
+        int w = 0, h = 0;
+        if (!BitmapData::pngSize(path, &w, &h)) return DECODE_BUDGET;
+        return std::size_t(w) * std::size_t(h) * 4;
+    }
 
     void work() {
         for (;;) {
             const std::size_t i = _next.fetch_add(1);
-            if (i >= _paths.size() || _stop) {
-                BitmapData::endDecoderThread();
-                return;
+            if (i >= _paths.size()) break;
+            const std::size_t cost = costOf(_paths[i]);
+            {
+                std::unique_lock lock(_mutex);
+                _changed.wait(lock, [&] { return _stop || _inFlight == 0 || _inFlight + cost <= DECODE_BUDGET; });
+                if (_stop) break;
+                _inFlight += cost;
             }
-            std::string error;
-            auto bitmap = BitmapData::decode(_paths[i], &error);
+            Checked checked = check(_paths[i]);
             {
                 std::lock_guard lock(_mutex);
-                _slots[i].bitmap = std::move(bitmap);
-                _slots[i].error = std::move(error);
+                _inFlight -= cost;
+                _slots[i].checked = std::move(checked);
                 _slots[i].done = true;
             }
-            _ready.notify_all();
+            _changed.notify_all();
         }
+        BitmapData::endDecoderThread();
     }
 
     const std::vector<std::string> _paths;
     std::vector<Slot> _slots;
     std::mutex _mutex;
-    std::condition_variable _ready;
+    std::condition_variable _changed;
+    std::size_t _inFlight = 0;  // guarded by _mutex
+    bool _stop = false;         // guarded by _mutex
     std::atomic<std::size_t> _next{0};
-    std::atomic<bool> _stop{false};
     std::vector<std::thread> _workers;
 };
 
@@ -322,16 +354,18 @@ bool AssetManager::loadStep() {
                 fail("AssetManager: packaged file " + path + " is missing");
                 return false;
             }
-            std::string error;
-            auto bitmap = load.decodes->take(item.picture, &error);
-            if (!bitmap) Log::error("BitmapData: " + error);
-            auto texture = Texture::fromBitmapData(std::move(bitmap), item.scale);
+            const PictureDecodes::Checked checked = load.decodes->take(item.picture);
+            if (!checked.ok) Log::error("BitmapData: " + checked.error);
+            // The file is read again when the picture is first drawn: name it wherever the process goes.
+            const std::string file = fs::weakly_canonical(item.path).string();
+            auto texture =
+                checked.ok ? Texture::fromPictureFile(file, checked.width, checked.height, item.scale) : nullptr;
             if (!texture) {
                 fail("AssetManager: cannot read the picture " + path);
                 return false;
             }
             load.textures[item.stem] = texture;
-            load.byPath[fs::weakly_canonical(item.path).string()] = texture;
+            load.byPath[file] = texture;
         } else if (item.ext == SOUND_LIBRARY) {
             try {
                 load.soundLibrary = SoundLibrary::load(path);
