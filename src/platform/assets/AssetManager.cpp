@@ -72,12 +72,10 @@ long long trailingNumber(const std::string& name) {
 bool isPicture(const std::string& ext) { return ext == ".png" || ext == ".jpg" || ext == ".jpeg"; }
 
 // The pictures of a load, checked ahead on worker threads in the order the load takes them: each
-// is decoded once to see that it reads and to learn its size, and its pixels are dropped at once
-// (the texture decodes its file again when it is first drawn). The load's step waits for the one
-// it needs. Decodes run side by side only while their pixels together fit DECODE_BUDGET (one at a
-// time when a picture alone is larger), so the memory they take at once stays bounded. Workers
-// touch nothing but this object; destroying it (the load ended or failed) lets each finish the
-// picture in hand and joins them.
+// is read through to learn that it decodes and its size, keeping no pixels (BitmapData::check; the
+// texture decodes its file again when it is first drawn). The load's step waits for the one it
+// needs. Workers touch nothing but this object; destroying it (the load ended or failed) lets each
+// finish the picture in hand and joins them.
 class PictureDecodes {
 public:
     struct Checked {
@@ -95,16 +93,12 @@ public:
             try {
                 _workers.emplace_back([this] { work(); });
             } catch (const std::system_error&) {
-                break;  // fewer workers; with none, take() decodes on the calling thread
+                break;  // fewer workers; with none, take() checks on the calling thread
             }
         }
     }
     ~PictureDecodes() {
-        {
-            std::lock_guard lock(_mutex);
-            _stop = true;
-        }
-        _changed.notify_all();
+        _stop = true;
         for (auto& t : _workers) t.join();
     }
     PictureDecodes(const PictureDecodes&) = delete;
@@ -114,13 +108,11 @@ public:
     Checked take(std::size_t i) {
         if (_workers.empty()) return check(_paths[i]);
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [&] { return _slots[i].done; });
+        _ready.wait(lock, [&] { return _slots[i].done; });
         return std::move(_slots[i].checked);
     }
 
     static constexpr std::size_t MAX_WORKERS = 8;
-    // Bytes of decoded pixels that may be in memory at once.
-    static constexpr std::size_t DECODE_BUDGET = std::size_t(32) << 20;
 
 private:
     struct Slot {
@@ -134,43 +126,29 @@ private:
         return c;
     }
 
-    // What decoding the picture takes in memory, from its header (the whole budget when unknown).
-    static std::size_t costOf(const std::string& path) {
-        int w = 0, h = 0;
-        if (!BitmapData::pngSize(path, &w, &h)) return DECODE_BUDGET;
-        return std::size_t(w) * std::size_t(h) * 4;
-    }
-
     void work() {
         for (;;) {
             const std::size_t i = _next.fetch_add(1);
-            if (i >= _paths.size()) break;
-            const std::size_t cost = costOf(_paths[i]);
-            {
-                std::unique_lock lock(_mutex);
-                _changed.wait(lock, [&] { return _stop || _inFlight == 0 || _inFlight + cost <= DECODE_BUDGET; });
-                if (_stop) break;
-                _inFlight += cost;
+            if (i >= _paths.size() || _stop) {
+                BitmapData::endDecoderThread();
+                return;
             }
             Checked checked = check(_paths[i]);
             {
                 std::lock_guard lock(_mutex);
-                _inFlight -= cost;
                 _slots[i].checked = std::move(checked);
                 _slots[i].done = true;
             }
-            _changed.notify_all();
+            _ready.notify_all();
         }
-        BitmapData::endDecoderThread();
     }
 
     const std::vector<std::string> _paths;
     std::vector<Slot> _slots;
     std::mutex _mutex;
-    std::condition_variable _changed;
-    std::size_t _inFlight = 0;  // guarded by _mutex
-    bool _stop = false;         // guarded by _mutex
+    std::condition_variable _ready;
     std::atomic<std::size_t> _next{0};
+    std::atomic<bool> _stop{false};
     std::vector<std::thread> _workers;
 };
 
