@@ -85,9 +85,25 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::string& path, std::str
 
 namespace {
 
+// libpng reports a failure by a long jump back to the setjmp here: nothing in this function lives
+// across it but its arguments, so the jump leaves nothing undestroyed or stale.
+bool readEveryRow(png_structp png, png_infop info, std::FILE* file, std::vector<png_byte>* row, int* width,
+                  int* height) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false;
+    png_init_io(png, file);
+    png_read_info(png, info);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    row->resize(png_get_rowbytes(png, info));
+    const png_uint_32 h = png_get_image_height(png, info);
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, row->data(), nullptr);
+    *width = int(png_get_image_width(png, info));
+    *height = int(h);
+    return true;
+}
+
 // Reads every row of a PNG through libpng, one row in memory at a time, as decoding it would.
-// libpng reports a failure by a long jump back here, so everything that lives across it is made
-// before the jump point.
 bool checkPng(const std::string& path, int* width, int* height, std::string* error) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
@@ -104,20 +120,7 @@ bool checkPng(const std::string& path, int* width, int* height, std::string* err
         },
         [](png_structp, png_const_charp) {});
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = false;
-    if (png && info && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_read_info(png, info);
-        const int passes = png_set_interlace_handling(png);
-        png_read_update_info(png, info);
-        row.resize(png_get_rowbytes(png, info));
-        const png_uint_32 h = png_get_image_height(png, info);
-        for (int pass = 0; pass < passes; ++pass)
-            for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, row.data(), nullptr);
-        *width = int(png_get_image_width(png, info));
-        *height = int(h);
-        ok = true;
-    }
+    const bool ok = png && info && readEveryRow(png, info, file, &row, width, height);
     if (!ok) *error = "cannot read image '" + path + "': " + message;
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
     std::fclose(file);
