@@ -22,7 +22,7 @@ target_compile_options(platform PRIVATE ${BRUM_WARNINGS})
 target_link_libraries(platform PUBLIC
   SDL2::SDL2 SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf
   pugixml::pugixml nlohmann_json::nlohmann_json CURL::libcurl Threads::Threads
-  PkgConfig::CAIRO PkgConfig::FREETYPE)
+  PkgConfig::CAIRO PkgConfig::FREETYPE PNG::PNG)
 
 add_library(game STATIC ${game_sources})
 target_include_directories(game PUBLIC ${CMAKE_SOURCE_DIR}/src)

@@ -71,11 +71,19 @@ long long trailingNumber(const std::string& name) {
 
 bool isPicture(const std::string& ext) { return ext == ".png" || ext == ".jpg" || ext == ".jpeg"; }
 
-// The pictures of a load, decoded ahead on worker threads in the order the load takes them; the
-// load's step waits for the one it needs. Workers touch nothing but this object; destroying it
-// (the load ended or failed) lets each finish the picture in hand and joins them.
+// The pictures of a load, checked ahead on worker threads in the order the load takes them: each
+// is read through to learn that it decodes and its size, keeping no pixels (BitmapData::check; the
+// texture decodes its file again when it is first drawn). The load's step waits for the one it
+// needs. Workers touch nothing but this object; destroying it (the load ended or failed) lets each
+// finish the picture in hand and joins them.
 class PictureDecodes {
 public:
+    struct Checked {
+        bool ok = false;
+        int width = 0, height = 0;
+        std::string error;
+    };
+
     explicit PictureDecodes(std::vector<std::string> paths) : _paths(std::move(paths)), _slots(_paths.size()) {
         if (_paths.empty()) return;
         BitmapData::prepareDecoders();
@@ -85,7 +93,7 @@ public:
             try {
                 _workers.emplace_back([this] { work(); });
             } catch (const std::system_error&) {
-                break;  // fewer workers; with none, take() decodes on the calling thread
+                break;  // fewer workers; with none, take() checks on the calling thread
             }
         }
     }
@@ -96,23 +104,27 @@ public:
     PictureDecodes(const PictureDecodes&) = delete;
     PictureDecodes& operator=(const PictureDecodes&) = delete;
 
-    // The decoded picture i (waiting for it), or nullptr and the reason.
-    std::shared_ptr<BitmapData> take(std::size_t i, std::string* error) {
-        if (_workers.empty()) return BitmapData::decode(_paths[i], error);
+    // What checking picture i found (waiting for it).
+    Checked take(std::size_t i) {
+        if (_workers.empty()) return check(_paths[i]);
         std::unique_lock lock(_mutex);
         _ready.wait(lock, [&] { return _slots[i].done; });
-        *error = std::move(_slots[i].error);
-        return std::move(_slots[i].bitmap);
+        return std::move(_slots[i].checked);
     }
 
     static constexpr std::size_t MAX_WORKERS = 8;
 
 private:
     struct Slot {
-        std::shared_ptr<BitmapData> bitmap;
-        std::string error;
+        Checked checked;
         bool done = false;
     };
+
+    static Checked check(const std::string& path) {
+        Checked c;
+        c.ok = BitmapData::check(path, &c.width, &c.height, &c.error);
+        return c;
+    }
 
     void work() {
         for (;;) {
@@ -121,12 +133,10 @@ private:
                 BitmapData::endDecoderThread();
                 return;
             }
-            std::string error;
-            auto bitmap = BitmapData::decode(_paths[i], &error);
+            Checked checked = check(_paths[i]);
             {
                 std::lock_guard lock(_mutex);
-                _slots[i].bitmap = std::move(bitmap);
-                _slots[i].error = std::move(error);
+                _slots[i].checked = std::move(checked);
                 _slots[i].done = true;
             }
             _ready.notify_all();
@@ -322,16 +332,18 @@ bool AssetManager::loadStep() {
                 fail("AssetManager: packaged file " + path + " is missing");
                 return false;
             }
-            std::string error;
-            auto bitmap = load.decodes->take(item.picture, &error);
-            if (!bitmap) Log::error("BitmapData: " + error);
-            auto texture = Texture::fromBitmapData(std::move(bitmap), item.scale);
+            const PictureDecodes::Checked checked = load.decodes->take(item.picture);
+            if (!checked.ok) Log::error("BitmapData: " + checked.error);
+            // The file is read again when the picture is first drawn: name it wherever the process goes.
+            const std::string file = fs::weakly_canonical(item.path).string();
+            auto texture =
+                checked.ok ? Texture::fromPictureFile(file, checked.width, checked.height, item.scale) : nullptr;
             if (!texture) {
                 fail("AssetManager: cannot read the picture " + path);
                 return false;
             }
             load.textures[item.stem] = texture;
-            load.byPath[fs::weakly_canonical(item.path).string()] = texture;
+            load.byPath[file] = texture;
         } else if (item.ext == SOUND_LIBRARY) {
             try {
                 load.soundLibrary = SoundLibrary::load(path);

@@ -38,9 +38,11 @@ class TextureAtlas;
 // When two enqueued folders hold a file of the same name and kind (the full-size and the half-size
 // copy of an atlas), the one whose scale factor is nearest the preferred scale is loaded.
 //
-// The pictures are decoded ahead on worker threads (one per core, at most 8) from the moment the
-// load starts; everything else, and each picture's turn (its texture, progress and any failure),
-// happens on the calling thread in the same order and steps as without them.
+// The pictures are checked ahead on worker threads (one per core, at most 8) from the moment the
+// load starts: each is read through, one row in memory at a time, to see that it decodes; its
+// texture decodes the file when first drawn and gives the pixels back once uploaded
+// (Texture::fromPictureFile). Everything else, and each picture's turn (its texture, progress
+// and any failure), happens on the calling thread in the same order and steps as without them.
 //
 // A missing or malformed file stops the load with a message that names the file; nothing of that
 // load is kept, the error callback gets the message and completion is never called. Asking for a

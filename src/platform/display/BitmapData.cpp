@@ -4,10 +4,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <vector>
 
 namespace platform {
 
@@ -76,6 +81,82 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::string& path, std::str
     if (!bmp) bmp = copySurface(s, error);
     SDL_FreeSurface(s);
     return bmp;
+}
+
+namespace {
+
+// libpng reports a failure by a long jump back to the setjmp here: nothing in this function lives
+// across it but its arguments, so the jump leaves nothing undestroyed or stale.
+bool readEveryRow(png_structp png, png_infop info, std::FILE* file, std::vector<png_byte>* row, int* width,
+                  int* height) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false;
+    png_init_io(png, file);
+    png_read_info(png, info);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    row->resize(png_get_rowbytes(png, info));
+    const png_uint_32 h = png_get_image_height(png, info);
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, row->data(), nullptr);
+    *width = int(png_get_image_width(png, info));
+    *height = int(h);
+    return true;
+}
+
+// Reads every row of a PNG through libpng, one row in memory at a time, as decoding it would.
+bool checkPng(const std::string& path, int* width, int* height, std::string* error) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        *error = "cannot read image '" + path + "': cannot open the file";
+        return false;
+    }
+    std::string message = "out of memory";
+    std::vector<png_byte> row;
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, &message,
+        [](png_structp p, png_const_charp text) {
+            *static_cast<std::string*>(png_get_error_ptr(p)) = text ? text : "unknown error";
+            png_longjmp(p, 1);
+        },
+        [](png_structp, png_const_charp) {});
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool ok = png && info && readEveryRow(png, info, file, &row, width, height);
+    if (!ok) *error = "cannot read image '" + path + "': " + message;
+    png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
+    std::fclose(file);
+    return ok;
+}
+
+} // namespace
+
+bool BitmapData::check(const std::string& path, int* width, int* height, std::string* error) {
+    int w = 0, h = 0;
+    if (pngSize(path, &w, &h)) return checkPng(path, width, height, error);
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        *error = "cannot read image '" + path + "': " + IMG_GetError();
+        return false;
+    }
+    *width = s->w;
+    *height = s->h;
+    SDL_FreeSurface(s);
+    return true;
+}
+
+bool BitmapData::pngSize(const std::string& path, int* width, int* height) {
+    static const unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char head[24];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    if (std::memcmp(head, SIGNATURE, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [&](int at) {
+        return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) | head[at + 3];
+    };
+    const uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) return false;
+    *width = int(w);
+    *height = int(h);
+    return true;
 }
 
 void BitmapData::prepareDecoders() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }

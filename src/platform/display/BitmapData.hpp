@@ -25,6 +25,13 @@ public:
     // The same without the log line: nullptr and the reason in *error. Safe on any thread (the
     // image formats are started on the main thread first, see prepareDecoders).
     static std::shared_ptr<BitmapData> decode(const std::string& path, std::string* error);
+    // Reads the picture through to see that it decodes, keeping no pixels (a PNG one row at a time):
+    // its size in *width and *height, or false and the reason in *error ("cannot read image ..."
+    // as decode gives it). Safe on any thread, as decode.
+    static bool check(const std::string& path, int* width, int* height, std::string* error);
+    // The size a PNG file's header states, without decoding (false for other files and damaged
+    // headers).
+    static bool pngSize(const std::string& path, int* width, int* height);
     // Starts SDL_image's decoders; call on the main thread before decoding on worker threads.
     static void prepareDecoders();
     // A worker thread that decoded calls this last: SDL keeps per-thread state (its error text)

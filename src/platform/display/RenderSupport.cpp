@@ -291,9 +291,9 @@ bool RenderSupport::drawUprightQuad(const Texture* texture, const Vertex corners
     for (int i = 0; i < 4; ++i) uv[i] = texture->rootUv(corners[i].uv.x, corners[i].uv.y);
     // The texture must lie straight on the rectangle, its edges on whole texels.
     if (uv[0].y != uv[1].y || uv[2].y != uv[3].y || uv[0].x != uv[2].x || uv[1].x != uv[3].x) return false;
-    const auto& source = texture->root().source();
-    if (!source) return false;
-    const float tw = float(source->width()), th = float(source->height());
+    const Texture& root = texture->root();
+    if (!root.hasSource()) return false;
+    const float tw = root.region().width, th = root.region().height;
     float u0 = uv[0].x * tw, u1 = uv[1].x * tw, v0 = uv[0].y * th, v1 = uv[2].y * th;
     auto whole = [](float& v) {
         const float n = std::round(v);

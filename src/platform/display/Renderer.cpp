@@ -93,8 +93,7 @@ int Renderer::height() const {
 
 SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
     const Texture& root = texture.root();
-    const auto& source = root.source();
-    if (!source) return nullptr;
+    if (!root.hasSource()) return nullptr;
     auto it = _textures.find(&root);
     if (it != _textures.end() && it->second.owner.lock().get() != &root) {
         // A texture that died left its address to a new one.
@@ -104,7 +103,9 @@ SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
     }
     if (it != _textures.end()) {
         Entry& e = it->second;
-        if (e.revision != source->revision()) {
+        // A picture whose pixels went back to their file is as it was uploaded.
+        if (root.sourceDecoded() && e.revision != root.sourceRevision()) {
+            const auto& source = root.source();
             if (e.width == source->width() && e.height == source->height()) {
                 upload(e.texture, *source);
             } else {
@@ -116,6 +117,8 @@ SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
         if (e.texture) return e.texture;
         _textures.erase(it);
     }
+    const auto& source = root.source();
+    if (!source) return nullptr;
     const int pad = _software ? 1 : 0;
     SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        std::max(1, source->width()) + pad, std::max(1, source->height()) + pad);
@@ -134,6 +137,8 @@ SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
     e.width = source->width();
     e.height = source->height();
     _textures[&root] = e;
+    // Uploaded: a picture file's pixels need not stay in memory too.
+    root.releaseSource();
     return t;
 }
 
@@ -211,7 +216,7 @@ Renderer::FrameKey Renderer::keyOf(Stage& stage) const {
 bool Renderer::watchedChanged() const {
     for (const auto& [key, e] : _textures) {
         const auto owner = e.owner.lock();
-        if (owner && owner->source() && owner->source()->revision() != e.seen) return true;
+        if (owner && owner->sourceRevision() != e.seen) return true;
     }
     for (const auto& f : _filters) {
         const auto filter = f.filter.lock();
@@ -307,7 +312,7 @@ void Renderer::renderFrame(Stage& stage) {
     _frameKey = keyOf(stage);
     _keyStage = stage.weak_from_this();
     for (auto& [k, e] : _textures)
-        if (const auto owner = e.owner.lock(); owner && owner->source()) e.seen = owner->source()->revision();
+        if (const auto owner = e.owner.lock()) e.seen = owner->sourceRevision();
 }
 
 std::shared_ptr<BitmapData> Renderer::lastFrame() {

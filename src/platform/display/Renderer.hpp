@@ -21,7 +21,8 @@ class Stage;
 // SDL's software renderer into a surface in memory (no display server needed).
 //
 // Textures are uploaded on first use and kept per renderer; when the device loses them
-// (SDL_RENDER_DEVICE_RESET) they are uploaded again from their source bitmaps.
+// (SDL_RENDER_DEVICE_RESET) they are uploaded again from their source bitmaps. A picture file's
+// pixels are given back after the upload (Texture::releaseSource) and decoded again for the next.
 //
 // A frame is drawn only when something on screen may have changed: the stage's tree revision
 // (bumped by every setter of a drawn property, every change of a child list, texture, text or

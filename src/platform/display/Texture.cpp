@@ -1,6 +1,10 @@
 #include "platform/display/Texture.hpp"
 
+#include "platform/core/Log.hpp"
+
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -18,7 +22,54 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, float scale)
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, float scale) {
-    return fromBitmapData(BitmapData::load(path), scale);
+    int width = 0, height = 0;
+    std::string error;
+    if (!BitmapData::check(path, &width, &height, &error)) {
+        Log::error("BitmapData: " + error);
+        return nullptr;
+    }
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return fromPictureFile(ec ? path : absolute.string(), width, height, scale);
+}
+
+std::shared_ptr<Texture> Texture::fromPictureFile(std::string path, int width, int height, float scale) {
+    if (path.empty() || width <= 0 || height <= 0) return nullptr;
+    std::shared_ptr<Texture> t(new Texture());
+    t->_scale = scale > 0.0f ? scale : 1.0f;
+    t->_region = Rectangle(0, 0, float(width), float(height));
+    t->_file = std::move(path);
+    return t;
+}
+
+const std::shared_ptr<BitmapData>& Texture::source() const {
+    const Texture& r = root();
+    if (!r._source && !r._file.empty() && !r._decodeFailed) {
+        ++r._decodes;
+        std::string error;
+        auto bitmap = BitmapData::decode(r._file, &error);
+        if (!bitmap) {
+            Log::error("BitmapData: " + error);
+        } else if (bitmap->width() != int(r._region.width) || bitmap->height() != int(r._region.height)) {
+            Log::error("BitmapData: '" + r._file + "' changed size since it was loaded");
+            bitmap.reset();
+        }
+        if (bitmap) r._source = std::move(bitmap);
+        else r._decodeFailed = true;
+    }
+    return r._source;
+}
+
+bool Texture::hasSource() const {
+    const Texture& r = root();
+    return r._source || (!r._file.empty() && !r._decodeFailed);
+}
+
+bool Texture::releaseSource() const {
+    const Texture& r = root();
+    if (r._file.empty() || !r._source || r._source.use_count() != 1 || r._source->revision() != 0) return false;
+    r._source.reset();
+    return true;
 }
 
 std::shared_ptr<Texture> Texture::fromColor(int width, int height, uint32_t argb, float scale) {

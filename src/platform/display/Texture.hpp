@@ -16,6 +16,12 @@ namespace platform {
 // upload it again whenever the GPU copy is lost; a sub-texture is a region of a root texture (an
 // atlas frame) with an optional frame for trimmed pictures.
 //
+// A root texture made from a picture file (fromPictureFile) keeps its pixels in the file until
+// they are needed: source() decodes the file on first use, and the renderer gives the decoded copy
+// back (releaseSource) once it has uploaded it, so a picture that is never drawn costs no memory
+// and a lost device decodes the file again. Textures made from bitmaps, surfaces or colours have
+// no file to go back to and keep their source for good.
+//
 // Sizes are in points: pixels of the source divided by the scale factor (a half-size atlas has
 // scale 0.5, so its pictures measure the same as the full-size ones).
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -23,8 +29,11 @@ public:
     static std::shared_ptr<Texture> fromBitmapData(std::shared_ptr<BitmapData> bitmap, float scale = 1.0f);
     // Copies the surface's pixels; nullptr for a null surface.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, float scale = 1.0f);
-    // nullptr (and a log line naming the file) when the image cannot be read.
+    // The picture is read through once to check it (nullptr and a log line naming the file when it
+    // cannot be), then kept in its file as fromPictureFile keeps it.
     static std::shared_ptr<Texture> fromFile(const std::string& path, float scale = 1.0f);
+    // A picture file already known to decode to width x height pixels, decoded on first use.
+    static std::shared_ptr<Texture> fromPictureFile(std::string path, int width, int height, float scale = 1.0f);
     // A region of another texture, in that texture's points. The frame (points, x and y <= 0)
     // places the region inside the untrimmed picture.
     static std::shared_ptr<Texture> fromTexture(const std::shared_ptr<Texture>& parent, const Rectangle& region,
@@ -51,8 +60,22 @@ public:
     bool isRoot() const { return !_root; }
     const Texture& root() const { return _root ? *_root : *this; }
     std::shared_ptr<const Texture> rootPtr() const;
-    // The root's source bitmap. Change its pixels and call markChanged() to update the texture.
-    const std::shared_ptr<BitmapData>& source() const { return root()._source; }
+    // The root's source bitmap (a picture file is decoded here on first use; nullptr and one log
+    // line when it cannot be). Change its pixels and call markChanged() to update the texture.
+    const std::shared_ptr<BitmapData>& source() const;
+    // Whether the root has a source, decoded or still in its file (false once decoding failed).
+    bool hasSource() const;
+    // Whether the root's pixels are in memory now.
+    bool sourceDecoded() const { return root()._source != nullptr; }
+    // The revision of the root's pixels; a picture still (or again) in its file is unchanged: 0.
+    uint64_t sourceRevision() const { return sourceDecoded() ? root()._source->revision() : 0; }
+    // The picture file of a root made by fromPictureFile ("" otherwise).
+    const std::string& pictureFile() const { return root()._file; }
+    // How many times the root's picture file was decoded.
+    int decodeCount() const { return root()._decodes; }
+    // Drops the decoded pixels of a picture file when nobody else holds them and they were never
+    // changed; the next source() decodes the file again. False when the pixels stay.
+    bool releaseSource() const;
 
     // Maps (u, v) in 0..1 across this texture's region to 0..1 across the root's bitmap.
     Point rootUv(float u, float v) const;
@@ -60,7 +83,10 @@ public:
 private:
     Texture() = default;
 
-    std::shared_ptr<BitmapData> _source;   // root only
+    mutable std::shared_ptr<BitmapData> _source;  // root only
+    std::string _file;                            // root only: the picture file behind _source
+    mutable int _decodes = 0;
+    mutable bool _decodeFailed = false;
     std::shared_ptr<const Texture> _root;  // sub-textures only
     float _scale = 1.0f;
     Rectangle _region;

@@ -81,6 +81,10 @@ std::shared_ptr<SdlMixer::Prepared> SdlMixer::prepared(const Sound& sound, std::
         error = sound.name() + ": " + SDL_GetError();
         return nullptr;
     }
+    if (sound.samples().empty()) {
+        error = sound.name() + ": no samples";
+        return nullptr;
+    }
     const int srcBytes = int(sound.samples().size() * sizeof(int16_t));
     cvt.len = srcBytes;
     cvt.buf = static_cast<Uint8*>(SDL_malloc(std::size_t(srcBytes) * std::size_t(std::max(cvt.len_mult, 1))));
@@ -104,6 +108,9 @@ std::shared_ptr<SdlMixer::Prepared> SdlMixer::prepared(const Sound& sound, std::
     }
     result->chunk->allocated = 1; // Mix_FreeChunk releases the converted buffer too
     sound.setBackendData(_generation, result);
+    // The device's copy is all that plays; a sound read from a file reads it again when a new device
+    // needs it.
+    sound.releaseSamples();
     return result;
 }
 

@@ -1,6 +1,9 @@
 #include "platform/sound/Sound.hpp"
 
+#include "platform/core/Log.hpp"
 #include "platform/sound/Mixer.hpp"
+
+#include <stdexcept>
 
 namespace platform {
 
@@ -9,7 +12,35 @@ std::shared_ptr<Sound> Sound::make(std::string name, WavFile pcm) {
 }
 
 std::shared_ptr<Sound> Sound::loadWav(const std::string& path, std::string name) {
-    return make(std::move(name), WavFile::read(path));
+    const WavFile::Layout layout = WavFile::probe(path);
+    WavFile format;
+    format.sampleRate = layout.sampleRate;
+    format.channels = layout.channels;
+    auto sound = make(std::move(name), std::move(format));
+    sound->_frames = layout.frames();
+    sound->_file = path;
+    return sound;
+}
+
+const WavFile& Sound::pcm() const {
+    if (_file.empty() || _loaded || _failed) return _pcm;
+    try {
+        WavFile read = WavFile::read(_file);
+        if (read.sampleRate != _pcm.sampleRate || read.channels != _pcm.channels || read.frames() != _frames)
+            throw std::runtime_error(_file + ": changed since it was loaded");
+        _pcm = std::move(read);
+        _loaded = true;
+    } catch (const std::exception& e) {
+        Log::error(std::string("Sound: ") + e.what());
+        _failed = true;
+    }
+    return _pcm;
+}
+
+void Sound::releaseSamples() const {
+    if (_file.empty() || !_loaded) return;
+    _pcm.samples = std::vector<int16_t>();
+    _loaded = false;
 }
 
 std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, double volume, double pan) {

@@ -19,45 +19,70 @@ double WavFile::lengthMs() const {
     return sampleRate > 0 ? double(frames()) * 1000.0 / sampleRate : 0.0;
 }
 
-WavFile WavFile::parse(const std::vector<uint8_t>& bytes, const std::string& origin) {
-    auto fail = [&](const std::string& why) -> WavFile {
+namespace {
+
+// Walks the chunks of a WAVE file of `total` bytes, reading through at(pos, n, out) (false when
+// the bytes cannot be had), up to its data chunk; *dataAt is where the samples start. Throws
+// std::runtime_error naming `origin` when the file is not a 16-bit PCM WAVE file.
+template <class At>
+WavFile::Layout scan(std::uint64_t total, const At& at, const std::string& origin, std::uint64_t* dataAt) {
+    auto fail = [&](const std::string& why) -> WavFile::Layout {
         throw std::runtime_error(origin + ": " + why);
     };
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    uint8_t head[12];
+    if (total < 12 || !at(0, 12, head) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) {
         return fail("not a RIFF/WAVE file");
     }
-    WavFile wav;
+    WavFile::Layout layout;
     bool haveFormat = false;
-    std::size_t pos = 12;
-    while (pos + 8 <= bytes.size()) {
-        const uint8_t* chunk = bytes.data() + pos;
+    std::uint64_t pos = 12;
+    while (pos + 8 <= total) {
+        uint8_t chunk[8];
+        if (!at(pos, 8, chunk)) return fail("cannot read");
         const uint32_t size = le32(chunk + 4);
-        const std::size_t body = pos + 8;
-        if (size > bytes.size() - body) return fail("chunk runs past the end of the file");
+        const std::uint64_t body = pos + 8;
+        if (size > total - body) return fail("chunk runs past the end of the file");
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             if (size < 16) return fail("format chunk too short");
-            const uint16_t tag = le16(bytes.data() + body);
-            wav.channels = le16(bytes.data() + body + 2);
-            wav.sampleRate = int(le32(bytes.data() + body + 4));
-            const uint16_t bits = le16(bytes.data() + body + 14);
+            uint8_t fmt[16];
+            if (!at(body, 16, fmt)) return fail("cannot read");
+            const uint16_t tag = le16(fmt);
+            layout.channels = le16(fmt + 2);
+            layout.sampleRate = int(le32(fmt + 4));
+            const uint16_t bits = le16(fmt + 14);
             if (tag != 1 || bits != 16) return fail("only 16-bit PCM is supported");
-            if (wav.channels < 1 || wav.channels > 2) return fail("only mono or stereo is supported");
-            if (wav.sampleRate < 8000 || wav.sampleRate > 192000) return fail("unusable sample rate");
+            if (layout.channels < 1 || layout.channels > 2) return fail("only mono or stereo is supported");
+            if (layout.sampleRate < 8000 || layout.sampleRate > 192000) return fail("unusable sample rate");
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!haveFormat) return fail("data chunk before the format chunk");
-            const std::size_t count = size / 2;
-            wav.samples.resize(count);
-            for (std::size_t i = 0; i < count; ++i) {
-                wav.samples[i] = int16_t(le16(bytes.data() + body + 2 * i));
-            }
-            if (wav.samples.size() % wav.channels != 0) return fail("data ends inside a frame");
-            return wav;
+            layout.sampleCount = size / 2;
+            if (layout.sampleCount % layout.channels != 0) return fail("data ends inside a frame");
+            *dataAt = body;
+            return layout;
         }
         pos = body + size + (size & 1);
     }
     return fail(haveFormat ? "no data chunk" : "no format chunk");
+}
+
+} // namespace
+
+WavFile WavFile::parse(const std::vector<uint8_t>& bytes, const std::string& origin) {
+    auto at = [&](std::uint64_t pos, std::size_t n, uint8_t* out) {
+        if (pos > bytes.size() || n > bytes.size() - pos) return false;
+        std::memcpy(out, bytes.data() + pos, n);
+        return true;
+    };
+    std::uint64_t dataAt = 0;
+    const Layout layout = scan(bytes.size(), at, origin, &dataAt);
+    WavFile wav;
+    wav.sampleRate = layout.sampleRate;
+    wav.channels = layout.channels;
+    wav.samples.resize(layout.sampleCount);
+    const uint8_t* data = bytes.data() + dataAt;
+    for (std::size_t i = 0; i < layout.sampleCount; ++i) wav.samples[i] = int16_t(le16(data + 2 * i));
+    return wav;
 }
 
 WavFile WavFile::read(const std::string& path) {
@@ -65,6 +90,21 @@ WavFile WavFile::read(const std::string& path) {
     if (!in) throw std::runtime_error(path + ": cannot open");
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     return parse(bytes, path);
+}
+
+WavFile::Layout WavFile::probe(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path + ": cannot open");
+    in.seekg(0, std::ios::end);
+    const std::streamoff end = in.tellg();
+    if (end < 0) throw std::runtime_error(path + ": cannot open");
+    auto at = [&](std::uint64_t pos, std::size_t n, uint8_t* out) {
+        in.clear();
+        in.seekg(std::streamoff(pos));
+        return bool(in.read(reinterpret_cast<char*>(out), std::streamsize(n)));
+    };
+    std::uint64_t dataAt = 0;
+    return scan(std::uint64_t(end), at, path, &dataAt);
 }
 
 std::vector<uint8_t> WavFile::encode() const {

@@ -22,6 +22,16 @@ public:
     // Throws std::runtime_error when the file cannot be read or parsed.
     static WavFile read(const std::string& path);
 
+    // What a file holds, from its chunk headers alone (no samples are read).
+    struct Layout {
+        int sampleRate = 44100;
+        int channels = 1;
+        std::size_t sampleCount = 0;  // interleaved samples
+        std::size_t frames() const { return channels > 0 ? sampleCount / channels : 0; }
+    };
+    // Checks the file as read() does, with the same errors, reading only its chunk headers.
+    static Layout probe(const std::string& path);
+
     std::vector<uint8_t> encode() const;
     // Writes atomically (temporary file + rename); throws std::runtime_error on failure.
     void write(const std::string& path) const;

@@ -367,8 +367,47 @@ TEST_F(AssetManagerTest, PicturesDecodedAheadKeepTheirNamesOrderAndFailures) {
         for (int i = 0; i < count; ++i) {
             auto t = manager.getTexture(nameOf(i));
             ASSERT_TRUE(t) << nameOf(i);
+            // Checked while loading, but kept in its file until something needs the pixels.
+            EXPECT_FALSE(t->sourceDecoded()) << nameOf(i);
+            EXPECT_EQ(t->width(), 6);
+            EXPECT_EQ(t->height(), 4);
             EXPECT_EQ(t->source()->getPixel32(5, 3), colourOf(i)) << nameOf(i);
+            EXPECT_EQ(t->decodeCount(), 1);
         }
+    }
+    {
+        // A picture whose header reads but whose pixels do not fails the load as one that is no
+        // picture at all.
+        const fs::path noisy = dir.path() / "noisy.png";
+        auto bmp = BitmapData::make(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) bmp->setPixel32(x, y, 0xFF000000u | uint32_t(x * 7919 + y * 104729) * 2654435761u);
+        ASSERT_TRUE(bmp->writePng(noisy.string()));
+        std::string good;
+        {
+            std::ifstream in(noisy, std::ios::binary);
+            good.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        std::string flipped = good;
+        flipped[good.size() / 2] = char(flipped[good.size() / 2] ^ 0x55);
+        const std::pair<const char*, std::string> damages[] = {
+            {"cut short", good.substr(0, good.size() / 2)},
+            {"a byte changed", flipped},
+        };
+        for (const auto& [what, bytes] : damages) {
+            SCOPED_TRACE(what);
+            TempDir one("damaged");
+            std::ofstream(one.path() / "Broken.png", std::ios::binary) << bytes;
+            AssetManager manager;
+            manager.enqueue(one.path().string(), 1.0f);
+            Log::Capture capture;
+            Outcome o = load(manager);
+            EXPECT_EQ(o.completions, 0);
+            ASSERT_EQ(o.errors.size(), 1u);
+            EXPECT_NE(o.errors[0].find("Broken.png"), std::string::npos) << o.errors[0];
+            EXPECT_TRUE(capture.contains("cannot read image"));
+        }
+        fs::remove(noisy);
     }
     {
         // A broken picture in the middle stops the load at its turn, after the files before it.

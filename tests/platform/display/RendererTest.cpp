@@ -223,6 +223,63 @@ TEST(Renderer, TexturesComeBackAfterALostDeviceAndFollowTheirSource) {
     EXPECT_EQ(renderer->uploadedTextureCount(), 0);
 }
 
+TEST(Renderer, APictureFileIsDecodedWhenFirstDrawnAndAgainOnlyAfterALostDevice) {
+    const std::string path = tempPath("Sheet.png");
+    auto sheet = BitmapData::make(20, 10, GREEN);
+    sheet->fillRect(Rectangle(10, 0, 10, 10), BLUE);
+    ASSERT_TRUE(sheet->writePng(path));
+    auto renderer = Renderer::createHeadless(40, 40);
+    auto stage = Stage::make(40, 40);
+    auto texture = Texture::fromPictureFile(path, 20, 10);
+    ASSERT_TRUE(texture);
+    auto right = Texture::fromTexture(texture, Rectangle(10, 0, 10, 10));
+    EXPECT_FALSE(texture->sourceDecoded());
+    EXPECT_EQ(texture->width(), 20);
+    auto img = Image::make(right);
+    stage->battleLayer()->addChild(img);
+    EXPECT_EQ(texture->decodeCount(), 0);
+
+    // Drawn: decoded once, uploaded, and the pixels given back.
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(5, 5), BLUE);
+    EXPECT_EQ(texture->decodeCount(), 1);
+    EXPECT_FALSE(texture->sourceDecoded());
+    img->setX(1);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(6, 5), BLUE);
+    EXPECT_EQ(texture->decodeCount(), 1);
+
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    renderer->handleEvent(reset);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(6, 5), BLUE);
+    EXPECT_EQ(texture->decodeCount(), 2);
+
+    // Pixels asked for are there; once written to they stay in memory and are uploaded again.
+    EXPECT_EQ(right->source()->getPixel32(0, 0), GREEN);
+    texture->source()->fillRect(Rectangle(10, 0, 10, 10), RED);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(6, 5), RED);
+    EXPECT_TRUE(texture->sourceDecoded());
+    EXPECT_FALSE(texture->releaseSource());
+    EXPECT_EQ(texture->decodeCount(), 3);
+
+    // A file that is gone by the time its picture is drawn: one log line, nothing drawn, no retry.
+    std::filesystem::remove(path);
+    auto lost = Texture::fromPictureFile(path, 20, 10);
+    img->setTexture(lost);
+    Log::Capture capture;
+    renderer->renderFrame(*stage);
+    img->setX(2);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(6, 5), BLACK);
+    EXPECT_EQ(lost->decodeCount(), 1);
+    EXPECT_FALSE(lost->hasSource());
+    EXPECT_TRUE(capture.contains("cannot read image"));
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+
 TEST(Renderer, StageOfAnotherShapeIsLetterboxedOnTheDevice) {
     auto renderer = Renderer::createHeadless(200, 100);
     auto stage = Stage::make(100, 100);

@@ -162,3 +162,24 @@ TEST(SdlMixer, EverySoundOfTheBuiltLibraryIsPlayable) {
     const auto problems = platform::checkSoundLibrary(std::string(BRUM_ASSETS_OUT) + "/rsls", *mixer);
     for (const auto& p : problems) ADD_FAILURE() << p;
 }
+
+TEST(SdlMixer, ASoundReadFromItsFileGivesItsSamplesBackOnceTheDeviceHoldsThem) {
+    const auto sound = Sound::loadWav(std::string(BRUM_ASSETS_OUT) + "/rsls/Sfx_Menu_Click_01.wav", "Sfx_Menu_Click_01");
+    EXPECT_FALSE(sound->samplesLoaded());
+    std::string error;
+    {
+        auto mixer = openDummy();
+        ASSERT_TRUE(mixer->prepare(*sound, error)) << error;
+        EXPECT_FALSE(sound->samplesLoaded());
+        ASSERT_NE(mixer->play(sound), nullptr);
+    }
+    // A new device makes its own copy from the file again.
+    auto mixer = openDummy();
+    ASSERT_TRUE(mixer->prepare(*sound, error)) << error;
+    EXPECT_FALSE(sound->samplesLoaded());
+    auto channel = mixer->play(sound);
+    ASSERT_NE(channel, nullptr);
+    bool ended = false;
+    channel->setOnComplete([&](SoundChannel&) { ended = true; });
+    EXPECT_TRUE(pumpUntil(*mixer, [&] { return ended; }));
+}
