@@ -12,6 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generated_files  # noqa: E402
 
 # ---- the kit's one table ----------------------------------------------------------------------
@@ -191,11 +192,6 @@ def shells_hud_pictures():
         pics['HudAmmoArrow%s' % side] = svg(18, 40, ['<path d="%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>' % (d, OUT),
                                                       '<path d="%s" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>' % (d, cream)],
                                             'the %s arrow of the shells panel (kept hidden)' % side.lower())
-    # The supply countdown's plate: four digit wells.
-    body = plate(0, 0, 236, 96 - sd, 'olive')
-    for i in range(4):
-        body += well(14 + i * 54, 12, 46, 66, 6)
-    pics['HudCountdownPlate'] = svg(236, 96, body, 'the supply countdown plate: four wells for T-05')
     # The out-of-ammunition screen: a khaki panel, a red title band, a plate for the best score.
     w, h = 440, 330
     body = plate(0, 0, w, h - sd, 'khaki')

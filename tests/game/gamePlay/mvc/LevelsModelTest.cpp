@@ -150,10 +150,22 @@ TEST(LevelsModel, ALevelFromTheCommandLine) {
     const int play = rig.lineIndex("[Game] state \"GamePlay\" at " + clock + " s");
     const int start = rig.lineIndex(startLine);
     const int rate = rig.lineIndex("[GamePlayController] frame rate 30");
-    char next[32];
-    // The build is logged on the next frame, its clock 2/60 s after the start's.
-    std::snprintf(next, sizeof next, "%.3f", std::stod(clock) + 2.0 / 60.0);
-    const int created = rig.lineIndex("[mission] levelCreated at " + std::string(next) + " s frame " + std::to_string(frame + 1));
+    // The build is logged on the next frame, its clock 2/60 s after the start's (both printed to the
+    // millisecond, so the sum may round either way).
+    int created = -1;
+    const std::string createdTail = " s frame " + std::to_string(frame + 1);
+    const auto lines = rig.log.lines();
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const std::string& l = lines[std::size_t(i)];
+        const std::string head = "[mission] levelCreated at ";
+        if (l.rfind(head, 0) != 0 || l.size() < createdTail.size() ||
+            l.compare(l.size() - createdTail.size(), createdTail.size(), createdTail) != 0)
+            continue;
+        const double when = std::stod(l.substr(head.size()));
+        EXPECT_NEAR(when, std::stod(clock) + 2.0 / 60.0, 0.0011) << l;
+        created = i;
+        break;
+    }
     EXPECT_GE(menu, 0);
     EXPECT_LT(menu, play);
     EXPECT_LT(play, start);

@@ -12,7 +12,9 @@
 #include "game/gamePlay/mvc/model/ui/panels/ScoreModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ZombiesPanelModel.hpp"
 #include "platform/text/TextField.hpp"
+#include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
+#include "game/gamePlay/mvc/view/ui/HelpScreenView.hpp"
 #include "game/gamePlay/mvc/view/ui/screens/VictoryScreenView.hpp"
 #include "game/mvc/data/levels/LevelsData.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
@@ -149,7 +151,15 @@ struct Mission {
             return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("[TankController] turn", 0) == 0; });
         };
         const auto turns = turnsSoFar();
-        return until([&] { return turnsSoFar() > turns; });
+        return until([&] {
+            closeHelp();
+            return turnsSoFar() > turns;
+        });
+    }
+    // A fresh profile's first shell of a kind comes with its help picture; a touch closes it.
+    void closeHelp() {
+        auto& help = *battle().gamePlayView->helpScreen;
+        if (help.waitingForTouch()) tap("help_screen" + std::to_string(help.showing()));
     }
 };
 

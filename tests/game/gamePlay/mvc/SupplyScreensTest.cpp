@@ -33,6 +33,9 @@ struct SupplyGame {
         StartupRig::Options o;
         o.size = size;
         o.level = "F1M1L2";
+        // The fresh profile's first piercing shell comes with its help picture over the field: the
+        // tank drives in at frame 216 and the picture takes a touch half a second later.
+        o.script = "330 tapname help_screen0\n";
         return o;
     }
     static bool playing() {

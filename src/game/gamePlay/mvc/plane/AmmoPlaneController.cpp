@@ -12,6 +12,7 @@
 #include "game/gamePlay/mvc/plane/AmmoPlaneView.hpp"
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
+#include "game/gamePlay/mvc/view/ui/panels/AmmoPanelView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
 #include "game/gamePlay/utils/Zoomer.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
