@@ -82,11 +82,7 @@ void ExitScreenController::setUpView() {
 }
 
 void ExitScreenController::showMuteFace() {
-    if (!view || !view->body) return;
-    auto mute = hud::child(view->body, "muteBtn");
-    auto soundOn = hud::child(view->body, "btnSoundOn");
-    if (mute) mute->setVisible(!muted);
-    if (soundOn) soundOn->setVisible(muted);
+    if (view) hud::showMuteFace(view->body, muted);
 }
 
 } // namespace game

@@ -140,11 +140,7 @@ void PauseScreenController::setUpView() {
 }
 
 void PauseScreenController::showMuteFace() {
-    if (!view || !view->body) return;
-    auto mute = hud::child(view->body, "muteBtn");
-    auto soundOn = hud::child(view->body, "btnSoundOn");
-    if (mute) mute->setVisible(!muted);
-    if (soundOn) soundOn->setVisible(muted);
+    if (view) hud::showMuteFace(view->body, muted);
 }
 
 } // namespace game

@@ -10,13 +10,7 @@ namespace game {
 
 void ExitScreenView::build() {
     setName("ExitScreenView");
-    const float width = float(GameplayVals::DEVICE_WIDTH);
-    const float height = float(GameplayVals::DEVICE_HEIGHT);
-    dim = platform::Quad::make(width, height, 0x000000);
-    dim->setAlpha(0.6f);
-    addChild(dim);
-    setVisible(false);
-    setAlpha(0);
+    dim = hud::screenDim(*this, 0.6f);
 }
 
 void ExitScreenView::buildBody() {

@@ -16,13 +16,9 @@ namespace game {
 
 void NewXPLevelPanelView::build() {
     setName("NewXPLevelPanelView");
+    dim = hud::screenDim(*this, 0.9f);
     const float width = float(GameplayVals::DEVICE_WIDTH);
     const float height = float(GameplayVals::DEVICE_HEIGHT);
-    dim = platform::Quad::make(width, height, 0x000000);
-    dim->setAlpha(0.9f);
-    addChild(dim);
-    setVisible(false);
-    setAlpha(0);
     std::weak_ptr<NewXPLevelPanelView> weak = std::static_pointer_cast<NewXPLevelPanelView>(shared_from_this());
     _startListener = platform::listen<GamePlayEvent>(_mission, GamePlayEvent::GAME_PLAY_START, weak,
                                                      [](NewXPLevelPanelView& self, GamePlayEvent&) {

@@ -9,13 +9,9 @@ namespace game {
 
 void PauseScreenView::build() {
     setName("PauseScreenView");
+    dim = hud::screenDim(*this, 0.6f);
     const float width = float(GameplayVals::DEVICE_WIDTH);
     const float height = float(GameplayVals::DEVICE_HEIGHT);
-    dim = platform::Quad::make(width, height, 0x000000);
-    dim->setAlpha(0.6f);
-    addChild(dim);
-    setVisible(false);
-    setAlpha(0);
     body = hud::clip("PauseScreenBody");
     if (!body) return;
     body->setName("PauseScreenBody");

@@ -23,13 +23,9 @@ std::shared_ptr<platform::TextField> fieldIn(const std::shared_ptr<platform::Edi
 
 void VictoryScreenView::build() {
     setName("VictoryScreenView");
+    dim = hud::screenDim(*this, 0.6f);
     const float width = float(GameplayVals::DEVICE_WIDTH);
     const float height = float(GameplayVals::DEVICE_HEIGHT);
-    dim = platform::Quad::make(width, height, 0x000000);
-    dim->setAlpha(0.6f);
-    addChild(dim);
-    setVisible(false);
-    setAlpha(0);
     body = hud::clip("VictoryScreenBody");
     if (!body) return;
     body->setName("VictoryScreenBody");
