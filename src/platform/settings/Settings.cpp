@@ -66,7 +66,7 @@ const std::vector<Settings::Key>& Settings::knownKeys() {
         {BACK_END_GAME_ID_STAGING, Kind::Text},  {BACK_END_GAME_ID_LOCAL, Kind::Text},
         {BACK_END_GAME_ID_DESKTOP, Kind::Text},  {BACK_END_GAME_ID_DEV, Kind::Text},
         {SHARE_LINK, Kind::Text},                {SHARE_PICTURE_SERVER, Kind::Text},
-        {SHARE_FAKE_PROFILE_ID, Kind::Integer},  {TEST_ASSET_SERVER, Kind::Text},
+        {SHARE_FAKE_PROFILE_ID, Kind::Integer},  {SHARE_TEST_PROFILE_EMAIL, Kind::Text},  {TEST_ASSET_SERVER, Kind::Text},
         {ADVERTS_PUBLISHER_ID, Kind::Text},      {ADVERTS_INTERSTITIAL_ID, Kind::Text},
         {ADVERTS_ENABLE_TEST_DEVICES, Kind::Boolean}, {ADVERTS_TEST_DEVICES, Kind::TextList},
         {ANALYTICS_PROJECT_ID, Kind::Text},      {ANALYTICS_APP_ID, Kind::Text},

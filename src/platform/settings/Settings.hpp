@@ -38,6 +38,7 @@ public:
     static constexpr const char* SHARE_LINK = "share.link";
     static constexpr const char* SHARE_PICTURE_SERVER = "share.pictureServer";
     static constexpr const char* SHARE_FAKE_PROFILE_ID = "share.fakeProfileId";
+    static constexpr const char* SHARE_TEST_PROFILE_EMAIL = "share.testProfileEmail";
     // Where a test build fetches its packaged files from.
     static constexpr const char* TEST_ASSET_SERVER = "testAssetServer";
     // Interstitial adverts.

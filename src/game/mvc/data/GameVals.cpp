@@ -40,6 +40,7 @@ void GameVals::applySettings(const platform::Settings& settings) {
     FB_POST_LINK = settings.getString(Settings::SHARE_LINK);
     FB_POST_PICTURE = settings.getString(Settings::SHARE_PICTURE_SERVER);
     std::optional<std::int64_t> profile = settings.getInteger(Settings::SHARE_FAKE_PROFILE_ID);
+    TEST_PROFILE_EMAIL = settings.getString(Settings::SHARE_TEST_PROFILE_EMAIL);
     FAKE_PROFILE_ID = profile && *profile >= 0 && *profile <= 2147483647 ? static_cast<std::int32_t>(*profile) : 0;
 }
 
@@ -70,6 +71,7 @@ void GameVals::reset() {
     FB_POST_LINK.clear();
     FB_POST_PICTURE.clear();
     FAKE_PROFILE_ID = 0;
+    TEST_PROFILE_EMAIL.clear();
     LEADERBOARD_SIZE = 150;
     ASSET_ROOT.clear();
 }

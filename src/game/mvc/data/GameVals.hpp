@@ -24,6 +24,7 @@ public:
     static inline std::string FB_POST_LINK;
     static inline std::string FB_POST_PICTURE;
     static inline std::int32_t FAKE_PROFILE_ID = 0;
+    static inline std::string TEST_PROFILE_EMAIL;  // the test profile's placeholder e-mail
     static inline int LEADERBOARD_SIZE = 150;
 
     // The folder of the packaged assets on this machine; "app:/" keys resolve under it.

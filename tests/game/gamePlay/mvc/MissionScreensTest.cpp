@@ -26,6 +26,7 @@
 #include "game/gamePlay/mvc/view/ui/screens/NewXPLevelPanelView.hpp"
 #include "game/gamePlay/mvc/view/ui/screens/PauseScreenView.hpp"
 #include "game/mvc/services/admob/AdmobService.hpp"
+#include "game/mvc/services/ScriptedAdvertPlatform.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
@@ -386,42 +387,143 @@ TEST(MissionScreens, TheLastLevelOfTheFactionLeavesOnceByItselfUnlessAButtonActs
     }
 }
 
-// An advert platform that always has an interstitial loaded and closes it at once.
-struct AlwaysLoaded : game::AdmobExtension {
-    static inline int shown = 0;
-    bool requestInterstitial(const std::string&) override { return true; }
-    void showInterstitial(std::function<void()> gone) override {
-        ++shown;
-        gone();
+// Makes every advert service of the test over one scripted platform.
+struct ScriptedAdverts {
+    std::shared_ptr<testing_support::ScriptedAdvertPlatform> platform =
+        std::make_shared<testing_support::ScriptedAdvertPlatform>();
+    ScriptedAdverts() {
+        auto p = platform;
+        game::AdmobService::platformMaker = [p] { return p; };
     }
-    void disposeInterstitial() override {}
+    ~ScriptedAdverts() { game::AdmobService::platformMaker = nullptr; }
 };
 
+// Wins the level being played and taps BUTTON on the victory screen.
+void winAndTap(Mission& run, const std::string& button) {
+    run.mission().victoryScreen();
+    ASSERT_TRUE(run.until([&] { return run.victory().buttonsActive(); }));
+    if (run.hud().newXPLevelPanelController->viewVisible()) {
+        run.tap("NextXPLevelPanelAsset/closeBtn");
+        run.frames(12);
+    }
+    run.tap("VictoryScreenBody/" + button);
+}
+
+long startsOf(Mission& run, const std::string& level) {
+    const auto lines = run.rig.log.lines();
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& line) { return line.rfind("[Game] startGamePlay " + level + " ", 0) == 0; });
+}
+
 TEST(MissionScreens, ALoadedAdvertShowsOnNextLevelEveryThirdMissionStartedNotOnReplays) {
-    AlwaysLoaded::shown = 0;
-    struct Maker {
-        Maker() { game::AdmobService::extensionMaker = [] { return std::make_shared<AlwaysLoaded>(); }; }
-        ~Maker() { game::AdmobService::extensionMaker = nullptr; }
-    } maker;
+    ScriptedAdverts adverts;
     Mission run("advert");
     ASSERT_TRUE(run.waitForTurn());
     std::vector<int> shownAt;
     auto win = [&](const char* button) {
-        run.mission().victoryScreen();
-        ASSERT_TRUE(run.until([&] { return run.victory().buttonsActive(); }));
-        if (run.hud().newXPLevelPanelController->viewVisible()) {
-            run.tap("NextXPLevelPanelAsset/closeBtn");
-            run.frames(12);
+        const int before = adverts.platform->shows;
+        winAndTap(run, button);
+        if (adverts.platform->shows != before) {
+            shownAt.push_back(run.mission().games_played);
+            adverts.platform->close();
         }
-        const int before = AlwaysLoaded::shown;
-        run.tap(std::string("VictoryScreenBody/") + button);
-        if (AlwaysLoaded::shown != before) shownAt.push_back(run.mission().games_played);
         run.frames(5);
     };
     win("againBtn");  // a replay: still the first mission started
     for (int i = 0; i < 6; ++i) win("nextBtn");
     // Next level from missions 1, 2, 3 (shown), 4, 5, 6 (shown) started; the replay did not count.
-    EXPECT_EQ(shownAt, (std::vector<int>{4, 7}));
+    EXPECT_EQ(shownAt, (std::vector<int>{3, 6}));
+}
+
+TEST(MissionScreens, TheThirdNextLevelWaitsForTheAdvertAndEveryWayItEndsStartsTheLevelOnce) {
+    struct Case {
+        const char* name;
+        void (*end)(testing_support::ScriptedAdvertPlatform&);
+    };
+    const Case cases[] = {
+        {"closed", [](testing_support::ScriptedAdvertPlatform& p) { p.close(); }},
+        {"failed", [](testing_support::ScriptedAdvertPlatform& p) { p.fail(2); }},
+        {"left the app", [](testing_support::ScriptedAdvertPlatform& p) { p.leaveApp(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedAdverts adverts;
+        Mission run(std::string("advert-ends-") + (c.name[0] == 'l' ? "left" : c.name));
+        ASSERT_TRUE(run.waitForTurn());
+        for (int i = 0; i < 2; ++i) {
+            winAndTap(run, "nextBtn");
+            run.frames(5);
+            ASSERT_TRUE(run.waitForTurn());
+        }
+        EXPECT_EQ(adverts.platform->shows, 0) << "no advert leaving the first two levels";
+        winAndTap(run, "nextBtn");
+        EXPECT_EQ(adverts.platform->shows, 1);
+        run.frames(30);
+        EXPECT_EQ(startsOf(run, "F1M1L4"), 0) << "next level waits while the advert is up";
+        const int loads = adverts.platform->loads;
+        c.end(*adverts.platform);
+        run.frames(30);
+        EXPECT_EQ(startsOf(run, "F1M1L4"), 1);
+        if (c.name[0] == 'c') {
+            EXPECT_EQ(adverts.platform->loads, loads + 1) << "a new request follows the close";
+        }
+        c.end(*adverts.platform);
+        run.frames(10);
+        EXPECT_EQ(startsOf(run, "F1M1L4"), 1) << "a second notification starts nothing";
+    }
+}
+
+TEST(MissionScreens, WithoutALoadedAdvertNextLevelGoesOnAtOnce) {
+    {
+        SCOPED_TRACE("the platform cannot be set up");
+        ScriptedAdverts adverts;
+        adverts.platform->throwOnInit = true;
+        Mission run("advert-broken");
+        ASSERT_TRUE(run.waitForTurn());
+        EXPECT_TRUE(run.logged("AdmobService has not been initiated."));
+        for (int i = 0; i < 3; ++i) {
+            winAndTap(run, "nextBtn");
+            run.frames(5);
+            ASSERT_TRUE(run.waitForTurn());
+        }
+        EXPECT_EQ(startsOf(run, "F1M1L4"), 1);
+        EXPECT_EQ(adverts.platform->shows, 0);
+    }
+    {
+        SCOPED_TRACE("the advert loads only after the tap");
+        ScriptedAdverts adverts;
+        Mission run("advert-late");
+        ASSERT_TRUE(run.waitForTurn());
+        for (int i = 0; i < 2; ++i) {
+            winAndTap(run, "nextBtn");
+            run.frames(5);
+            ASSERT_TRUE(run.waitForTurn());
+        }
+        adverts.platform->loadDelayMs.reset();  // the third screen's advert has not come yet
+        winAndTap(run, "nextBtn");
+        run.frames(5);
+        EXPECT_EQ(startsOf(run, "F1M1L4"), 1);
+        adverts.platform->loaded = true;
+        adverts.platform->listener.loaded(testing_support::ScriptedAdvertPlatform::INTERSTITIAL);
+        ASSERT_TRUE(run.waitForTurn());
+        run.mission().victoryScreen();
+        ASSERT_TRUE(run.until([&] { return run.victory().buttonsActive(); }));
+        EXPECT_FALSE(run.victory().admobService->interstitialAdIsLoaded) << "the next screen asks anew";
+        EXPECT_EQ(adverts.platform->shows, 0);
+    }
+    {
+        SCOPED_TRACE("the game's own platform");
+        Mission run("advert-local");
+        ASSERT_TRUE(run.waitForTurn());
+        for (int i = 0; i < 3; ++i) {
+            winAndTap(run, "nextBtn");
+            run.frames(5);
+            ASSERT_TRUE(run.waitForTurn());
+        }
+        EXPECT_EQ(startsOf(run, "F1M1L4"), 1);
+        EXPECT_TRUE(run.logged("AdmobService onAdFailed interstitial 3"));
+        EXPECT_FALSE(run.logged("AdmobService showInterstitial"));
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ads/AdvertPlatform.hpp"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,28 +12,23 @@ class Stage;
 
 namespace game {
 
-// What the service needs of an advert platform. This build carries none: without one the service
-// is never initiated and no advert is shown. Tests hand in their own.
-class AdmobExtension {
-public:
-    virtual ~AdmobExtension() = default;
-    // Prepares the interstitial of `adUnitId` and asks it to load; answers whether the platform
-    // reports one loaded once asked (a test double loads at once).
-    virtual bool requestInterstitial(const std::string& adUnitId) = 0;
-    // Shows the loaded interstitial; `gone` runs once when it is closed, fails or leaves the app.
-    virtual void showInterstitial(std::function<void()> gone) = 0;
-    virtual void disposeInterstitial() = 0;
-};
-
 // Interstitial adverts between levels, used by the victory screen only.
-// - `interstitialInit` (only when initiated) requests one advert; `interstitialAdIsLoaded` says
-//   whether it has loaded.
-// - `onAdClosedListener` is the caller's pending action: it runs once when the advert is gone, at
-//   `runOnAdClosedListener`, or at `interstitialDispose`, and is then cleared. No failure keeps it
-//   from running.
+// - The constructor sets the platform up with the stage and the publisher id and registers for its
+//   notifications; if that throws, "AdmobService has not been initiated." is logged and the
+//   service stays idle (`adMobServiceInitiated` false) for its whole life.
+// - `interstitialInit` (only when initiated) prepares the interstitial and requests one advert;
+//   `interstitialAdIsLoaded` is true from its loaded notification until the next request, a
+//   failure or its close.
+// - `onAdClosedListener` is the caller's pending action: it runs once when the advert is gone
+//   (closed, failed, left the app), at `runOnAdClosedListener`, or at `interstitialDispose`, and
+//   is then cleared. No failure keeps it from running.
+// - Log lines never carry the ids of the adverts' settings.
 class AdmobService {
 public:
     explicit AdmobService(platform::Stage* stage);
+    ~AdmobService();
+    AdmobService(const AdmobService&) = delete;
+    AdmobService& operator=(const AdmobService&) = delete;
 
     void interstitialInit();
     void interstitialAdRequest();
@@ -43,12 +40,21 @@ public:
     bool interstitialAdIsLoaded = false;
     std::function<void()> onAdClosedListener;
 
-    // The platform the next service is made with; none in this build. Whoever sets it (a test)
-    // clears it again.
-    static inline std::function<std::shared_ptr<AdmobExtension>()> extensionMaker;
+    // Makes the platform of the next service; unset, the local one (no adverts). Whoever sets it
+    // (a test) clears it again.
+    static inline std::function<std::shared_ptr<platform::AdvertPlatform>()> platformMaker;
+
+    // `text` with every settings id of the adverts replaced by "{id}".
+    static std::string withoutIds(std::string text);
 
 private:
-    std::shared_ptr<AdmobExtension> _extension;
+    void onClosed();
+    void onFailed(const std::string& adType, int errorCode);
+    void onLeftApplication();
+    void onLoaded(const std::string& adType);
+
+    std::shared_ptr<platform::AdvertPlatform> _platform;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace game
