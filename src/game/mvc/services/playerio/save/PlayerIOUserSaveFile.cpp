@@ -1,5 +1,6 @@
 #include "game/mvc/services/playerio/save/PlayerIOUserSaveFile.hpp"
 
+#include "game/Game.hpp"
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 #include "game/mvc/data/persistence/PersistentLevels.hpp"
 #include "game/mvc/data/stats/StatsProvider.hpp"
@@ -7,6 +8,10 @@
 #include "game/mvc/data/tanks/TankVO.hpp"
 #include "game/mvc/services/OfflineStorage.hpp"
 #include "game/mvc/services/playerio/login/PlayerIOLoginService.hpp"
+#include "game/mvc/services/playerio/save/NotAvailableWarning.hpp"
+#include "platform/clips/ClipLibrary.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/RuntimeClock.hpp"
 
@@ -43,6 +48,25 @@ constexpr std::array<const char*, 12> OVERWRITE_SLOTS = {"bumper", "cannon", "ex
                                                          "silencer", "spoiler", "sticker", "tower", "tracks", "wheels"};
 
 } // namespace
+
+PlayerIOUserSaveFile::PlayerIOUserSaveFile() {
+    _warningPresenter = [this] {
+        auto game = Game::shared();
+        const auto& library = platform::ClipLibrary::shared();
+        if (!game || !game->stage || !library) {
+            Log::warn("[PlayerIOUserSaveFile] no stage: the warning is not shown");
+            return;
+        }
+        _shade = showNotAvailableWarning(*game->stage, *library, openProductWebSite);
+    };
+}
+
+PlayerIOUserSaveFile::~PlayerIOUserSaveFile() = default;
+
+void PlayerIOUserSaveFile::dispose() {
+    if (_shade) _shade->removeFromParent();
+    _shade.reset();
+}
 
 void PlayerIOUserSaveFile::attach() {
     BackendObject* object = PlayerIOLoginService::instance().playerObject.get();

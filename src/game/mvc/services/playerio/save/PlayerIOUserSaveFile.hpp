@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class Sprite;
+}
+
 namespace game {
 
 // The on-line save backend: the player record lives in the logged-in player's object of the cloud
@@ -36,7 +40,9 @@ public:
     static constexpr double LONGEST_RETRY_MS = 60000;
     static const std::vector<std::string> bullets;
 
-    PlayerIOUserSaveFile() = default;
+    // The warning goes on the game's stage unless another presenter is given.
+    PlayerIOUserSaveFile();
+    ~PlayerIOUserSaveFile() override;
 
     // Answers the e-mail of a real social profile, or "" (test or no profile).
     void setEmailSource(std::function<std::string()> source) { _emailSource = std::move(source); }
@@ -79,6 +85,10 @@ public:
     bool queuedSave() const { return _queuedSave; }
     bool retryDue() const { return _retryDue; }
     bool warningShown() const { return _warningShown; }
+    // The shade of the warning on the game's stage; none before the first failure.
+    const std::shared_ptr<platform::Sprite>& shade() const { return _shade; }
+    // Takes the warning away.
+    void dispose();
     double nextRetryMs() const { return _retryMs; }
 
 private:
@@ -104,6 +114,7 @@ private:
     double _retryMs = FIRST_RETRY_MS;
     std::function<std::string()> _emailSource;
     std::function<void()> _warningPresenter;
+    std::shared_ptr<platform::Sprite> _shade;
 };
 
 } // namespace game

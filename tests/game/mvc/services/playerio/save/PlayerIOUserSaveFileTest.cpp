@@ -4,7 +4,12 @@
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 #include "game/mvc/data/persistence/PersistentLevels.hpp"
 #include "game/mvc/services/playerio/login/PlayerIOLoginService.hpp"
+#include "game/mvc/services/playerio/save/NotAvailableWarning.hpp"
 #include "game/mvc/services/playerio/save/PlayerIOUserSaveFile.hpp"
+#include "platform/clips/ClipLibrary.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/Stage.hpp"
 
 #include <algorithm>
 
@@ -181,6 +186,56 @@ TEST_F(PlayerIOUserSaveFileTest, AnAnswerForAServiceThatIsGoneDoesNothing) {
     service.reset();
     frames(30);
     EXPECT_FALSE(stored("UserTanks").contains(KEY));
+}
+
+// The shade covers the whole stage at half black, the notice sits in its middle on top of the
+// stage, and its close button opens the site once and takes the shade away.
+TEST(NotAvailableWarning, CoversTheStageAndClosesToTheWebSite) {
+    platform::CoreReset::all();
+    {
+        // The shipped notice has its three-state close button.
+        auto shipped = platform::ClipLibrary::make();
+        shipped->loadDocument(std::string(BRUM_ASSETS_OUT) + "/clips/overlays.xml");
+        auto clip = shipped->create("WarningPlayerIONotAvailable");
+        ASSERT_TRUE(clip);
+        auto close = std::dynamic_pointer_cast<platform::EditorClip>(clip->getChildByName("closeBtn"));
+        ASSERT_TRUE(close);
+        EXPECT_EQ(close->totalFrames(), 3);
+    }
+    // Drawn in plain shapes here, so that the test needs no pictures.
+    auto library = platform::ClipLibrary::make();
+    library->addDocument(platform::ClipDocument::parse(R"(<clips>
+<class name="Close"><frame action="stop"><shape name="f"><rect width="50" height="50" fill="#111111"/></shape></frame>
+<frame action="stop"><shape name="f"><rect width="50" height="50" fill="#222222"/></shape></frame>
+<frame action="stop"><shape name="f"><rect width="50" height="50" fill="#333333"/></shape></frame></class>
+<class name="WarningPlayerIONotAvailable"><frame action="stop">
+<shape name="panel"><rect width="400" height="200" fill="#EEEEEE"/></shape>
+<clip name="closeBtn" class="Close" x="175" y="140" playing="false"/></frame></class></clips>)",
+                                                       "warning.xml"));
+    auto stage = platform::Stage::make(1280, 720);
+    stage->addChild(platform::Sprite::make());
+    int opened = 0;
+    auto shade = showNotAvailableWarning(*stage, *library, [&opened] { ++opened; });
+    ASSERT_TRUE(shade);
+    EXPECT_EQ(stage->getChildAt(stage->numChildren() - 1), shade) << "on top of the stage";
+    auto back = std::dynamic_pointer_cast<platform::Quad>(shade->getChildAt(0));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 1280);
+    EXPECT_EQ(back->height(), 720);
+    EXPECT_FLOAT_EQ(back->alpha(), 0.5f);
+    auto notice = shade->getChildAt(1);
+    EXPECT_NEAR(notice->x() + notice->width() / 2, 640, 1);
+    EXPECT_NEAR(notice->y() + notice->height() / 2, 360, 1);
+
+    auto close = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(notice)->getChildByName("closeBtn");
+    ASSERT_TRUE(close);
+    const auto centre = close->localToGlobal({close->width() / 2, close->height() / 2});
+    stage->touchMoved(centre.x, centre.y);
+    stage->touchBegan(centre.x, centre.y);
+    stage->touchEnded(centre.x, centre.y);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(shade->parent(), nullptr) << "the close button takes the shade away";
+    platform::CoreReset::all();
 }
 
 } // namespace
