@@ -23,7 +23,8 @@ brum_game_sources(
   src/game/mvc/data/tuning/TuningAttachmentsPartsProvider.cpp
   src/game/mvc/data/tuning/TuningTanksPartsProvider.cpp
   src/game/mvc/services/OfflineStorage.cpp
-  src/game/mvc/services/PlayerIOUserSaveFile.cpp
+  src/game/mvc/services/playerio/save/PlayerIOUserSaveFile.cpp
+  src/game/mvc/services/playerio/save/NotAvailableWarning.cpp
   src/game/mvc/services/StorageServiceProvider.cpp
 )
 brum_test_sources(

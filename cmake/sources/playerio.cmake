@@ -8,6 +8,7 @@ brum_game_sources(
 brum_test_sources(
   tests/game/mvc/services/playerio/LocalBackendTest.cpp
   tests/game/mvc/services/playerio/login/PlayerIOLoginServiceTest.cpp
+  tests/game/mvc/services/playerio/save/PlayerIOUserSaveFileTest.cpp
 )
 function(brum_link_crypt)
   target_link_libraries(game PUBLIC crypt)

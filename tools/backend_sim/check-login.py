@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""backend_sim end to end: with a release game id the first login registers and the next one
+"""backend_sim end to end: pushing local records fills the leaderboard; with a release game id the first login registers and the next one
 connects with the same key; the leaderboard commands list the stored players best first; the
 install's secret is neither the player key nor in the stored back end or the log; an answer that
 never comes is a time-out with status 1."""
@@ -80,5 +80,28 @@ with tempfile.TemporaryDirectory() as tmp:
     code, lines, _ = run(bare, "top")
     if code != 1 or lines != [{"timeout": "top"}]:
         fail("an unanswered query gave %r (status %d)" % (lines, code))
+
+    # Two profiles push their local records; the leaderboard lists both by score, and the public
+    # tank records carry only the nickname and the country of the user data.
+    shared = os.path.join(tmp, "shared")
+    os.makedirs(shared)
+    for name, score, nick in (("low", 300, "Ann"), ("high", 900, "Bob")):
+        folder = os.path.join(tmp, name)
+        os.makedirs(folder)
+        with open(os.path.join(folder, "settings.json"), "w") as f:
+            json.dump({"backEnd": {"gameIds": {"release": GAME}}}, f)
+        with open(os.path.join(folder, "playerObject.json"), "w") as f:
+            json.dump({"playerObject": {
+                "gameStats": {"totalScore": score, "zombieCount": 1, "playerLevel": 2, "playerXP": 5},
+                "userData": {"nickname": nick, "country": "Ontario", "email": nick + "@example.invalid"}}}, f)
+        code, lines, _ = run(folder, "push", backend=shared)
+        if code != 0 or lines[0] != {"save": "ok"} or "userTanks" not in lines[1]:
+            fail("push answered %r (status %d)" % (lines, code))
+        if lines[1]["userTanks"]["userData"] != {"nickname": nick, "country": "Ontario"}:
+            fail("the public tank record holds more than the nickname and country: %r" % lines[1])
+    code, lines, _ = run(os.path.join(tmp, "low"), "login", "top", backend=shared)
+    lines = lines[1:]
+    if code != 0 or [r.get("nickname") for r in lines[:2]] != ["Bob", "Ann"] or lines[2] != {"rows": 2}:
+        fail("after two pushes the top players are %r" % lines)
 
 print("backend_sim check: ok")

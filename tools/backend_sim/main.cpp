@@ -7,11 +7,17 @@
 //   login     {"login":"registered"|"connected"|"failed","playerKey":"..."}
 //   top       the top players, one line per record, then {"rows":N}
 //   position  the players from the player's own score down, likewise
+//   push      logs in when not yet logged in, feeds every section of the profile's local player
+//             record to the on-line save backend and saves it: {"save":"ok"|"failed"}, then on
+//             success the player's "UserTanks" record as {"userTanks":{...}}
 // A record line holds rank (its place in the answer, from 1), nickname, country, totalScore,
 // zombieCount, playerLevel and playerKey. An answer missing after 10 s of game time prints
 // {"timeout":"<command>"} and ends with status 1; a bad command line with status 2.
 
 #include "game/mvc/data/GameVals.hpp"
+#include "game/mvc/services/OfflineStorage.hpp"
+#include "game/mvc/services/StorageServiceProvider.hpp"
+#include "game/mvc/services/playerio/save/PlayerIOUserSaveFile.hpp"
 #include "game/mvc/services/playerio/BackendAccount.hpp"
 #include "game/mvc/services/playerio/LocalBackend.hpp"
 #include "game/mvc/services/playerio/login/PlayerIOLoginService.hpp"
@@ -40,7 +46,7 @@ constexpr int TIMEOUT_FRAMES = 10 * FRAMES_PER_SECOND;
 
 int usage(const std::string& why) {
     std::cerr << "backend_sim: " << why << "\n"
-              << "usage: backend_sim --profile DIR [--backend DIR] (login|top|position)...\n";
+              << "usage: backend_sim --profile DIR [--backend DIR] (login|top|position|push)...\n";
     return 2;
 }
 
@@ -54,6 +60,50 @@ bool runUntil(const std::function<bool()>& done) {
         loop.step();
     }
     return done();
+}
+
+// The stored "UserTanks" record of `key` in whichever game holds it; null when none.
+nlohmann::ordered_json storedUserTanks(const game::LocalBackend& backend, const std::string& key) {
+    const auto& games = backend.record().value("games", nlohmann::ordered_json::object());
+    for (const auto& [id, gameRecord] : games.items()) {
+        (void)id;
+        const auto tables = gameRecord.value("tables", nlohmann::ordered_json::object());
+        const auto tanks = tables.value(game::LocalBackend::USER_TANKS, nlohmann::ordered_json::object());
+        if (tanks.contains(key)) return tanks[key];
+    }
+    return nullptr;
+}
+
+// Feeds the local record to the on-line save backend and saves it; false when an answer is missing.
+bool push(const std::shared_ptr<platform::LocalStore>& profileStore, const game::LocalBackend& backend) {
+    using game::RecordSection;
+    game::OfflineStorage local(profileStore);
+    game::OfflineStorage::init();
+    auto copy = [](RecordSection s) { return s ? std::make_shared<platform::StoreValue>(*s) : RecordSection(); };
+    RecordSection config = copy(local.getConfig()), stats = copy(local.getGameStats()),
+                  achi = copy(local.getAchievements()), parts = copy(local.getTankParts()),
+                  tanks = copy(local.getTanks()), levels = copy(local.getLevels()),
+                  collections = copy(local.getCollections()), userData = copy(local.getUserData());
+
+    auto save = std::make_shared<game::PlayerIOUserSaveFile>();
+    game::StorageServiceProvider::init(save);
+    save->feedConfig(config);
+    save->feedGameStats(stats);
+    save->feedAchievements(achi);
+    save->feedParts(parts);
+    save->feedTanks(tanks);
+    save->feedLevels(levels);
+    save->feedCollections(collections);
+    save->feedUserData(userData);
+    save->saveFile();
+    const bool answered = runUntil([&] { return !save->isSaving(); });
+    const bool ok = answered && !save->retryDue();
+    const std::string key = PlayerIOLoginService::instance().playerKey();
+    if (answered) printLine({{"save", ok ? "ok" : "failed"}});
+    if (ok && runUntil([&] { return !storedUserTanks(backend, key).is_null(); }))
+        printLine({{"userTanks", storedUserTanks(backend, key)}});
+    game::StorageServiceProvider::reset();
+    return answered;
 }
 
 void printRecords(const std::vector<game::ScoreRecord>& records) {
@@ -91,7 +141,7 @@ int main(int argc, char** argv) {
         if (arg == "--profile" || arg == "--backend") {
             if (i + 1 >= argc) return usage(arg + " needs a folder");
             (arg == "--profile" ? profile : backendDir) = argv[++i];
-        } else if (arg == "login" || arg == "top" || arg == "position") {
+        } else if (arg == "login" || arg == "top" || arg == "position" || arg == "push") {
             commands.push_back(arg);
         } else {
             return usage("unknown argument '" + platform::Log::escape(arg) + "'");
@@ -134,6 +184,16 @@ int main(int argc, char** argv) {
                 answered = runUntil([&] { return service.loginOutcome() != Outcome::Pending; });
                 if (answered)
                     printLine({{"login", outcomeText(service.loginOutcome())}, {"playerKey", service.playerKey()}});
+            } else if (command == "push") {
+                if (!service.isUserConnected()) {
+                    service.connectOrRegisterUser(account->playerKey, "", nullptr);
+                    runUntil([&] { return service.loginOutcome() != Outcome::Pending; });
+                }
+                answered = service.playerObject && push(profileStore, *backend);
+                if (!service.playerObject) {
+                    printLine({{"save", "failed"}});
+                    answered = true;
+                }
             } else {
                 bool done = false;
                 if (command == "top")

@@ -175,7 +175,7 @@ CallHandle HttpClient::send(HttpRequest request, Completion done, CallOptions op
         Log::warn("[HttpClient] request refused: only http and https addresses with a host are accepted");
         return {};
     }
-    const std::string name = logName(url.handle);
+    const std::string name = request.logAs.empty() ? logName(url.handle) : Log::escape(request.logAs);
     if (!isKnownMethod(request.method)) {
         Log::warn("[HttpClient] request to " + name + " refused: unknown method");
         return {};

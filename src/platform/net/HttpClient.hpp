@@ -28,6 +28,9 @@ struct HttpRequest {
     double timeoutSeconds = 30;
     // A longer response body fails the request.
     std::size_t maxResponseBytes = 16 * 1024 * 1024;
+    // What the log calls the request in place of its host and path (for an address that is a
+    // setting kept out of the log); empty: the host and path.
+    std::string logAs;
 };
 
 struct HttpResponse {
@@ -63,7 +66,8 @@ struct HttpResponse {
 // - Only http and https addresses are accepted, also as redirect targets; at most 3 redirects are
 //   followed. TLS certificates and host names are always verified. Loopback addresses never go
 //   through a proxy.
-// - The log names the method, the host and the path of a request, never its query, headers or body.
+// - The log names the method, the host and the path of a request (or its logAs), never its query,
+//   headers or body.
 // - Destroying the client (or cancelAll) aborts every transfer without completions.
 class HttpClient {
 public:

@@ -1,7 +1,7 @@
 #include "game/mvc/services/StorageServiceProvider.hpp"
 
 #include "game/mvc/services/OfflineStorage.hpp"
-#include "game/mvc/services/PlayerIOUserSaveFile.hpp"
+#include "game/mvc/services/playerio/save/PlayerIOUserSaveFile.hpp"
 #include "platform/core/Log.hpp"
 
 namespace game {

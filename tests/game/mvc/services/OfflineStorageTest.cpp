@@ -2,6 +2,7 @@
 
 #include "game/mvc/data/tanks/TankTypes.hpp"
 #include "game/mvc/data/tanks/TankVO.hpp"
+#include "game/mvc/services/playerio/save/PlayerIOUserSaveFile.hpp"
 #include "platform/app/App.hpp"
 #include "platform/core/FrameLoop.hpp"
 #include "platform/core/Juggler.hpp"
@@ -154,7 +155,8 @@ TEST_F(OfflineStorageContract, WithoutABackendTheLocalRecordIsStillReady) {
     store = platform::LocalStore::make(dir);
     OfflineStorage keepStore(store);  // sets the local store the loading screen hands over
     SP::init();
-    EXPECT_NE(std::dynamic_pointer_cast<OfflineStorage>(SP::backend()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<PlayerIOUserSaveFile>(SP::backend()), nullptr)
+        << "no backend given: the on-line one";
     ASSERT_TRUE(store->drain());
     EXPECT_TRUE(std::filesystem::exists(dir / "playerObject.json"));
     EXPECT_TRUE(SP::seenPretutorial());

@@ -7,6 +7,9 @@
 #include "game/mvc/data/tuning/PartsData.hpp"
 #include "game/mvc/data/tuning/TuningUnlocker.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
+#include "game/mvc/services/uploader/PictureServer.hpp"
+#include "game/mvc/services/uploader/UploadService.hpp"
+#include "platform/encode/ImageEncoder.hpp"
 #include "game/mvc/sounds/TuningSoundPlayer.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
@@ -602,3 +605,45 @@ TEST(TuningOverlay, SilentSaveOfAnUnlockedPart) {
 }
 
 } // namespace
+
+// With a picture server, a save checks the tank's thumbnail and sends a missing one as a PNG of
+// the icon tile; a refused upload only logs. No server: nothing is asked.
+TEST(TuningOverlay, SaveSendsAMissingThumbnailToThePictureServer) {
+    brumtest::PictureServer server;
+    ASSERT_TRUE(server.ok());
+    for (int postStatus : {200, 500, 0}) {
+        TuningRig rig("tuning-thumbnail-" + std::to_string(postStatus));
+        server.postStatus = postStatus == 0 ? 200 : postStatus;
+        const auto before = server.requests().size();
+        game::UploadService::setPictureServer(postStatus == 0 ? "" : server.base());
+        rig.open();
+        auto* workshop = game::TuningOverlay::instance().get();
+        ASSERT_TRUE(workshop);
+        const std::string name = workshop->tank_name;
+        workshop->saveClick();
+        for (int i = 0; postStatus != 0 && i < 400 && !rig.log.contains(postStatus == 500 ? "upload failed!" : "UploadService upload answered"); ++i) {
+            rig.frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        rig.frames(120);
+        const auto got = server.requests();
+        if (postStatus == 0) {
+            EXPECT_EQ(got.size(), before) << "no server: nothing is asked";
+            EXPECT_FALSE(rig.log.contains("UploadService doesFileExists?"));
+            game::UploadService::reset();
+            continue;
+        }
+        ASSERT_EQ(got.size(), before + 2) << postStatus;
+        EXPECT_EQ(got[before].line, "GET /fb/thumbnails/tanks/" + name + ".png HTTP/1.1");
+        EXPECT_EQ(got[before + 1].line.rfind("POST /upload.php?filename=" + name + ".png&destination=fb%2Fthumbnails%2Ftanks ", 0), 0u)
+            << got[before + 1].line;
+        const auto& body = got[before + 1].body;
+        const auto image = platform::ImageEncoder::decode(std::vector<std::uint8_t>(body.begin(), body.end()));
+        EXPECT_GT(image.width, 0);
+        EXPECT_EQ(image.pixels[3], 255) << "an opaque corner";
+        EXPECT_EQ(rig.log.contains("upload failed!"), postStatus == 500);
+        EXPECT_TRUE(rig.log.contains("UploadService uploadIcon {pictureServer}upload.php?filename="));
+        EXPECT_FALSE(rig.log.contains(server.base()));
+        game::UploadService::reset();
+    }
+}
