@@ -1,5 +1,7 @@
+#include "StartupRig.hpp"
 #include "game/mvc/services/playerio/BackendFixture.hpp"
 
+#include "game/Game.hpp"
 #include "game/mvc/data/GameVals.hpp"
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 #include "game/mvc/data/persistence/PersistentLevels.hpp"
@@ -10,6 +12,7 @@
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/Renderer.hpp"
 
 #include <algorithm>
 
@@ -239,3 +242,24 @@ TEST(NotAvailableWarning, CoversTheStageAndClosesToTheWebSite) {
 }
 
 } // namespace
+
+// The shipped notice in the booted game, drawn over the start screen (kept as
+// not_available_warning.png in the build folder, to be looked at).
+TEST(NotAvailableWarning, TheShippedNoticeOverTheStartScreen) {
+    StartupRig rig("not-available-warning");
+    ASSERT_TRUE(rig.runUntil([&] { return rig.inMenu(); }, 600));
+    rig.runTo(rig.app->frameCount() + 30);
+    auto game = game::Game::shared();
+    ASSERT_TRUE(game && game->stage);
+    int opened = 0;
+    auto shade = game::showNotAvailableWarning(*game->stage, *platform::ClipLibrary::shared(), [&opened] { ++opened; });
+    ASSERT_TRUE(shade);
+    rig.runTo(rig.app->frameCount() + 2);
+    auto* renderer = platform::Renderer::current();
+    ASSERT_TRUE(renderer);
+    renderer->writePng(std::string(BRUM_BUILD_DIR) + "/not_available_warning.png");
+    auto notice = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(shade->getChildAt(1));
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->getChildByName("closeBtn"));
+    EXPECT_EQ(opened, 0);
+}
