@@ -63,7 +63,11 @@ BRUM_FUZZ_TARGET("clip_document") {
     }
     BRUM_FUZZ_CHECK(document.file() == "fuzz.xml");
     for (const auto& c : document.classes()) checkClass(document, c);
-    BRUM_FUZZ_CHECK(document.find("\x01 no such class") == nullptr);
+    // A name longer than every class's is no class's name, whatever the document holds.
+    std::string absent = "a";
+    for (const auto& c : document.classes())
+        if (c.name.size() >= absent.size()) absent = c.name + "a";
+    BRUM_FUZZ_CHECK(document.find(absent) == nullptr);
 
     // Cross-checks with every texture and font known: only nested classes and loops are left.
     platform::ClipValidator validator;
