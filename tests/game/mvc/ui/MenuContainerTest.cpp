@@ -171,6 +171,35 @@ TEST(MenuContainer, BackInAMissionStartedFromPostPausesIt) {
     EXPECT_FALSE(rig.log.contains("quit confirmation shown"));
 }
 
+// Back while the intro film runs before the first level (chosen on the level map, so the machine is
+// in "GamePlay" with no mission yet) pauses nothing, and the log says so rather than naming a pause.
+TEST(MenuContainer, BackDuringTheIntroFilmPausesNothing) {
+    MenuRig rig("menu-film");
+    rig.setPlayVideo(true);
+    game::LevelsDataProvider::setCurMissionNum(1);
+    navigation().gotoLevelsMap(1, 1);
+    rig.settle();
+    platform::InputEvent down;
+    down.kind = platform::InputEvent::Kind::TapNameDown;
+    down.path = "QuillmarkSingleMap/lvl1";
+    down.origin = "test";
+    down.tapId = 7;
+    rig.app->handleInput(down);
+    rig.frames(1);
+    platform::InputEvent up;
+    up.kind = platform::InputEvent::Kind::TapNameUp;
+    up.tapId = 7;
+    rig.app->handleInput(up);
+    auto& intro = *ScreensManager::instance().screen()->_intro;
+    ASSERT_TRUE(rig.runUntil([&] { return intro.introMovie != nullptr; }, rig.app->frameCount() + 120));
+    ASSERT_EQ(machineState(), "GamePlay");
+    for (int press = 0; press < 2; ++press) {
+        const std::string line = rig.back();
+        EXPECT_EQ(line, "Menu key Back in GamePlay: nothing") << "press " << press;
+        EXPECT_FALSE(game::PauseUtil::isPaused());
+    }
+}
+
 TEST(MenuContainer, BottomBarBackStepsAndTheLevelBackdropFollowsTheTable) {
     MenuRig rig("menu-bars");
     navigation().gotoFactionMap();

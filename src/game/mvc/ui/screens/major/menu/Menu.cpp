@@ -49,13 +49,15 @@ bool isMenuState(const std::string& state) {
            state == MenuNavigationSystem::GAME_PLAY;
 }
 
+// Says what the key did: "nothing" when no mission runs to be paused (the intro film, a level still
+// loading), so the log never claims a pause that did not happen.
 std::string togglePause() {
     if (PauseUtil::isPaused()) {
         PauseUtil::unpauseGame();
-        return "unpauseGame";
+        return PauseUtil::isPaused() ? "nothing" : "unpauseGame";
     }
     PauseUtil::pauseGame();
-    return "pauseGame";
+    return PauseUtil::isPaused() ? "pauseGame" : "nothing";
 }
 
 } // namespace
