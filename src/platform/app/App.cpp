@@ -78,6 +78,23 @@ App::~App() {
     if (_sdlStarted) SDL_Quit();
 }
 
+bool App::isProfileStoreFile(const std::string& file) const {
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(fs::absolute(file, ec), ec);
+    if (ec) return false;
+    const fs::path folder = fs::weakly_canonical(fs::absolute(_profileDir, ec), ec);
+    if (ec) return false;
+    if (target.parent_path() == folder && LocalStore::isStoreFileName(target.filename().string())) return true;
+    // Another name of a store file (a hard link) is that file too.
+    if (!fs::exists(target, ec)) return false;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (!LocalStore::isStoreFileName(entry.path().filename().string())) continue;
+        std::error_code same;
+        if (fs::equivalent(entry.path(), target, same)) return true;
+    }
+    return false;
+}
+
 bool App::start() {
     if (_started) return true;
     auto fail = [&](const std::string& line, int status = 2) {
@@ -85,9 +102,6 @@ bool App::start() {
         _startStatus = status;
         return false;
     };
-
-    if (!_options.logFile.empty() && !Log::setFile(_options.logFile))
-        return fail("brumvale: --log: cannot open '" + _options.logFile + "' for writing");
 
     std::error_code ec;
     if (!_options.profileDir.empty()) {
@@ -101,6 +115,16 @@ bool App::start() {
         if (_profileDir.empty())
             return fail("brumvale: no folder for saves is available here; give one with --profile DIR", 1);
     }
+
+    // A log or a screenshot is never written over a file the profile's stores keep.
+    for (const auto& [option, file] : {std::pair<const char*, const std::string&>{"--log", _options.logFile},
+                                       std::pair<const char*, const std::string&>{"--screenshot", _options.screenshotFile}}) {
+        if (!file.empty() && isProfileStoreFile(file))
+            return fail(std::string("brumvale: ") + option + ": '" + file +
+                        "' is a saved file of the profile; give another file");
+    }
+    if (!_options.logFile.empty() && !Log::setFile(_options.logFile))
+        return fail("brumvale: --log: cannot open '" + _options.logFile + "' for writing");
 
     if (!_options.assetsDir.empty()) {
         _assetsDir = _options.assetsDir;

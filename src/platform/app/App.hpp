@@ -138,6 +138,8 @@ public:
     const std::shared_ptr<HttpClient>& http() const { return _http; }
 
 private:
+    // Whether writing `file` would overwrite a file the profile folder's stores keep.
+    bool isProfileStoreFile(const std::string& file) const;
     void pumpWindowEvents();
     void dispatchKey(const InputEvent& event);
     void setActive(bool active);

@@ -162,6 +162,19 @@ std::shared_ptr<LocalStore> LocalStore::make(fs::path directory) {
     return std::make_shared<LocalStore>(std::move(directory));
 }
 
+bool LocalStore::isStoreFileName(std::string_view fileName) {
+    const auto dot = fileName.find(".json");
+    if (dot == std::string_view::npos || !isValidName(fileName.substr(0, dot))) return false;
+    std::string_view rest = fileName.substr(dot + 5);
+    if (rest.empty() || rest == ".tmp" || rest == ".bak") return true;
+    for (std::string_view tail : {std::string_view(".corrupt-"), std::string_view(".kept-")}) {
+        if (rest.substr(0, tail.size()) != tail || rest.size() == tail.size()) continue;
+        const std::string_view n = rest.substr(tail.size());
+        return std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+    return false;
+}
+
 bool LocalStore::isValidName(std::string_view name) {
     if (name.empty() || name.size() > 64) return false;
     auto alpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };

@@ -66,6 +66,9 @@ public:
     static std::shared_ptr<LocalStore> make(std::filesystem::path directory);
 
     static bool isValidName(std::string_view name);
+    // Whether a file of a store folder is one the stores keep: "<name>.json" of a valid name, or its
+    // ".tmp", ".bak", ".corrupt-<n>" or ".kept-<n>" (the settings file is such a name too).
+    static bool isStoreFileName(std::string_view fileName);
 
     // The live record of the store; changes are kept in memory until flush(name).
     StoreValue& open(const std::string& name);

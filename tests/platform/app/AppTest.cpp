@@ -338,6 +338,51 @@ TEST_F(HeadlessApp, UnusableOptionValuesFailTheStartWithStatusTwo) {
     }
 }
 
+// A log or screenshot aimed at a file the profile's stores keep is refused before anything is
+// written: the file keeps its bytes, and the start fails as any bad option does.
+TEST_F(HeadlessApp, LogAndScreenshotNeverOverwriteAStoreFile) {
+    const fs::path profile = _dir / "profile";
+    fs::create_directories(_dir / "elsewhere");
+    fs::create_symlink(profile / "playerObject.json", _dir / "elsewhere" / "link.json");
+    std::ofstream(profile / "localBackEnd.json") << "{\"games\":{}}";
+    fs::create_hard_link(profile / "localBackEnd.json", _dir / "elsewhere" / "hard");
+    struct Case {
+        const char* option;
+        std::string file;  // what the option is given
+        std::string kept;  // the store file that must keep its bytes
+    };
+    const Case cases[] = {
+        {"--log", (profile / "playerObject.json").string(), "playerObject.json"},
+        {"--log", (profile / "." / "Cromwell.json").string(), "Cromwell.json"},
+        {"--screenshot", (profile / "settings.json").string(), "settings.json"},
+        {"--screenshot", (profile / "playerObject.json.bak").string(), "playerObject.json.bak"},
+        {"--log", (profile / "playerObject.json.kept-2").string(), "playerObject.json.kept-2"},
+        {"--log", (_dir / "elsewhere" / "link.json").string(), "playerObject.json"},
+        {"--screenshot", (_dir / "elsewhere" / "hard").string(), "localBackEnd.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.file);
+        for (const char* name : {"playerObject.json", "Cromwell.json", "settings.json", "playerObject.json.bak",
+                                 "playerObject.json.kept-2"})
+            std::ofstream(profile / name) << "{\"stored\":\"" << name << "\"}";
+        const std::string before = read(profile / c.kept);
+        CommandLine cl = options();
+        (std::string(c.option) == "--log" ? cl.logFile : cl.screenshotFile) = c.file;
+        auto app = make(cl);
+        Log::Capture quiet;
+        EXPECT_FALSE(app->start());
+        EXPECT_EQ(app->startStatus(), 2);
+        EXPECT_EQ(app->startError(), std::string("brumvale: ") + c.option + ": '" + c.file +
+                                         "' is a saved file of the profile; give another file");
+        EXPECT_EQ(read(profile / c.kept), before);
+    }
+    // A file of the profile folder that no store keeps is a log like any other.
+    CommandLine cl = options();
+    cl.logFile = (profile / "run.log").string();
+    auto app = make(cl);
+    EXPECT_TRUE(app->start()) << app->startError();
+}
+
 TEST_F(HeadlessApp, ScreenshotsEveryNthFrameAndOfTheLastFrame) {
     CommandLine cl = options("", 7);
     cl.screenshotEvery = 3;
