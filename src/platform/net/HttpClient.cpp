@@ -35,9 +35,9 @@ bool hasLineBreak(const std::string& text) {
 }
 
 // One part of a parsed address, or empty.
-std::string urlPart(CURLU* url, CURLUPart part) {
+std::string urlPart(CURLU* url, CURLUPart part, unsigned int flags = 0) {
     char* value = nullptr;
-    if (curl_url_get(url, part, &value, 0) != CURLUE_OK || !value) return {};
+    if (curl_url_get(url, part, &value, flags) != CURLUE_OK || !value) return {};
     std::string text(value);
     curl_free(value);
     return text;
@@ -49,7 +49,7 @@ struct ParsedURL {
     ~ParsedURL() { curl_url_cleanup(handle); }
 };
 
-bool parse(const std::string& text, ParsedURL& out) {
+bool parseURL(const std::string& text, ParsedURL& out) {
     out.handle = curl_url();
     if (!out.handle || hasLineBreak(text)) return false;
     if (curl_url_set(out.handle, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return false;
@@ -61,6 +61,20 @@ bool parse(const std::string& text, ParsedURL& out) {
     if (text.size() <= scheme.size() + 3 || text[scheme.size() + 3] == '/' || text[scheme.size() + 3] == '\\') return false;
     return !urlPart(out.handle, CURLUPART_HOST).empty();
 }
+
+// "scheme://host:port" with the scheme's own port written out: what a redirect must keep.
+std::string origin(CURLU* url) {
+    return lower(urlPart(url, CURLUPART_SCHEME)) + "://" + lower(urlPart(url, CURLUPART_HOST)) + ":" +
+           urlPart(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+}
+
+// The scheme an address names before "://", lower case; empty when it names none.
+std::string schemeOf(const std::string& text) {
+    const auto end = text.find("://");
+    return end == std::string::npos ? std::string() : lower(text.substr(0, end));
+}
+
+bool isRedirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 
 // "host[:port]/path": what the log may say of a request.
 std::string logName(CURLU* url) {
@@ -78,6 +92,35 @@ bool isKnownMethod(const std::string& method) {
 
 } // namespace
 
+std::optional<WebAddress> WebAddress::parse(const std::string& text, std::string* why) {
+    auto refuse = [why](const char* reason) -> std::optional<WebAddress> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    ParsedURL url;
+    if (!parseURL(text, url)) return refuse("not an http or https address with a host");
+    if (text.find('?') != std::string::npos || !urlPart(url.handle, CURLUPART_QUERY).empty())
+        return refuse("an address with a query cannot take a path");
+    if (text.find('#') != std::string::npos) return refuse("an address with a fragment cannot take a path");
+    WebAddress address;
+    address.scheme = lower(urlPart(url.handle, CURLUPART_SCHEME));
+    address.userinfo = urlPart(url.handle, CURLUPART_USER);
+    if (const std::string password = urlPart(url.handle, CURLUPART_PASSWORD); !password.empty())
+        address.userinfo += ":" + password;
+    address.host = urlPart(url.handle, CURLUPART_HOST);
+    address.port = urlPart(url.handle, CURLUPART_PORT);
+    address.path = urlPart(url.handle, CURLUPART_PATH);
+    if (address.path.empty() || address.path.front() != '/') address.path.insert(0, "/");
+    if (address.path.back() != '/') address.path += '/';
+    return address;
+}
+
+std::string WebAddress::join(const std::string& relative) const {
+    const auto start = relative.find_first_not_of('/');
+    return scheme + "://" + (userinfo.empty() ? "" : userinfo + "@") + host + (port.empty() ? "" : ":" + port) + path +
+           (start == std::string::npos ? std::string() : relative.substr(start));
+}
+
 const std::string* HttpResponse::header(const std::string& name) const {
     const std::string wanted = lower(name);
     for (const auto& [key, value] : headers) {
@@ -93,7 +136,9 @@ struct HttpClient::Transfer {
     CallOptions options;
     std::shared_ptr<ScheduledCallState> state = std::make_shared<ScheduledCallState>();
     std::string method;
-    std::string name;  // host and path, for the log
+    std::string name;    // host and path, for the log
+    std::string origin;  // scheme, host and port: where redirects may lead
+    int redirects = 0;
     std::string body;  // the request body; curl reads it from here
     std::size_t maxResponseBytes = 0;
     bool tooLarge = false;
@@ -165,12 +210,12 @@ const ResetRegistry::Entry registered("HttpClient", ResetRegistry::PLATFORM, [] 
 
 bool HttpClient::isAcceptedURL(const std::string& url) {
     ParsedURL parsed;
-    return parse(url, parsed);
+    return parseURL(url, parsed);
 }
 
 CallHandle HttpClient::send(HttpRequest request, Completion done, CallOptions options) {
     ParsedURL url;
-    if (!parse(request.url, url)) {
+    if (!parseURL(request.url, url)) {
         // The address may carry what must not be logged; say only what kind of address it is not.
         Log::warn("[HttpClient] request refused: only http and https addresses with a host are accepted");
         return {};
@@ -219,6 +264,7 @@ CallHandle HttpClient::send(HttpRequest request, Completion done, CallOptions op
     t->options = std::move(options);
     t->method = request.method;
     t->name = name;
+    t->origin = origin(url.handle);
     t->body = std::move(request.body);
     t->maxResponseBytes = request.maxResponseBytes;
 
@@ -227,8 +273,8 @@ CallHandle HttpClient::send(HttpRequest request, Completion done, CallOptions op
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(MAX_REDIRECTS));
+    // Redirects are followed here, in poll(), only where they may lead.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
@@ -270,6 +316,31 @@ CallHandle HttpClient::send(HttpRequest request, Completion done, CallOptions op
     CallHandle handle(t->state);
     _transfers.emplace(e, std::move(t));
     return handle;
+}
+
+std::string HttpClient::followRedirect(Transfer& t) {
+    char* location = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+    if (!location || !*location) return "the redirect names no address";
+    const std::string target(location);
+    ParsedURL next;
+    if (!parseURL(target, next)) {
+        const std::string scheme = schemeOf(target);
+        return "the redirect to " + (scheme.empty() ? std::string("an address that is not http or https")
+                                                    : "a " + Log::escape(scheme) + " address") + " is not followed";
+    }
+    if (origin(next.handle) != t.origin) return "the redirect to another host, port or scheme is not followed";
+    const long status = t.response.status;
+    const bool keepsBody = status == 307 || status == 308;
+    if (!keepsBody && t.method != "GET" && t.method != "HEAD") return "the redirect would drop the request body; not followed";
+    if (t.redirects >= MAX_REDIRECTS) return "more than " + std::to_string(MAX_REDIRECTS) + " redirects";
+    ++t.redirects;
+    t.response = HttpResponse{};
+    t.tooLarge = false;
+    t.errorText[0] = '\0';
+    curl_easy_setopt(t.easy, CURLOPT_URL, target.c_str());
+    if (curl_multi_add_handle(_multi, t.easy) != CURLM_OK) return "libcurl refused the redirected request";
+    return {};
 }
 
 bool HttpClient::dropped(const Transfer& t) const {
@@ -342,7 +413,16 @@ void HttpClient::poll() {
         curl_multi_remove_handle(_multi, t->easy);
         HttpResponse& r = t->response;
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
-        if (result != CURLE_OK) {
+        if (result == CURLE_OK && isRedirect(r.status)) {
+            const std::string refused = followRedirect(*t);
+            if (refused.empty()) {
+                Transfer* again = t.get();
+                _transfers.emplace(again->easy, std::move(t));
+                continue;
+            }
+            r.error = "HTTP " + std::to_string(r.status) + ": " + refused;
+            Log::warn("[HttpClient] " + t->method + " " + t->name + " failed: " + r.error);
+        } else if (result != CURLE_OK) {
             const std::string reason = t->tooLarge ? "the response is larger than " + std::to_string(t->maxResponseBytes) + " bytes"
                                                    : std::string(curl_easy_strerror(result));
             r.error = t->tooLarge || !t->errorText[0] ? reason : std::string(t->errorText);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,25 @@
 namespace platform {
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+// An http or https address that paths are joined to (a server's base address), read once into its
+// parts. An address with a query or a fragment cannot be joined to and is refused, as is one without
+// a host or of another scheme.
+struct WebAddress {
+    std::string scheme;    // "http" or "https"
+    std::string userinfo;  // "user" or "user:password" as the address writes it; empty: none
+    std::string host;      // as the address writes it ("[::1]" for an IPv6 address)
+    std::string port;      // empty: the scheme's own
+    std::string path;      // begins and ends with "/"
+
+    // The parts of `text`, or nothing; `why` then says in a few words what is wrong, without
+    // quoting the address.
+    static std::optional<WebAddress> parse(const std::string& text, std::string* why = nullptr);
+    // The address of `relative` (an escaped path; leading slashes are dropped) below this one's path:
+    // "http://h" joined with "fb/x.png" is "http://h/fb/x.png", "http://h/pics" with it
+    // "http://h/pics/fb/x.png".
+    std::string join(const std::string& relative) const;
+};
 
 struct HttpRequest {
     // GET, HEAD, POST, PUT, PATCH or DELETE.
@@ -63,9 +83,12 @@ struct HttpResponse {
 //   its completion never runs and the transfer is aborted at once (cancelGroup, cancelAll) or at the
 //   next poll (handle, target). A refused request (below)
 //   answers an empty handle, logs why, and never completes.
-// - Only http and https addresses are accepted, also as redirect targets; at most 3 redirects are
-//   followed. TLS certificates and host names are always verified. Loopback addresses never go
-//   through a proxy.
+// - Only http and https addresses are accepted. A redirect is followed only to the same scheme,
+//   host and port, at most 3 times, and only when the request stays what it was: any redirect of a
+//   GET or HEAD, a 307 or 308 of a request with a body (which is sent again). Any other redirect
+//   completes the request as a failure naming its status and why it was not followed. TLS
+//   certificates and host names are always verified. Loopback addresses never go through a proxy.
+// - One line of the log tells each request's outcome: its status, or why it failed.
 // - The log names the method, the host and the path of a request (or its logAs), never its query,
 //   headers or body.
 // - Destroying the client (or cancelAll) aborts every transfer without completions.
@@ -103,6 +126,8 @@ private:
     struct Transfer;
 
     void drop(Transfer& transfer);
+    // Sends a finished redirect on to its target; answers why not (then it completes as a failure).
+    std::string followRedirect(Transfer& transfer);
     bool dropped(const Transfer& transfer) const;
 
     void* _multi = nullptr;

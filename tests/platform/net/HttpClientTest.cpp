@@ -156,6 +156,71 @@ TEST(HttpClient, AnswersFromALoopbackServer) {
     EXPECT_EQ(threadCount(), threadsBefore) << "a thread is still running";
 }
 
+// A redirect is followed only where it keeps the scheme, the host and the port, and only when the
+// request stays what it was (a 307 or 308 sends the body again; a 301, 302 or 303 would turn a POST
+// into a GET). Any other redirect is a failure with its status, and the other server hears nothing.
+TEST(HttpClient, RedirectsKeepTheirHostAndTheirRequest) {
+    brumtest::LoopbackHttpServer server, other;
+    ASSERT_TRUE(server.ok() && other.ok());
+    HttpClient client;
+    Log::Capture log;
+    auto to = [&](int status, const std::string& target) {
+        return server.url("/redirect?status=" + std::to_string(status) + "&to=" + target);
+    };
+    const std::string otherPort = other.url("/echo");
+    const struct Case {
+        const char* what;
+        std::string method;
+        std::string url;
+        bool ok;
+        long status;
+        std::string body;   // the body, exactly (when ok)
+        std::string error;  // a piece of the error (when not ok)
+    } cases[] = {
+        {"GET 302 on the same server", "GET", to(302, "/echo"), true, 200, "GET /echo\n", ""},
+        {"GET 301 to an absolute address of the same server", "GET", to(301, server.url("/echo")), true, 200,
+         "GET /echo\n", ""},
+        {"GET 302 to another port", "GET", to(302, otherPort), false, 302, "", "another host, port or scheme"},
+        {"GET 308 to another port", "GET", to(308, otherPort), false, 308, "", "another host, port or scheme"},
+        {"GET 302 to https on the same host", "GET", to(302, "https://127.0.0.1:" + std::to_string(server.port()) + "/echo"),
+         false, 302, "", "another host, port or scheme"},
+        {"POST 307 on the same server", "POST", to(307, "/echo"), true, 200, "POST /echo\npicture", ""},
+        {"POST 308 on the same server", "POST", to(308, "/echo"), true, 200, "POST /echo\npicture", ""},
+        {"POST 302 on the same server", "POST", to(302, "/echo"), false, 302, "", "drop the request body"},
+        {"POST 303 on the same server", "POST", to(303, "/echo"), false, 303, "", "drop the request body"},
+        {"POST 307 to another port", "POST", to(307, otherPort), false, 307, "", "another host, port or scheme"},
+        {"a redirect without an address", "GET", server.url("/redirect?status=302&to="), false, 302, "", "no address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        HttpRequest request = get(c.url);
+        request.method = c.method;
+        if (c.method == "POST") request.body = "picture";
+        std::optional<HttpResponse> got;
+        int completions = 0;
+        client.send(request, [&](const HttpResponse& r) {
+            got = r;
+            ++completions;
+        });
+        ASSERT_TRUE(pollUntil(client, [&] { return got.has_value(); }));
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(got->ok, c.ok) << got->error;
+        EXPECT_EQ(got->status, c.status);
+        if (c.ok) {
+            EXPECT_EQ(got->body, c.body);
+        } else {
+            EXPECT_EQ(got->error.rfind("HTTP " + std::to_string(c.status) + ": ", 0), 0u) << got->error;
+            EXPECT_NE(got->error.find(c.error), std::string::npos) << got->error;
+        }
+        int outcomes = 0;
+        for (const std::string& line : log.lines())
+            if (line.find(" failed: ") != std::string::npos || line.find(": 200") != std::string::npos) ++outcomes;
+        EXPECT_EQ(outcomes, 1) << "one line tells the outcome";
+    }
+    EXPECT_EQ(other.requests(), 0) << "a redirect reached another server";
+}
+
 // Requests go with their owner: a group cancels all of its requests at once, a request whose target
 // is gone is dropped at the next poll, and a destroyed client aborts what it still has in flight.
 TEST(HttpClient, CancelledWithTheirGroupTargetOrClient) {

@@ -94,12 +94,18 @@ bool answer(Connection& c) {
     } else if (path == "/toftp") {
         status = 302;
         extra = "Location: ftp://127.0.0.1/file\r\n";
+    } else if (path == "/redirect") {
+        // /redirect?status=N&to=ADDRESS: a redirect of that status to ADDRESS, as written.
+        const std::string query = target.find('?') == std::string::npos ? "" : target.substr(target.find('?') + 1);
+        const auto to = query.find("&to=");
+        status = std::stoi(query.substr(query.find("status=") + 7));
+        extra = "Location: " + (to == std::string::npos ? std::string("/ok") : query.substr(to + 4)) + "\r\n";
     } else if (path == "/echo") {
         text = method + " " + target + "\n" + body;
     } else {
         status = 404;
     }
-    const char* reason = status == 200 ? "OK" : status == 302 ? "Found" : status == 404 ? "Not Found" : "Server Error";
+    const char* reason = status == 200 ? "OK" : status / 100 == 3 ? "Redirect" : status == 404 ? "Not Found" : "Server Error";
     c.reply = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Length: " +
               std::to_string(text.size()) + "\r\nConnection: close\r\n" + extra + "\r\n" + text;
     return true;

@@ -14,6 +14,7 @@ namespace brumtest {
 //   /late      200 "late", 1.5 s after the request
 //   /moved     302 to /ok     /loop     302 to itself     /toftp    302 to an ftp address
 //   /echo      200 "<method> <target>\n<request body>"
+//   /redirect?status=N&to=ADDRESS   the redirect N to ADDRESS (written as given)
 // refusedPort() is a port on 127.0.0.1 that refuses connections while the server exists.
 class LoopbackHttpServer {
 public:
