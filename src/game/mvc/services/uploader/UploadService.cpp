@@ -27,18 +27,32 @@ bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The base address when it is one the client takes; logs why not otherwise.
-std::optional<std::string> usableBase(const char* what) {
+// The picture server's address, read once for each value the setting takes; a refused value is
+// logged once, with why but without the address itself.
+std::optional<platform::WebAddress> serverAddress(const std::string& base) {
+    static std::string last;
+    static std::optional<platform::WebAddress> parsed;
+    static bool read = false;
+    if (!read || base != last) {
+        read = true;
+        last = base;
+        std::string why;
+        parsed = platform::WebAddress::parse(base, &why);
+        if (!parsed) Log::warn("UploadService: the picture server address is refused: " + why);
+    }
+    return parsed;
+}
+
+// The server's address when there is a usable one; logs why nothing is sent otherwise.
+std::optional<platform::WebAddress> usableBase(const char* what) {
     const std::string base = UploadService::pictureServer();
     if (base.empty()) {
         Log::info(std::string("UploadService ") + what + ": no picture server is set; nothing is sent");
         return std::nullopt;
     }
-    if (!platform::HttpClient::isAcceptedURL(base)) {
-        Log::info(std::string("UploadService ") + what + ": the picture server is not an http or https address; nothing is sent");
-        return std::nullopt;
-    }
-    return base;
+    auto address = serverAddress(base);
+    if (!address) Log::info(std::string("UploadService ") + what + ": the picture server address is refused; nothing is sent");
+    return address;
 }
 
 // The path with every byte but the unreserved ones and "/" percent-encoded.
@@ -112,7 +126,7 @@ void UploadService::uploadIcon(const std::string& fileName, const platform::Bitm
     }
     platform::HttpRequest request;
     request.method = "POST";
-    request.url = *base + "upload.php";
+    request.url = base->join("upload.php");
     request.query = {{"filename", fileName}, {"destination", destination}};
     request.headers = {{"Content-type", "application/octet-stream"}};
     request.body.assign(bytes.begin(), bytes.end());
@@ -122,15 +136,16 @@ void UploadService::uploadIcon(const std::string& fileName, const platform::Bitm
               "&destination=" + Log::escape(destination) + " (" + std::to_string(bytes.size()) + " bytes)");
     auto handle = platform::HttpClient::shared()->send(
         std::move(request), [onSuccess = std::move(onSuccess), onFailure](const platform::HttpResponse& response) {
-            if (response.status > 0) {
-                Log::info("UploadService upload answered HTTP " + std::to_string(response.status));
-            } else {
-                Log::info("UploadService upload got no answer");
-            }
+            // One line says how the request ended: the status of a whole answer, else why it failed
+            // (a transfer cut short after its status line is a failure, whatever that status said).
+            const std::string status = "HTTP " + std::to_string(response.status);
+            const bool answered = response.ok || response.error == status;
+            const std::string why = answered ? status : response.error.empty() ? std::string("no answer") : response.error;
+            Log::info(std::string("UploadService upload ") + (answered ? "answered " : "failed: ") + why);
             if (response.ok) {
                 if (onSuccess) onSuccess();
             } else if (onFailure) {
-                onFailure(response.status > 0 ? "HTTP " + std::to_string(response.status) : "no answer");
+                onFailure(why);
             }
         });
     if (!handle.pending()) fail("refused");
@@ -143,7 +158,7 @@ void UploadService::doesFileExists(const std::string& path, Answer onExists, Ans
     const auto base = usableBase("doesFileExists");
     if (!base) return runMissing();
     platform::HttpRequest request;
-    request.url = *base + encodePath(path);
+    request.url = base->join(encodePath(path));
     request.timeoutSeconds = TIMEOUT_SECONDS;
     request.logAs = "{pictureServer}" + path;
     auto handle = platform::HttpClient::shared()->send(std::move(request), [](const platform::HttpResponse& response) {

@@ -16,8 +16,12 @@ namespace game {
 // loop never waits for it). All members are class-level.
 //
 // - The server's base address is the setting "share.pictureServer" (setPictureServer overrides it;
-//   tests). Only http and https addresses are used; certificates are checked; every request ends
-//   after 30 s at the latest.
+//   tests), read once for each value into scheme, host, port and path (platform::WebAddress); paths
+//   are joined below its path whether or not it ends with "/". Only http and https addresses without
+//   a query or fragment are used; a refused value is logged once. Certificates are checked; every
+//   request ends after 30 s at the latest; a redirect leaves neither the host nor the method.
+// - The upload logs one line of its outcome: "UploadService upload answered HTTP <status>" for a
+//   whole answer, "UploadService upload failed: <why>" otherwise; onFailure gets the same why.
 // - doesFileExists asks for base + path. A 2xx answer logs "iconExists!" and runs iconExists; any
 //   failure (other status, no answer, a refused request) logs "IO ERROR" and runs iconDoesntExist.
 //   The answer runs what the two statics hold when it comes.

@@ -57,6 +57,13 @@ public:
         return _requests;
     }
 
+    // The whole answer (status line, headers, body) to a POST of /upload.php in place of the usual
+    // one; empty: the usual one.
+    void answerUploadsWith(std::string raw) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _uploadAnswer = std::move(raw);
+    }
+
     std::atomic<int> getStatus{404};
     std::atomic<int> postStatus{200};
     std::atomic<int> delayMs{0};
@@ -89,14 +96,17 @@ private:
                 r.headers = in.substr(lineEnd + 2, end - lineEnd - 2);
                 r.body = in.substr(end + 4, need);
                 const bool post = r.line.rfind("POST ", 0) == 0;
+                std::string raw;
                 {
                     std::lock_guard<std::mutex> lock(_mutex);
                     _requests.push_back(r);
+                    if (r.line.rfind("POST /upload.php", 0) == 0) raw = _uploadAnswer;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
                 const int status = post ? postStatus.load() : getStatus.load();
-                const std::string answer = "HTTP/1.1 " + std::to_string(status) +
-                                           " X\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+                const std::string answer = !raw.empty() ? raw
+                                                        : "HTTP/1.1 " + std::to_string(status) +
+                                                              " X\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
                 ::send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
             }
             ::close(c);
@@ -112,6 +122,7 @@ private:
     std::atomic<bool> _stop{false};
     mutable std::mutex _mutex;
     std::vector<Request> _requests;
+    std::string _uploadAnswer;
     std::thread _thread;
 };
 

@@ -41,6 +41,13 @@ std::string decode(const std::string& text) {
     return out;
 }
 
+// A log line without its level ("warning: ", "error: ").
+std::string withoutLevel(const std::string& line) {
+    for (const char* level : {"warning: ", "error: "})
+        if (line.rfind(level, 0) == 0) return line.substr(std::string(level).size());
+    return line;
+}
+
 // The query of a request line as decoded name=value pairs in order.
 std::vector<std::pair<std::string, std::string>> queryOf(const std::string& line) {
     std::vector<std::pair<std::string, std::string>> out;
@@ -179,6 +186,134 @@ TEST_F(UploadServiceTest, NonSuccessUploadIsAFailure) {
     pollUntil([&] { return done; });
     EXPECT_EQ(why, "HTTP 500");
     EXPECT_TRUE(log.contains("UploadService upload answered HTTP 500"));
+}
+
+// However an upload ends (a whole answer, a redirect, a transfer cut short, a body too large), it
+// ends once: one answer runs, one line of the service tells the outcome and the client's line agrees
+// with it. A redirect is a failure unless it keeps the host and the picture: nothing reaches another
+// server, and a 302 that would turn the upload into a GET is not followed.
+TEST_F(UploadServiceTest, EachUploadEndsOnceAndItsLogLinesAgree) {
+    PictureServer elsewhere;
+    ASSERT_TRUE(elsewhere.ok());
+    auto redirect = [](int status, const std::string& to) {
+        return "HTTP/1.1 " + std::to_string(status) + " Moved\r\nLocation: " + to +
+               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    };
+    const struct Case {
+        const char* what;
+        std::string answer;   // empty: the usual 200
+        bool succeeds;
+        std::string outcome;  // the start of the service's one outcome line
+        std::size_t posts;    // POSTs the picture server received
+    } cases[] = {
+        {"200", "", true, "UploadService upload answered HTTP 200", 1},
+        {"500", "HTTP/1.1 500 Oops\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", false,
+         "UploadService upload answered HTTP 500", 1},
+        {"302 to another server", redirect(302, elsewhere.base() + "got.php"), false,
+         "UploadService upload failed: HTTP 302: the redirect to another host, port or scheme is not followed", 1},
+        {"307 to another server", redirect(307, elsewhere.base() + "got.php"), false,
+         "UploadService upload failed: HTTP 307: the redirect to another host, port or scheme is not followed", 1},
+        {"302 on the same server", redirect(302, "/again.php"), false,
+         "UploadService upload failed: HTTP 302: the redirect would drop the request body; not followed", 1},
+        {"307 on the same server", redirect(307, "/again.php"), true, "UploadService upload answered HTTP 200", 2},
+        {"a body cut short", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nshort", false,
+         "UploadService upload failed: ", 1},
+        {"a body over 16 MB", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(17 * 1024 * 1024, 'x'), false,
+         "UploadService upload failed: the response is larger than 16777216 bytes", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureServer server;
+        ASSERT_TRUE(server.ok());
+        server.answerUploadsWith(c.answer);
+        UploadService::setPictureServer(server.base());
+        log.clear();
+        int successes = 0, failures = 0;
+        std::string why;
+        UploadService::uploadIcon("a.png", picture(), "x", [&] { ++successes; }, [&](const std::string& w) {
+            ++failures;
+            why = w;
+        });
+        pollUntil([&] { return successes + failures > 0; });
+        drain();
+        EXPECT_EQ(successes, c.succeeds ? 1 : 0);
+        EXPECT_EQ(failures, c.succeeds ? 0 : 1);
+        std::vector<std::string> outcomes, clientOutcomes;
+        for (const std::string& logged : log.lines()) {
+            const std::string line = withoutLevel(logged);
+            if (line.rfind("UploadService upload ", 0) == 0) outcomes.push_back(line);
+            if (line.rfind("[HttpClient] POST {pictureServer}upload.php", 0) == 0 &&
+                line != "[HttpClient] POST {pictureServer}upload.php")
+                clientOutcomes.push_back(line);
+        }
+        ASSERT_EQ(outcomes.size(), 1u) << testing::PrintToString(log.lines());
+        EXPECT_EQ(outcomes[0].rfind(c.outcome, 0), 0u) << outcomes[0];
+        if (!c.succeeds) {
+            EXPECT_NE(outcomes[0].find(why), std::string::npos) << "the line and the answer tell one story";
+        }
+        ASSERT_EQ(clientOutcomes.size(), 1u) << testing::PrintToString(log.lines());
+        EXPECT_EQ(clientOutcomes[0].find(" failed: ") != std::string::npos, !c.succeeds) << clientOutcomes[0];
+        const auto got = server.requests();
+        ASSERT_EQ(got.size(), c.posts);
+        for (const auto& r : got) EXPECT_EQ(r.body, got[0].body) << "every POST carries the picture";
+        EXPECT_TRUE(elsewhere.requests().empty()) << "a redirect took the picture to another server";
+    }
+}
+
+// The picture server's address is read into its parts once and paths are joined below its path,
+// with or without a closing slash; a value that is no http or https address to join to is refused
+// with one line and nothing is sent.
+TEST_F(UploadServiceTest, PictureServerAddressIsReadIntoPartsAndJoined) {
+    const std::string host = server.base().substr(0, server.base().size() - 1);  // http://127.0.0.1:<port>
+    const struct Case {
+        std::string value;
+        std::string prefix;  // the path the requests go below; empty: refused
+        std::string why;     // a piece of the refusal line
+    } cases[] = {
+        {host, "/", ""},
+        {host + "/", "/", ""},
+        {host + "/pics", "/pics/", ""},
+        {host + "/pics/", "/pics/", ""},
+        {"HTTP://127.0.0.1:" + host.substr(host.rfind(':') + 1) + "/Pics", "/Pics/", ""},
+        {"ftp://127.0.0.1/pics/", "", "not an http or https address"},
+        {"127.0.0.1/pics/", "", "not an http or https address"},
+        {"http:///pics/", "", "not an http or https address"},
+        {host + "/pics?user=me", "", "query"},
+        {host + "/pics#top", "", "fragment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::size_t before = server.requests().size();
+        log.clear();
+        UploadService::setPictureServer(c.value);
+        int missing = 0, failures = 0;
+        bool uploaded = false;
+        UploadService::doesFileExists("fb/thumbnails/tanks/T 1.png", {}, [&] { ++missing; });
+        UploadService::uploadIcon("T 1.png", picture(), "fb/thumbnails/tanks", [&] { uploaded = true; },
+                                  [&](const std::string&) { ++failures; });
+        pollUntil([&] { return missing > 0 && (uploaded || failures > 0); });
+        const auto got = server.requests();
+        if (c.prefix.empty()) {
+            EXPECT_EQ(got.size(), before);
+            int refusals = 0;
+            for (const std::string& logged : log.lines())
+                if (const std::string line = withoutLevel(logged);
+                    line.rfind("UploadService: the picture server address is refused: ", 0) == 0) {
+                    ++refusals;
+                    EXPECT_NE(line.find(c.why), std::string::npos) << line;
+                }
+            EXPECT_EQ(refusals, 1) << "one line for a refused value, however often it is used";
+            EXPECT_EQ(failures, 1);
+        } else {
+            ASSERT_EQ(got.size(), before + 2);
+            EXPECT_EQ(got[before].line, "GET " + c.prefix + "fb/thumbnails/tanks/T%201.png HTTP/1.1");
+            EXPECT_EQ(got[before + 1].line.rfind("POST " + c.prefix + "upload.php?filename=T%201.png&", 0), 0u)
+                << got[before + 1].line;
+            EXPECT_TRUE(uploaded);
+            EXPECT_FALSE(log.contains("refused"));
+        }
+        EXPECT_EQ(missing, 1);
+    }
 }
 
 TEST_F(UploadServiceTest, ExistenceCheckRunsOneAnswer) {
