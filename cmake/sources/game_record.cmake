@@ -31,6 +31,7 @@ brum_test_sources(
   tests/game/mvc/data/persistence/PlayerRecordBootTest.cpp
   tests/game/mvc/services/OfflineStorageTest.cpp
   tests/game/mvc/data/persistence/RecordDamageTest.cpp
+  tests/game/mvc/data/persistence/ActionWritesTest.cpp
   tests/game/mvc/data/persistence/ProgressTest.cpp
   tests/game/mvc/data/tanks/TankModelTest.cpp
   tests/game/mvc/data/persistence/MuteSettingTest.cpp

@@ -154,7 +154,9 @@ LocalStore::~LocalStore() {
         std::lock_guard lock(r.mutex);
         r.stores.erase(std::remove(r.stores.begin(), r.stores.end(), this), r.stores.end());
     }
-    // Every pending write reaches the device before the store goes.
+    // Every pending write reaches the device before the store goes, held ones too.
+    _holds = std::min(_holds, 1);
+    releaseFlushes();
     _writer.reset();
 }
 
@@ -293,6 +295,24 @@ fs::path LocalStore::keepCopy(const std::string& name) {
     return {};
 }
 
+namespace {
+LocalStore::FlushObserver& flushObserver() {
+    static LocalStore::FlushObserver observer;
+    return observer;
+}
+} // namespace
+
+void LocalStore::setFlushObserver(FlushObserver observer) { flushObserver() = std::move(observer); }
+
+void LocalStore::holdFlushes() { ++_holds; }
+
+void LocalStore::releaseFlushes() {
+    if (_holds == 0 || --_holds > 0) return;
+    const std::vector<std::string> held = std::move(_held);
+    _held.clear();
+    for (const std::string& name : held) flush(name);
+}
+
 bool LocalStore::flush(const std::string& name) {
     Entry& e = entry(name);
     if (e.blocked) {
@@ -300,9 +320,14 @@ bool LocalStore::flush(const std::string& name) {
                    ": an unreadable file there could not be moved aside");
         return false;
     }
+    if (_holds > 0) {
+        if (std::find(_held.begin(), _held.end(), name) == _held.end()) _held.push_back(name);
+        return true;
+    }
     // Compact: an indented file grows with the square of its nesting.
     std::string text = e.data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     ++e.flushes;
+    if (const auto& observer = flushObserver()) observer(_directory, name, text);
     _writer->submit(name, std::move(text));
     return true;
 }

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -76,6 +78,34 @@ public:
     // when the store must not be written at all (an unreadable file that could not be moved aside).
     bool flush(const std::string& name);
 
+    // Holds flushes back while one or more holds are open: the records change in memory as usual, and
+    // when the last hold is released every store flushed meanwhile is flushed once, with its newest
+    // record, in the order the stores were first flushed. So the stores one action changes are handed
+    // to the writer together, and a store changed several times by it is written once.
+    void holdFlushes();
+    void releaseFlushes();
+    // holdFlushes() for the life of the object.
+    class FlushHold {
+    public:
+        explicit FlushHold(std::shared_ptr<LocalStore> store) : _store(std::move(store)) {
+            if (_store) _store->holdFlushes();
+        }
+        ~FlushHold() {
+            if (_store) _store->releaseFlushes();
+        }
+        FlushHold(const FlushHold&) = delete;
+        FlushHold& operator=(const FlushHold&) = delete;
+
+    private:
+        std::shared_ptr<LocalStore> _store;
+    };
+
+    // Called on the main thread with the bytes of every store a LocalStore hands to its writer, in
+    // that order (tests replay the writes of an action one by one); empty: none.
+    using FlushObserver = std::function<void(const std::filesystem::path& directory, const std::string& name,
+                                             const std::string& bytes)>;
+    static void setFlushObserver(FlushObserver observer);
+
     // Wait until every flushed store (or the one store) is on the device; answer false when a write
     // failed (logged; the previous file stays, and the bytes are tried again at the next flush or drain).
     bool drain();
@@ -117,6 +147,8 @@ private:
     std::filesystem::path _key;  // the folder, absolute: which LocalStores share files
     std::map<std::string, Entry> _stores;
     std::unique_ptr<StoreFileWriter> _writer;
+    int _holds = 0;
+    std::vector<std::string> _held;  // stores flushed while held, first flush first
 };
 
 } // namespace platform

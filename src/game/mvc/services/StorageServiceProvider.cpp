@@ -35,6 +35,8 @@ StorageServiceInterface* backendOrWarn() {
     }                                                   \
     return StorageServiceBase::fallback;
 
+ActionSave::ActionSave() : _hold(OfflineStorage::localStore()) {}
+
 void StorageServiceProvider::init(std::shared_ptr<StorageServiceInterface> backend) {
     if (!backend) backend = std::make_shared<PlayerIOUserSaveFile>();
     state().backend = std::move(backend);

@@ -8,6 +8,17 @@
 
 namespace game {
 
+// The writes of one player action (a workshop save, a victory) reach the device together: while
+// one lives, the local record and the selected-tank stores change in memory only, and when it goes
+// each store changed is written once, the player record first (LocalStore::holdFlushes).
+class ActionSave {
+public:
+    ActionSave();
+
+private:
+    platform::LocalStore::FlushHold _hold;
+};
+
 // The one way to the player record: forwards every operation to the backend chosen by init.
 // Before init (no backend) the operations behave as the base's stubs and the log says so once.
 class StorageServiceProvider : public StorageServiceBase {

@@ -1,5 +1,7 @@
 #include "game/gamePlay/mvc/controller/ui/screens/VictoryScreenController.hpp"
 
+#include "game/mvc/services/StorageServiceProvider.hpp"
+
 #include "game/Game.hpp"
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
@@ -119,6 +121,8 @@ void VictoryScreenController::victoryRun() {
     ComboManager::countAmmoLeft([weak, run] {
         auto self = weak.lock();
         if (!self || self->_run != run || !self->initiated) return;
+        // The medal, the unlock, the XP and the best score of this win are written together.
+        ActionSave together;
         self->displayView();
         self->storeBestScore();
     });

@@ -341,6 +341,8 @@ void TuningOverlay::saveEditedTank() {
     tank->temporal = false;
     tuneTank->saveVO();
     tuneTank->modified = false;
+    // The choice of the tank and the tank itself reach the device in one write.
+    ActionSave together;
     SelectedTankVO::setSelectedTank(tank);
     PersistenceManager::persistentTanks()->saveTunedTank(*tank);
     StorageServiceProvider::saveFile();
