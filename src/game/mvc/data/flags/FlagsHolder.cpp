@@ -1,5 +1,7 @@
 #include "game/mvc/data/flags/FlagsHolder.hpp"
 
+#include <algorithm>
+
 #include "platform/assets/AssetManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/ResetRegistry.hpp"
@@ -167,6 +169,13 @@ std::shared_ptr<platform::Texture> FlagsHolder::getFlag(const std::optional<std:
 const FlagsHolder::Flags& FlagsHolder::getAllFlags() {
     initialize();
     return holder;
+}
+
+bool FlagsHolder::isPlaceName(const std::string& name) {
+    const std::string capitalised = firstLetterUpperCase(name);
+    return std::any_of(rows().begin(), rows().end(), [&](const Row& row) {
+        return row.name != UNKNOWN && (row.name == name || row.name == capitalised);
+    });
 }
 
 bool FlagsHolder::checkIfFlagExists(const std::string& name) {

@@ -65,6 +65,9 @@ public:
 
     // The rows in the order the table is built: 292 rows for 291 names.
     static const std::vector<Row>& rows();
+    // Whether a place of the list has this name, written as the list does or in lower case words
+    // (as getFlag finds it); needs no picture.
+    static bool isPlaceName(const std::string& name);
     // Every picture the rows name, each once, in the order of first use (231: the fallback and one
     // per country or territory).
     static std::vector<std::string> imageNames();

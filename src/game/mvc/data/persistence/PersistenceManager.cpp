@@ -1,6 +1,7 @@
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 
 #include "game/mvc/data/collections/CollectionsData.hpp"
+#include "game/mvc/data/flags/FlagsHolder.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/mvc/data/persistence/MuteSwitch.hpp"
 #include "game/mvc/data/persistence/PersistentCollections.hpp"
@@ -20,6 +21,7 @@
 #include "game/mvc/data/tuning/TuningTanksPartsProvider.hpp"
 #include "game/mvc/services/OfflineStorage.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
+#include "game/mvc/ui/screens/overlay/userconfig/UserConfigOverlay.hpp"
 #include "platform/core/ResetRegistry.hpp"
 
 namespace game {
@@ -44,6 +46,60 @@ std::unique_ptr<Stores>& stores() {
 Stores& get() {
     if (!stores()) stores() = std::make_unique<Stores>();
     return *stores();
+}
+
+// A stored nickname as the profile dialog could have typed it: no control characters, no blanks
+// around it, at most NICKNAME_MAX_CHARACTERS characters; the default when nothing is left.
+std::string showableNickname(const std::string& stored) {
+    std::string text;
+    for (unsigned char c : stored) text += (c < 0x20 || c == 0x7F) ? ' ' : char(c);
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return UserConfigOverlay::DEFAULT_NICKNAME;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == std::size_t(UserConfigOverlay::NICKNAME_MAX_CHARACTERS)) {
+            text.resize(i);
+            break;
+        }
+    }
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(0, last + 1);
+}
+
+// The player's name and place as the game can show them; a damaged value is repaired in the record
+// and named in one warning line, and the record as it was is kept.
+void checkUserData() {
+    auto user = StorageServiceProvider::getUserData();
+    if (!user || !user->is_object()) return;
+    SectionRepair repair("userData");
+    if (auto it = user->find("nickname"); it != user->end() && !it->is_null()) {
+        if (!it->is_string()) {
+            repair.text(*user, "nickname", UserConfigOverlay::DEFAULT_NICKNAME, "nickname");
+        } else if (const std::string shown = showableNickname(it->get<std::string>()); shown != it->get<std::string>()) {
+            const auto& was = it->get_ref<const std::string&>();
+            repair.noteValue("nickname (was " + std::to_string(was.size()) + " bytes" +
+                             (was.find_first_of("\r\n") != std::string::npos ? " with a line break" : "") +
+                             "; now " + platform::StoreValue(shown).dump(-1, ' ', false, platform::StoreValue::error_handler_t::replace) + ")");
+            *it = shown;
+        }
+    }
+    if (auto it = user->find("country"); it != user->end() && !it->is_null()) {
+        const bool known = it->is_string() && (it->get<std::string>() == UserConfigOverlay::DEFAULT_COUNTRY ||
+                                               FlagsHolder::isPlaceName(it->get<std::string>()));
+        if (!it->is_string()) {
+            repair.text(*user, "country", UserConfigOverlay::DEFAULT_COUNTRY, "country");
+        } else if (!known) {
+            const std::string& was = it->get_ref<const std::string&>();
+            repair.noteValue("country (no such place: " +
+                             platform::StoreValue(was.size() > 40 ? was.substr(0, 40) + "..." : was)
+                                 .dump(-1, ' ', false, platform::StoreValue::error_handler_t::replace) +
+                             "; now " + UserConfigOverlay::DEFAULT_COUNTRY + ")");
+            *it = UserConfigOverlay::DEFAULT_COUNTRY;
+        }
+    }
+    repair.report();
 }
 
 } // namespace
@@ -75,7 +131,7 @@ void PersistenceManager::boot() {
     // The player's own data has no loader of its own: a record without it (or with one that was no
     // record, already reported and kept) gets the section back here, as the loaders above rebuild
     // theirs.
-    StorageServiceProvider::getUserData();
+    checkUserData();
     StorageServiceProvider::saveFile();
 }
 

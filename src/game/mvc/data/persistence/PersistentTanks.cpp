@@ -13,6 +13,7 @@
 
 namespace game {
 
+using platform::Log;
 using platform::StoreValue;
 
 namespace {
@@ -43,6 +44,22 @@ StoreValue defaultSelection() {
     selection["name"] = "Cromwell";
     selection["accessor"] = "mod_0";
     return selection;
+}
+
+bool isSetName(const StoreValue& value) {
+    if (!value.is_string()) return false;
+    const auto& text = value.get_ref<const std::string&>();
+    return text.size() > 3 && text.size() <= 8 && text.compare(0, 3, "set") == 0 &&
+           std::all_of(text.begin() + 3, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the player has the tank: its model is unlocked and, for a custom slot, a tuned tank
+// fills it.
+bool isOwned(const TankVO& tank) {
+    auto group = tank.group.lock();
+    if (!group) group = TankGroupsProvider::groupOf(tank.name);
+    if (!group || group->locked()) return false;
+    return tank.accessor == "mod_0" || !tank.temporal;
 }
 
 } // namespace
@@ -108,10 +125,19 @@ void PersistentTanks::loadTanks() {
         repair.record(*tanks, "tunedTanks", "tunedTanks");  // notes the repair
         (*tanks)["tunedTanks"] = StoreValue::array();
     }
-    for (const auto& record : (*tanks)["tunedTanks"]) {
+    for (auto& record : (*tanks)["tunedTanks"]) {
         if (!record.is_object()) {
             platform::Log::warn("[PersistentTanks] a tuned tank entry is not a record; it is skipped");
             continue;
+        }
+        // A part is the name of a set ("set3"); anything else in a slot is dropped, and the tank
+        // shows the model's own part there.
+        for (std::string_view slot : TankVO::SLOT_ORDER) {
+            auto it = record.find(std::string(slot));
+            if (it == record.end() || isSetName(*it)) continue;
+            repair.noteValue("tunedTanks " + Log::escape(record.value("name", StoreValue("?")).dump()) + " " +
+                             std::string(slot) + " (was " + (it->is_string() ? "a text that names no set" : it->type_name()) + ")");
+            record.erase(it);
         }
         TankVO tank;
         copyRecordToTank(record, tank);
@@ -122,7 +148,13 @@ void PersistentTanks::loadTanks() {
     const std::string name = repair.text(selection, "name", "Cromwell", "selectedTank.name");
     const std::string accessor = repair.text(selection, "accessor", "mod_0", "selectedTank.accessor");
     SelectedTankVO::setSelectedTankByData(name, accessor);
-    if (!SelectedTankVO::getTank()) {
+    if (SelectedTankVO::getTank() && !isOwned(*SelectedTankVO::getTank())) {
+        // A locked model, or a custom slot no tuned tank fills: the game plays the stock Cromwell
+        // and the stored choice stays as it is until the player chooses again.
+        platform::Log::warn("[PersistentTanks] the stored selection " + Log::escape(name) + "/" + Log::escape(accessor) +
+                            " is not a tank the player has; the stock Cromwell is selected");
+        SelectedTankVO::setSelectedTankByData("Cromwell", "mod_0");
+    } else if (!SelectedTankVO::getTank()) {
         // A model or variant that no group has: the game plays the stock Cromwell, and the stored
         // choice stays as it is until the player chooses again.
         platform::Log::warn("[PersistentTanks] the stored selection " + name + "/" + accessor +

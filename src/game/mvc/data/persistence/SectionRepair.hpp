@@ -23,6 +23,9 @@ public:
     platform::StoreValue& textList(platform::StoreValue& parent, const std::string& key,
                                    const platform::StoreValue& fallback, const std::string& path);
 
+    // A repair of a value that had the right type but could not be shown or used, in a few words.
+    void noteValue(std::string what) { _repairs.push_back(std::move(what)); }
+
     bool repaired() const { return !_repairs.empty(); }
     void report();
 

@@ -136,6 +136,93 @@ TEST_F(RecordDamage, ASelectionOfNoKnownTankSelectsTheStockCromwell) {
     }
 }
 
+// Stored values of the right type that the game could not show or use as they are: each is
+// repaired to one it can (or, for a selection, another tank is played), in one warning line of its
+// section, and the record as it was is kept beside it.
+TEST_F(RecordDamage, StoredValuesAreCheckedBeforeTheGameShowsThem) {
+    const std::string longName(100000, 'A');
+    const StoreValue tuned = {{"name", "Cromwell"}, {"accessor", "mod_1"}, {"hull", "set2"}};
+    auto with = [](StoreValue record, const std::string& key, StoreValue value) {
+        record[key] = std::move(value);
+        return record;
+    };
+    const struct Case {
+        const char* what;
+        StoreValue user;       // userData as stored
+        StoreValue tanks;      // tanks as stored (null: none)
+        std::string line;      // a piece of the one warning line; empty: no warning
+        std::string nickname;  // shown afterwards
+        std::string country;
+        std::string selected;  // model/accessor played afterwards
+        std::string keptKey;   // the section path the kept copy holds as stored ("" : no copy)
+    } cases[] = {
+        {"a nickname of 100,000 characters", {{"nickname", longName}, {"country", "Canada"}}, nullptr,
+         "[userData] stored section repaired with defaults: nickname (was 100000 bytes; now \"AAAAAAAAAAAAAAAA\")",
+         "AAAAAAAAAAAAAAAA", "Canada", "Cromwell/mod_0", "userData"},
+        {"a nickname with a line break", {{"nickname", " Ann\nBob\r"}, {"country", "World"}}, nullptr,
+         "nickname (was 9 bytes with a line break; now \"Ann Bob\")", "Ann Bob", "World", "Cromwell/mod_0", "userData"},
+        {"a nickname of blanks", {{"nickname", "   "}}, nullptr, "now \"Player 1\")", "Player 1", "", "Cromwell/mod_0",
+         "userData"},
+        {"a nickname that is no text", {{"nickname", 42}}, nullptr, "nickname (was number)", "Player 1", "",
+         "Cromwell/mod_0", "userData"},
+        {"an unknown country", {{"nickname", "Ann"}, {"country", "Atlantis"}}, nullptr,
+         "country (no such place: \"Atlantis\"; now World)", "Ann", "World", "Cromwell/mod_0", "userData"},
+        {"a country in lower case", {{"nickname", "Ann"}, {"country", "new zealand"}}, nullptr, "", "Ann", "new zealand",
+         "Cromwell/mod_0", ""},
+        {"a selected tank of a locked model", {{"nickname", "Ann"}},
+         {{"defaultTanks", {"Cromwell"}}, {"tunedTanks", StoreValue::array()}, {"selectedTank", {{"name", "Sherman"}, {"accessor", "mod_0"}}}},
+         "[PersistentTanks] the stored selection Sherman/mod_0 is not a tank the player has; the stock Cromwell is selected",
+         "Ann", "", "Cromwell/mod_0", ""},
+        {"a selected custom slot no tuned tank fills", {{"nickname", "Ann"}},
+         {{"defaultTanks", {"Cromwell"}}, {"tunedTanks", StoreValue::array()}, {"selectedTank", {{"name", "Cromwell"}, {"accessor", "mod_2"}}}},
+         "the stored selection Cromwell/mod_2 is not a tank the player has", "Ann", "", "Cromwell/mod_0", ""},
+        {"a selected tuned tank", {{"nickname", "Ann"}},
+         {{"defaultTanks", {"Cromwell"}}, {"tunedTanks", {tuned}}, {"selectedTank", {{"name", "Cromwell"}, {"accessor", "mod_1"}}}},
+         "", "Ann", "", "Cromwell/mod_1", ""},
+        {"a tuned part that is no text", {{"nickname", "Ann"}},
+         {{"defaultTanks", {"Cromwell"}}, {"tunedTanks", {with(tuned, "head", 7)}}, {"selectedTank", {{"name", "Cromwell"}, {"accessor", "mod_1"}}}},
+         "[PersistentTanks] stored section repaired with defaults: tunedTanks \"Cromwell\" head (was number)", "Ann", "",
+         "Cromwell/mod_1", "tanks"},
+        {"a tuned part that names no set", {{"nickname", "Ann"}},
+         {{"defaultTanks", {"Cromwell"}}, {"tunedTanks", {with(tuned, "tower", "wheels")}}, {"selectedTank", {{"name", "Cromwell"}, {"accessor", "mod_1"}}}},
+         "tunedTanks \"Cromwell\" tower (was a text that names no set)", "Ann", "", "Cromwell/mod_1", "tanks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::LocalStore::drainAll();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        StoreValue stored = {{"userData", c.user}};
+        if (!c.tanks.is_null()) stored["tanks"] = c.tanks;
+        writeFile("playerObject.json", StoreValue{{"playerObject", stored}}.dump());
+        platform::Log::Capture log;
+        start();
+        int warnings = 0;
+        for (const auto& line : log.lines())
+            if (line.find("[userData]") != std::string::npos || line.find("[PersistentTanks]") != std::string::npos)
+                warnings += line.find("kept as") == std::string::npos;
+        EXPECT_EQ(warnings, c.line.empty() ? 0 : 1) << testing::PrintToString(log.lines());
+        if (!c.line.empty()) {
+            EXPECT_TRUE(log.contains(c.line)) << testing::PrintToString(log.lines());
+        }
+
+        const StoreValue now = storedRecord();
+        EXPECT_EQ(now["userData"].value("nickname", ""), c.nickname);
+        EXPECT_EQ(now["userData"].value("country", ""), c.country);
+        auto selected = SelectedTankVO::getTank();
+        ASSERT_TRUE(selected);
+        EXPECT_EQ(selected->name + "/" + selected->accessor, c.selected);
+        if (!c.tanks.is_null()) {
+            EXPECT_EQ(now["tanks"]["selectedTank"], c.tanks["selectedTank"]) << "the stored choice stays until the player chooses";
+        }
+        const bool kept = std::filesystem::exists(dir / "playerObject.json.kept-1");
+        EXPECT_EQ(kept, !c.keptKey.empty());
+        if (kept) {
+            EXPECT_EQ(StoreValue::parse(fileText("playerObject.json.kept-1"))["playerObject"][c.keptKey], stored[c.keptKey]);
+        }
+    }
+}
+
 TEST_F(RecordDamage, MissingLevelNameIsReportedNotAnsweredAsTheFirstLevel) {
     struct Layout {
         std::string levelName;
