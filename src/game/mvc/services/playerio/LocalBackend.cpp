@@ -72,6 +72,15 @@ bool matches(const std::string& password, const std::string& hash) {
     return diff == 0;
 }
 
+bool isHash(const std::string& hash) {
+    if (hash.rfind("$y$", 0) != 0) return false;
+    crypt_data data;
+    std::memset(&data, 0, sizeof data);
+    // A whole hash gives a hash of its own length again; a cut one, a setting or garbage does not.
+    const char* again = crypt_rn("", hash.c_str(), &data, sizeof data);
+    return again && again[0] != '*' && std::strlen(again) == hash.size();
+}
+
 } // namespace password_hash
 
 namespace {
@@ -124,13 +133,8 @@ public:
         if (!backend) return;
         if (auto error = backend->takeFailure(LocalBackend::Call::LoadMyPlayerObject))
             return fail(*backend, *error, std::move(failed));
-        BackendData* objects = backend->table(_gameId, LocalBackend::PLAYER_OBJECTS);
-        BackendData& object = (*objects)[_userId];
-        if (!object.is_object()) {
-            object = BackendData::object();
-            backend->persist();
-        }
-        auto result = make(LocalBackend::PLAYER_OBJECTS, _userId, object);
+        if (backend->ensurePlayerObject(_gameId, _userId)) backend->persist();
+        auto result = make(LocalBackend::PLAYER_OBJECTS, _userId, (*backend->table(_gameId, LocalBackend::PLAYER_OBJECTS))[_userId]);
         backend->answer([loaded = std::move(loaded), result] {
             if (loaded) loaded(result);
         });
@@ -311,8 +315,18 @@ void LocalBackend::checkShape() {
                    g["tables"].is_object();
             if (!good) break;
             for (const auto& table : g["tables"]) good = good && table.is_object();
-            for (const auto& account : g["accounts"])
-                good = good && account.is_object() && account.contains("hash") && account["hash"].is_string();
+        }
+    }
+    // A damaged account keeps its name: its next login gives it a new hash.
+    if (good && record.contains("games")) {
+        for (auto game = record["games"].begin(); game != record["games"].end(); ++game) {
+            for (auto account = (*game)["accounts"].begin(); account != (*game)["accounts"].end(); ++account) {
+                const BackendData& a = account.value();
+                if (a.is_object() && a.contains("hash") && a["hash"].is_string()) continue;
+                keepDamaged("the account " + Log::escape(account.key()) + " of " + Log::escape(game.key()) +
+                            " holds no password hash; its next login sets one");
+                account.value() = BackendData{{"hash", ""}};
+            }
         }
     }
     if (!good) {
@@ -323,6 +337,26 @@ void LocalBackend::checkShape() {
         record = BackendData::object();
     }
     if (!record.contains("games")) record["games"] = BackendData::object();
+}
+
+void LocalBackend::keepDamaged(const std::string& what) {
+    if (_keptAs.empty()) {
+        const auto kept = _store->keepCopy(STORE_NAME);
+        _keptAs = kept.empty() ? std::string() : kept.string();
+    }
+    Log::warn("LocalBackend: " + what + "; " +
+              (_keptAs.empty() ? std::string("no copy of the stored file could be kept")
+                               : "the stored file is kept as " + Log::escape(_keptAs)));
+}
+
+bool LocalBackend::ensurePlayerObject(const std::string& gameId, const std::string& userId) {
+    BackendData& object = (*table(gameId, PLAYER_OBJECTS))[userId];
+    if (object.is_object()) return false;
+    if (!object.is_null())
+        keepDamaged("the player object of " + Log::escape(userId) + " held " + object.type_name() +
+                    ", not a record; it starts again empty");
+    object = BackendData::object();
+    return true;
 }
 
 BackendData& LocalBackend::game(const std::string& gameId) {
@@ -375,7 +409,20 @@ void LocalBackend::simpleConnect(const std::string& gameId, const std::string& u
             auto it = (*g)["accounts"].find(userName);
             if (it != (*g)["accounts"].end()) account = &*it;
         }
-        if (userName.empty() || !account || !password_hash::matches(password, (*account)["hash"].get<std::string>()))
+        bool known = account && !userName.empty() && password_hash::matches(password, (*account)["hash"].get<std::string>());
+        if (!known && account && !userName.empty() && !password.empty() &&
+            !password_hash::isHash((*account)["hash"].get<std::string>())) {
+            // A damaged hash would lock the account for good: this login's password becomes its own.
+            const std::string hash = password_hash::make(password);
+            if (!hash.empty()) {
+                keepDamaged("the password hash of " + Log::escape(userName) + " of " + Log::escape(gameId) +
+                            " was damaged; this login's password is its new one");
+                game(gameId)["accounts"][userName]["hash"] = hash;
+                persist();
+                known = true;
+            }
+        }
+        if (!known)
             error = serviceError(BackendError::UNKNOWN_USER, "unknown user or wrong password");
     }
     if (error) {
@@ -413,8 +460,7 @@ void LocalBackend::simpleRegister(const std::string& gameId, const std::string& 
     }
     BackendData& g = game(gameId);
     g["accounts"][userName] = BackendData{{"hash", hash}};
-    BackendData* objects = table(gameId, PLAYER_OBJECTS);
-    if (!(*objects)[userName].is_object()) (*objects)[userName] = BackendData::object();
+    ensurePlayerObject(gameId, userName);
     table(gameId, USER_TANKS);
     persist();
     auto client = clientFor(gameId, userName);
@@ -437,11 +483,7 @@ void LocalBackend::accessTokenConnect(const std::string& gameId, const std::stri
         return;
     }
     const std::string userId = token->second;
-    BackendData* objects = table(gameId, PLAYER_OBJECTS);
-    if (!(*objects)[userId].is_object()) {
-        (*objects)[userId] = BackendData::object();
-        persist();
-    }
+    if (ensurePlayerObject(gameId, userId)) persist();
     auto client = clientFor(gameId, userId);
     answer([connected = std::move(connected), client, userId] {
         if (connected) connected(client, userId);

@@ -32,7 +32,11 @@ namespace game {
 // the device. Answers of a back end that is gone never run.
 //
 // An unreadable store file is kept aside by the store; a record of the wrong shape is copied aside
-// (LocalStore::keepCopy) and the back end starts empty. Both are logged.
+// (LocalStore::keepCopy) and the back end starts empty. Both are logged. Damage within one account
+// or one object costs only that: the store file is copied aside once (LocalStore::keepCopy) and a
+// line names what was damaged. An account whose password hash is damaged (no text, or no hash)
+// takes the next login's password as its new one; a player object that is no record starts again
+// empty when its user connects.
 class LocalBackend : public BackendGateway, public std::enable_shared_from_this<LocalBackend> {
 public:
     static constexpr const char* STORE_NAME = "localBackEnd";
@@ -76,11 +80,16 @@ public:
     void answer(std::function<void()> answer);
     // The failure the hooks put on the next call of `call`, if any (then cleared).
     std::optional<BackendError> takeFailure(Call call);
+    // The user's object of PlayerObjects, made an empty record when it is missing, or when it is
+    // damaged (then logged, with the stored file kept). Answers whether it was made.
+    bool ensurePlayerObject(const std::string& gameId, const std::string& userId);
 
 private:
     BackendData& game(const std::string& gameId);
     BackendClientPtr clientFor(const std::string& gameId, const std::string& userId);
     void checkShape();
+    // Copies the stored file aside once per run and logs `what` was damaged with where it was kept.
+    void keepDamaged(const std::string& what);
 
     std::shared_ptr<platform::LocalStore> _store;
     BackendData* _record = nullptr;
@@ -88,6 +97,7 @@ private:
     std::map<Call, BackendError> _failures;
     bool _neverAnswer = false;
     double _delayMs = 0;
+    std::string _keptAs;  // the copy of the stored file made for damage found in this run
 };
 
 // Salted yescrypt hashes of passwords (libxcrypt).
@@ -97,6 +107,8 @@ namespace password_hash {
 std::string make(const std::string& password);
 // True when `password` gives `hash`; compared in constant time.
 bool matches(const std::string& password, const std::string& hash);
+// True when `hash` is a hash this back end can check a password against.
+bool isHash(const std::string& hash);
 } // namespace password_hash
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/mvc/services/playerio/BackendAccount.hpp"
 #include "platform/core/Log.hpp"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -329,6 +330,80 @@ TEST_F(LocalBackendTest, DamagedStoreIsKeptAsideWithALogLine) {
         backend->simpleRegister(GAME, "u", "pw", "", "", "", BackendData(), "", onClient(reg), onError(reg));
         frames(1);
         EXPECT_TRUE(reg.client);
+    }
+}
+
+// Damage inside one account or one object costs only that: the stored file is kept as it was, a
+// line names what was damaged, the other accounts stay, and the damaged account's next login with
+// its password gets in (and sets a new hash) or finds its object again empty.
+TEST_F(LocalBackendTest, DamagedAccountsAndObjectsAreKeptLoggedAndRecoverAtLogin) {
+    const struct Case {
+        const char* what;
+        std::function<void(BackendData& game)> damage;
+        std::string line;  // a piece of the warning
+    } cases[] = {
+        {"a hash that is no text", [](BackendData& g) { g["accounts"]["u"]["hash"] = 5; }, "the account u of " + GAME + " holds no password hash"},
+        {"an account that is no record", [](BackendData& g) { g["accounts"]["u"] = "x"; }, "holds no password hash"},
+        {"a cut hash",
+         [](BackendData& g) {
+             std::string h = g["accounts"]["u"]["hash"];
+             g["accounts"]["u"]["hash"] = h.substr(0, h.rfind('$'));
+         },
+         "the password hash of u of " + GAME + " was damaged"},
+        {"a hash that is no hash", [](BackendData& g) { g["accounts"]["u"]["hash"] = "not a hash"; }, "was damaged"},
+        {"an own object that is no record", [](BackendData& g) { g["tables"]["PlayerObjects"]["u"] = 17; },
+         "the player object of u held number, not a record"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend.reset();
+        store.reset();
+        platform::LocalStore::drainAll();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        open();
+        Answer u, v;
+        backend->simpleRegister(GAME, "u", "pw-u", "", "", "", BackendData(), "", onClient(u), onError(u));
+        backend->simpleRegister(GAME, "v", "pw-v", "", "", "", BackendData(), "", onClient(v), onError(v));
+        frames(1);
+        ASSERT_TRUE(u.client && v.client);
+        store->drain();
+        BackendData stored = BackendData::parse(read("localBackEnd.json"));
+        c.damage(stored["games"][GAME]);
+        backend.reset();
+        store.reset();
+        write("localBackEnd.json", stored.dump());
+
+        platform::Log::Capture log;
+        open();
+        Answer wrong, again, other;
+        backend->simpleConnect(GAME, "v", "not-v", onClient(wrong), onError(wrong));
+        backend->simpleConnect(GAME, "u", "pw-u", onClient(again), onError(again));
+        backend->simpleConnect(GAME, "v", "pw-v", onClient(other), onError(other));
+        frames(1);
+        EXPECT_TRUE(wrong.error) << "a whole hash still wants its password";
+        ASSERT_TRUE(again.client) << "the damaged account gets in with its password";
+        EXPECT_TRUE(other.client) << "the other account is still there";
+        BackendObjectPtr mine;
+        again.client->database()->loadMyPlayerObject([&](BackendObjectPtr o) { mine = o; }, {});
+        frames(1);
+        ASSERT_TRUE(mine);
+        EXPECT_TRUE(mine->data().is_object());
+        EXPECT_TRUE(log.contains(c.line)) << testing::PrintToString(log.lines());
+        EXPECT_TRUE(log.contains("the stored file is kept as")) << testing::PrintToString(log.lines());
+        EXPECT_EQ(BackendData::parse(read("localBackEnd.json.kept-1")), stored) << "the file as it was is kept";
+        EXPECT_FALSE(std::filesystem::exists(dir / "localBackEnd.json.kept-2")) << "one copy per run";
+
+        // Mended for good: the next run lets the same password in without a word.
+        log.clear();
+        open();
+        Answer next, refused;
+        backend->simpleConnect(GAME, "u", "pw-u", onClient(next), onError(next));
+        backend->simpleConnect(GAME, "u", "other", onClient(refused), onError(refused));
+        frames(1);
+        EXPECT_TRUE(next.client);
+        EXPECT_TRUE(refused.error) << "the new hash wants the password that set it";
+        EXPECT_FALSE(log.contains("LocalBackend:")) << testing::PrintToString(log.lines());
     }
 }
 
