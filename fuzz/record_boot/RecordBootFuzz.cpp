@@ -5,6 +5,7 @@
 // still in place after the boot, or the file was kept aside or copied as it was. A second boot
 // from what the first one wrote finds nothing to repair.
 #include "fuzz/FuzzTarget.hpp"
+#include "fuzz/ScratchBoot.hpp"
 #include "fuzz/ScratchFolder.hpp"
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 #include "game/mvc/data/tanks/SelectedTankVO.hpp"
@@ -72,15 +73,6 @@ bool survived(const std::string& store, const std::string& bytes) {
     return false;
 }
 
-void boot() {
-    game::PersistenceManager::reset();
-    auto store = platform::LocalStore::make(ScratchFolder::path());
-    game::StorageServiceProvider::init(std::make_shared<game::OfflineStorage>(store));
-    game::PersistenceManager::boot();
-    // What the boot saved is written in the background; the checks read the files.
-    store->drain();
-}
-
 } // namespace
 
 BRUM_FUZZ_TARGET("record_boot") {
@@ -95,7 +87,7 @@ BRUM_FUZZ_TARGET("record_boot") {
     ScratchFolder::write(dir / "playerObject.json", reinterpret_cast<const std::uint8_t*>(record.data()), record.size());
     if (hasTank) ScratchFolder::write(dir / "Cromwell.json", reinterpret_cast<const std::uint8_t*>(tank.data()), tank.size());
 
-    boot();
+    bootScratchProfile();
     BRUM_FUZZ_CHECK(game::SelectedTankVO::getTank() != nullptr);
     const std::string first = ScratchFolder::read(dir / "playerObject.json");
     const StoreValue written = parsed(first);
@@ -112,7 +104,7 @@ BRUM_FUZZ_TARGET("record_boot") {
     // What the game wrote, it reads back without a repair.
     const auto recordCopies = copiesOf("playerObject"), tankCopies = copiesOf("Cromwell");
     const std::string tankFile = ScratchFolder::read(dir / "Cromwell.json");
-    boot();
+    bootScratchProfile();
     BRUM_FUZZ_CHECK(ScratchFolder::read(dir / "playerObject.json") == first);
     BRUM_FUZZ_CHECK(ScratchFolder::read(dir / "Cromwell.json") == tankFile);
     BRUM_FUZZ_CHECK(copiesOf("playerObject") == recordCopies);

@@ -5,6 +5,7 @@
 // the tuned tank and selecting it plays a tank the player has, keeps only set names in the stored
 // tuned tanks and finds nothing to repair when it boots again.
 #include "fuzz/FuzzTarget.hpp"
+#include "fuzz/ScratchBoot.hpp"
 #include "fuzz/ScratchFolder.hpp"
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 #include "game/mvc/data/persistence/PersistentTanks.hpp"
@@ -66,14 +67,6 @@ void checkPlain(const StoreValue& record) {
     BRUM_FUZZ_CHECK(again.getName() == tank.getName());
 }
 
-void boot() {
-    game::PersistenceManager::reset();
-    auto store = platform::LocalStore::make(ScratchFolder::path());
-    game::StorageServiceProvider::init(std::make_shared<game::OfflineStorage>(store));
-    game::PersistenceManager::boot();
-    store->drain();
-}
-
 } // namespace
 
 BRUM_FUZZ_TARGET("tank_record") {
@@ -104,7 +97,7 @@ BRUM_FUZZ_TARGET("tank_record") {
         } catch (const StoreValue::exception&) {
         }
     }
-    boot();
+    bootScratchProfile();
     auto selected = game::SelectedTankVO::getTank();
     BRUM_FUZZ_CHECK(selected != nullptr);
     BRUM_FUZZ_CHECK(selected->accessor == "mod_0" || !selected->temporal);
@@ -117,7 +110,7 @@ BRUM_FUZZ_TARGET("tank_record") {
     }
     const std::string first = ScratchFolder::read(dir / "playerObject.json");
     platform::Log::Capture log;
-    boot();
+    bootScratchProfile();
     BRUM_FUZZ_CHECK(ScratchFolder::read(dir / "playerObject.json") == first);
     BRUM_FUZZ_CHECK(!log.contains("[PersistentTanks] stored section repaired"));
     game::PersistenceManager::reset();

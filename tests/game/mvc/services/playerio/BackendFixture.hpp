@@ -44,6 +44,15 @@ protected:
         backend = game::LocalBackend::make(store);
     }
 
+    // Back to an empty profile folder, with no back end or store open.
+    void wipe() {
+        backend.reset();
+        store.reset();
+        platform::LocalStore::drainAll();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+
     static void frames(int n) {
         for (int i = 0; i < n; ++i) platform::FrameLoop::instance().step();
     }

@@ -314,11 +314,7 @@ TEST_F(LocalBackendTest, DamagedStoreIsKeptAsideWithALogLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        backend.reset();
-        store.reset();
-        platform::LocalStore::drainAll();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        wipe();
         write("localBackEnd.json", c.text);
         platform::Log::Capture log;
         open();
@@ -356,11 +352,7 @@ TEST_F(LocalBackendTest, DamagedAccountsAndObjectsAreKeptLoggedAndRecoverAtLogin
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        backend.reset();
-        store.reset();
-        platform::LocalStore::drainAll();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        wipe();
         open();
         Answer u, v;
         backend->simpleRegister(GAME, "u", "pw-u", "", "", "", BackendData(), "", onClient(u), onError(u));
