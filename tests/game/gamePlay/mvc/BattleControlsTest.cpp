@@ -69,3 +69,38 @@ TEST(BattleControls, EveryGrantedShellKindIsChosenByATapOnItsSlotAndIsWhatFires)
     EXPECT_EQ(linesFrom(run, before, "[mission] fire 1 "), 1);
     EXPECT_EQ(linesFrom(run, before, "AmmoPanel shot: kind 1, 0 left"), 1);
 }
+
+// A success line of analytics is written only when the event was recorded: with the analytics
+// running the event's own line comes first; without their settings nothing is recorded and the
+// line says so.
+TEST(BattleControls, AnalyticsSuccessIsLoggedOnlyWhenTheEventWasRecorded) {
+    struct Case {
+        const char* script;
+        int level, xp;  // the profile's statistics (level 0: a fresh profile)
+        std::string event, ok, off;
+    };
+    const std::filesystem::path scripts = std::filesystem::path(BRUM_SOURCE_DIR) / "tests" / "fixtures" / "scripts";
+    const Case cases[] = {
+        {"F1M1L1-victory.txt", 3, 5699, "[Analytics] unlock_achievement achievement_id=4", "OK FirebaseAnalytics UNLOCK_ACHIEVEMENT 4",
+         "Error FirebaseAnalytics UNLOCK_ACHIEVEMENT 4 analytics are not running: nothing recorded"},
+        {"F1M1L1-no-ammo.txt", 0, 0, "[Analytics] view_item item_category=in game element item_id=1-1 item_name=ammo drop",
+         "Ok firebaseAnalyticsNoAmmo logged", "Error firebaseAnalyticsNoAmmo analytics are not running: nothing recorded"},
+    };
+    for (const Case& c : cases) {
+        for (const bool on : {true, false}) {
+            SCOPED_TRACE(std::string(c.script) + (on ? ", analytics on" : ", analytics off"));
+            std::ifstream in(scripts / c.script);
+            const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto profile = c.level ? mission_rig::profileAt("analytics", c.level, c.xp) : std::filesystem::path();
+            Mission run(on ? "analytics-on" : "analytics-off", script, profile, "F1M1L1", on ? mission_rig::ANALYTICS_ON : "");
+            const std::string& expected = on ? c.ok : c.off;
+            ASSERT_TRUE(run.waitFor(expected, 1800));
+            EXPECT_EQ(run.logged(c.ok), on);
+            EXPECT_EQ(run.logged(c.event), on);
+            if (on) {
+                EXPECT_LT(run.rig.lineIndex(c.event), run.rig.lineIndex(c.ok));
+            }
+            if (!profile.empty()) std::filesystem::remove_all(profile);
+        }
+    }
+}

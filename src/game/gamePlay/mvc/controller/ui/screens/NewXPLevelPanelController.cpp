@@ -116,8 +116,11 @@ void NewXPLevelPanelController::announce() {
     }
     const std::string id = std::to_string(newLevel);
     try {
-        if (auto analytics = Game::instance().analytics()) analytics->logEvent("unlock_achievement", {{"achievement_id", id}});
-        platform::Log::info("OK FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id);
+        auto analytics = Game::instance().analytics();
+        if (analytics && analytics->logEvent("unlock_achievement", {{"achievement_id", id}}))
+            platform::Log::info("OK FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id);
+        else
+            platform::Log::info("Error FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id + " analytics are not running: nothing recorded");
     } catch (const std::exception& e) {
         platform::Log::info("Error FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id + " " + e.what());
     } catch (...) {
