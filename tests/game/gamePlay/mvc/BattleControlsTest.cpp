@@ -104,3 +104,73 @@ TEST(BattleControls, AnalyticsSuccessIsLoggedOnlyWhenTheEventWasRecorded) {
         }
     }
 }
+
+namespace {
+
+std::string fixtureScript(const std::string& name) {
+    std::ifstream in(std::filesystem::path(BRUM_SOURCE_DIR) / "tests" / "fixtures" / "scripts" / name);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The out-of-ammunition script of F1M1L1 without its last tap: the screen is left open.
+std::string noAmmoShots() {
+    std::string script = fixtureScript("F1M1L1-no-ammo.txt");
+    return script.substr(0, script.rfind('\n', script.find("tapname noAmmoScreenView/waitBtn")) + 1);
+}
+
+} // namespace
+
+// Back in a mission acts on the one screen on top. Over the first shell's help it closes the help
+// (the battle goes on, nothing paused); over a screen that ends the attempt it does nothing: no
+// pause panel comes over it, and its own buttons go on taking taps.
+TEST(BattleControls, BackActsOnTheScreenOnTop) {
+    struct Case {
+        const char* name;
+        std::function<void(Mission&)> open;  // brings the screen up
+        std::string action;                  // the Back line's action
+        std::string button;                  // a button of the screen that must still act, and what it logs
+        std::string buttonLog;
+    };
+    const Case cases[] = {
+        {"first-help", [](Mission& run) { ASSERT_TRUE(run.waitFor("HelpScreenView: showing piercing")); }, "shell help closed", "", ""},
+        {"victory",
+         [](Mission& run) {
+             ASSERT_TRUE(run.waitForTurn());
+             run.mission().victoryScreen();
+             ASSERT_TRUE(run.until([&] { return run.victory().buttonsActive(); }));
+         },
+         "nothing, VictoryScreenView is open", "VictoryScreenBody/againBtn", "[mission] gameReset"},
+        {"out-of-ammunition",
+         [](Mission& run) {
+             ASSERT_TRUE(run.until(
+                 [&] {
+                     return run.inMission() && run.hud().noAmmoScreenView->visible() && run.hud().noAmmoScreenView->alpha() == 1;
+                 },
+                 1200));
+         },
+         "nothing, noAmmoScreenView is open", "noAmmoScreenView/againBtn", "[mission] gameReset"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Three shots of F1M1L1 that miss run out of shells (the script up to the screen's waiting).
+        Mission run(std::string("back-") + c.name, c.button.rfind("noAmmo", 0) == 0 ? noAmmoShots() : "");
+        c.open(run);
+        if (testing::Test::HasFatalFailure()) return;
+        const std::size_t before = run.rig.log.lines().size();
+        run.back();
+        run.frames(5);
+        EXPECT_EQ(linesFrom(run, before, "Menu key Back in "), 1);
+        EXPECT_EQ(linesFrom(run, before, "Menu key Back in Post: " + c.action) +
+                      linesFrom(run, before, "Menu key Back in GamePlay: " + c.action),
+                  1);
+        EXPECT_FALSE(game::PauseUtil::isPaused());
+        EXPECT_FALSE(run.hud().pauseScreenView->visible());
+        if (c.button.empty()) {
+            EXPECT_EQ(run.battle().gamePlayView->helpScreen->showing(), -1);
+            EXPECT_TRUE(run.hud().disableContainer->touchable()) << "the HUD takes taps again";
+            continue;
+        }
+        run.tap(c.button);
+        EXPECT_EQ(linesFrom(run, before, c.buttonLog), 1) << c.button;
+    }
+}

@@ -130,6 +130,7 @@ void HelpScreenView::close() {
     const auto found = help_screens.find(name);
     if (!_showing || found == help_screens.end()) return;
     _showing = false;
+    _slide.cancel();
     auto picture = found->second;
     picture->setVisible(false);
     picture->setTouchable(false);

@@ -36,6 +36,8 @@ public:
     int showing() const { return _showing ? _ammoType : -1; }
     // Whether the picture on show takes touches yet.
     bool waitingForTouch() const;
+    // Closes the picture on show as a touch on it does (nothing when none is on show).
+    void close();
 
     std::map<std::string, std::shared_ptr<platform::Image>> help_screens;
 
@@ -43,7 +45,6 @@ private:
     HelpScreenView() = default;
     void build();
     void arrive(const std::shared_ptr<platform::Image>& picture);
-    void close();
     static std::string kindName(int kind);
 
     int _ammoType = -1;

@@ -49,15 +49,6 @@ bool isMenuState(const std::string& state) {
            state == MenuNavigationSystem::GAME_PLAY;
 }
 
-std::string togglePause() {
-    if (PauseUtil::isPaused()) {
-        PauseUtil::unpauseGame();
-        return "unpauseGame";
-    }
-    PauseUtil::pauseGame();
-    return "pauseGame";
-}
-
 } // namespace
 
 std::shared_ptr<Menu> Menu::make(std::weak_ptr<platform::DisplayObjectContainer> parent, StateMachine& machine) {
@@ -120,8 +111,8 @@ std::string Menu::menuKey(const std::string& keyName) {
         action = "nothing";
     } else if (inMission || state == MenuNavigationSystem::GAME_PLAY) {
         // A mission can run with the machine left in "Post" (a new player's first level) or in a
-        // panel state (an overlay closed during a mission): Back still pauses it.
-        action = togglePause();
+        // panel state (an overlay closed during a mission): Back still goes to the mission.
+        action = PauseUtil::back();
     } else if (state == MenuNavigationSystem::POST) {
         if (_exit_screen_controller->isDisplayed()) {
             _exit_screen_controller->hideView();
