@@ -174,3 +174,69 @@ TEST(BattleControls, BackActsOnTheScreenOnTop) {
         EXPECT_EQ(linesFrom(run, before, c.buttonLog), 1) << c.button;
     }
 }
+
+namespace {
+
+// Whether the object is drawn on the stage at one scale across and down (a circle stays a circle).
+bool drawnUnstretched(const platform::DisplayObject& object, const platform::DisplayObject& stage) {
+    const auto m = object.getTransformationMatrix(&stage);
+    const double across = std::hypot(m.a, m.b), down = std::hypot(m.c, m.d);
+    return across > 0 && std::fabs(across / down - 1) < 0.01;
+}
+
+std::string boundsText(const platform::Rectangle& r) {
+    return std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.width)) + "x" +
+           std::to_string(int(r.height));
+}
+
+} // namespace
+
+// At every screen size the game knows: the first shell's help keeps the shape of its picture, and
+// once it is closed no two HUD panels overlap on the stage and the round controls stay round.
+TEST(BattleControls, HudPanelsNeverOverlapAndRoundPicturesStayRoundAtEverySize) {
+    for (const std::string size : {"1024x768", "1280x720", "1920x1080", "2340x1080", "2560x1440"}) {
+        SCOPED_TRACE(size);
+        Mission run("layout-" + size, "", {}, "F1M1L19", "", size);
+        ASSERT_TRUE(run.until([&] { return run.inMission(); }));
+        auto& stage = *game::Game::instance().stage;
+        auto& help = *run.battle().gamePlayView->helpScreen;
+        ASSERT_TRUE(run.until([&] { return help.waitingForTouch(); }));
+        const auto& picture = *help.help_screens.at("piercing");
+        EXPECT_TRUE(drawnUnstretched(picture, stage));
+        const auto shown = picture.getBounds(&stage);
+        EXPECT_TRUE(shown.x >= -0.5 && shown.y >= -0.5 && shown.x + shown.width <= stage.stageWidth() + 0.5 &&
+                    shown.y + shown.height <= stage.stageHeight() + 0.5)
+            << "on the screen: " << boundsText(shown);
+        EXPECT_TRUE(std::fabs(shown.width - stage.stageWidth()) < 1 || std::fabs(shown.height - stage.stageHeight()) < 1)
+            << "as large as the screen lets it be: " << boundsText(shown);
+        ASSERT_TRUE(run.waitForTurn());
+
+        auto& hud = run.hud();
+        const std::vector<std::pair<std::string, std::shared_ptr<platform::DisplayObject>>> panels = {
+            {"score", hud.scorePanelView},   {"enemies left", hud.zombiesPanelView}, {"shells", hud.ammoPanelView},
+            {"XP", hud.xpPanelView},         {"wind", hud.windPanelView},           {"pause button", hud.pauseButton},
+            {"zoom", hud.sidebarView},       {"mission name", hud.backgroundNameView},
+            {"joystick", platform::ScriptTarget::find(stage, *platform::ScriptTarget::parsePath("joystick"))}};
+        std::vector<std::pair<std::string, platform::Rectangle>> drawn;
+        for (const auto& [name, panel] : panels) {
+            ASSERT_TRUE(panel) << name;
+            bool onStage = panel->stage() != nullptr;
+            for (const platform::DisplayObject* o = panel.get(); o && onStage; o = o->parent()) onStage = o->visible();
+            const auto b = panel->getBounds(&stage);
+            if (onStage && b.width > 0 && b.height > 0) drawn.emplace_back(name, b);
+        }
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                const auto& a = drawn[i].second;
+                const auto& b = drawn[j].second;
+                const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+                EXPECT_FALSE(overlap) << drawn[i].first << " " << boundsText(a) << " and " << drawn[j].first << " " << boundsText(b);
+            }
+        std::vector<std::shared_ptr<platform::DisplayObject>> round = {panels.back().second, hud.pauseButton};
+        for (const auto& item : hud.ammoPanelController->ammoItemsArr) round.push_back(item.button);
+        for (const auto& object : round) {
+            ASSERT_TRUE(object);
+            EXPECT_TRUE(drawnUnstretched(*object, stage)) << object->name();
+        }
+    }
+}

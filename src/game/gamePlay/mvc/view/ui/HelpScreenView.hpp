@@ -2,6 +2,7 @@
 
 #include "platform/core/CallHandle.hpp"
 #include "platform/core/Subscription.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
 
 #include <functional>
@@ -51,6 +52,9 @@ private:
     bool _showing = false;
     std::function<void()> _callbackFnc;
     platform::CallHandle _slide;
+    // Behind the picture, over the whole screen: the picture keeps its shape on any screen, and the
+    // strips it leaves are dimmed and take the closing touch like the picture.
+    std::shared_ptr<platform::Quad> _backdrop;
     std::vector<platform::Subscription> _subscriptions;
 };
 
