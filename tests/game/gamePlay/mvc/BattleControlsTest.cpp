@@ -4,6 +4,11 @@
 #include "MissionRig.hpp"
 
 #include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
+#include "game/gamePlay/mvc/controller/ui/screens/NewXPLevelPanelController.hpp"
+#include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
+#include "game/gamePlay/mvc/view/ui/screens/NewXPLevelPanelView.hpp"
+#include "platform/clips/EditorClip.hpp"
+#include "platform/text/TextField.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/AmmoPanelModel.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/AmmoPanelView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/LevelPanelViews.hpp"
@@ -238,5 +243,38 @@ TEST(BattleControls, HudPanelsNeverOverlapAndRoundPicturesStayRoundAtEverySize) 
             ASSERT_TRUE(object);
             EXPECT_TRUE(drawnUnstretched(*object, stage)) << object->name();
         }
+    }
+}
+
+// The new XP level panel over a won level: the unlocked picture is shown at a size that reads in
+// its box, and either button closes the panel and brings the victory back.
+TEST(BattleControls, NewXPLevelPanelShowsTheUnlockReadablyAndEachButtonReturnsToTheVictory) {
+    struct Case {
+        int level, xp;
+        std::string message, button;
+    };
+    for (const Case& c : {Case{5, 11999, "STICKER UNLOCKED", "closeBtn"}, Case{3, 5699, "PAINTJOB UNLOCKED", "exitBtn"}}) {
+        SCOPED_TRACE(c.message + ", " + c.button);
+        const auto profile = mission_rig::profileAt("xp-" + c.button, c.level, c.xp);
+        Mission run("xp-" + c.button, fixtureScript("F1M1L1-victory.txt"), profile);
+        ASSERT_TRUE(run.until([&] { return run.inMission() && run.hud().newXPLevelPanelController->viewVisible(); }, 1800));
+        run.frames(45);
+        auto& panel = *run.hud().newXPLevelPanelController;
+        EXPECT_EQ(game::hud::text(panel.view->body, "tankTxt")->text(), c.message);
+        ASSERT_TRUE(panel.lastUnlocked.mc && panel.pictureHolder);
+        auto& stage = *game::Game::instance().stage;
+        const auto shown = panel.lastUnlocked.mc->getBounds(&stage);
+        const auto box = game::hud::child(panel.view->body, "tanksContainer")->getBounds(&stage);
+        EXPECT_GE(std::max(shown.width, shown.height), 0.4 * std::min(box.width, box.height))
+            << "picture " << boundsText(shown) << " in the box " << boundsText(box);
+        EXPECT_TRUE(shown.x >= box.x && shown.y >= box.y && shown.x + shown.width <= box.x + box.width &&
+                    shown.y + shown.height <= box.y + box.height)
+            << "picture " << boundsText(shown) << " in the box " << boundsText(box);
+        run.tap("NextXPLevelPanelAsset/" + c.button);
+        run.frames(20);
+        EXPECT_FALSE(panel.view->visible());
+        EXPECT_TRUE(run.hud().victoryScreenView->visible());
+        EXPECT_EQ(run.hud().victoryScreenView->alpha(), 1.0f);
+        std::filesystem::remove_all(profile);
     }
 }
