@@ -82,7 +82,7 @@ void GroundFactory::drawGround(const std::vector<vo::GroundPoint>& points, std::
 
 void GroundFactory::generateOnGroundelems(platform::DisplayObjectContainer& container, int spacing,
                                           const std::vector<SurfacePoint>& points, const std::string& clipClass,
-                                          platform::Random& random) {
+                                          platform::Random& random, Span keepClear) {
     container.removeChildren();
     if (spacing <= 0) return;
     const auto& library = platform::ClipLibrary::shared();
@@ -100,6 +100,8 @@ void GroundFactory::generateOnGroundelems(platform::DisplayObjectContainer& cont
         clip->setY(float(points[i].y));
         clip->setRotation(float(getElementAngle(&points[i - 1], &points[i]) * M_PI / 180));
         container.addChild(clip);
+        const auto bounds = clip->getBounds(&container);
+        if (bounds.x < keepClear.to && bounds.x + bounds.width > keepClear.from) container.removeChild(clip);
     }
 }
 

@@ -17,6 +17,12 @@ class Texture;
 
 namespace game {
 
+// A span of world x, from `from` to `to`.
+struct GroundSpan {
+    double from = 0;
+    double to = 0;
+};
+
 // Drawing of a level's ground from its outline: the red scan shape and bitmap, and the surface
 // points along it.
 class GroundFactory {
@@ -39,10 +45,13 @@ public:
     // Empties the container, then for the surface points 3, 3 + spacing, ...: one draw r of the
     // generator; when r < ON_GROUND_ELEMS_FACTOR a clip of the class, stopped on frame
     // floor(r x its frame count) (0 shows frame 1), its origin on the point, turned along the slope.
-    // Without the class in the shared clip library nothing is placed (logged).
+    // Without the class in the shared clip library nothing is placed (logged). A clip whose bounds
+    // would reach into the world x span `keepClear` (the tank's spot) is left out; its draw is made
+    // all the same, so the others stay where they would be.
+    using Span = GroundSpan;
     static void generateOnGroundelems(platform::DisplayObjectContainer& container, int spacing,
                                       const std::vector<SurfacePoint>& points, const std::string& clipClass,
-                                      platform::Random& random);
+                                      platform::Random& random, Span keepClear = {});
     // The strata and the decorations' vector shapes drawn at half scale into a transparent
     // 1024 x 1024 bitmap covering world x from `left` to left + 2048 and y 0-2048.
     static std::shared_ptr<platform::BitmapData> renderGround(const std::array<platform::Graphics, 10>& strata,

@@ -55,7 +55,7 @@ struct Recorder {
 // A failing analytics service: the report throws.
 struct FailingAnalytics : game::LocalFirebase {
     FailingAnalytics() : LocalFirebase(platform::Settings()) {}
-    void logEvent(const std::string&, const Payload&) override { throw std::runtime_error("no network"); }
+    bool logEvent(const std::string&, const Payload&) override { throw std::runtime_error("no network"); }
 };
 
 TEST(LevelsModel, TheLastLevelOfAMissionOpensTheNextOnTheMissionMap) {

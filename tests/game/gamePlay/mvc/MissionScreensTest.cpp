@@ -1,4 +1,4 @@
-#include "StartupRig.hpp"
+#include "MissionRig.hpp"
 
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
@@ -40,6 +40,8 @@
 namespace {
 
 using game::VictoryScreenController;
+using mission_rig::Mission;
+using mission_rig::profileAt;
 
 std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -91,89 +93,6 @@ TEST(MissionScreens, MedalThresholdsRoundHalfUpAreStrictAndAStoredMedalIsNeverLo
     }
 }
 
-// A level started from the command line on a fresh (or given) profile, with the packaged art.
-struct Mission {
-    static StartupRig::Options options(const std::string& script, const std::filesystem::path& profile, const std::string& level) {
-        StartupRig::Options o;
-        o.level = level;
-        o.script = script;
-        o.profileFrom = profile;
-        return o;
-    }
-    StartupRig rig;
-    Mission(const std::string& name, const std::string& script = "", const std::filesystem::path& profile = {},
-            const std::string& level = "F1M1L1")
-        : rig("screens-" + name, options(script, profile, level)) {}
-    game::GpuGamePlay& battle() { return *game::Game::instance().gpuGamePlay; }
-    game::GamePlayModel& mission() { return *battle().gamePlayModel; }
-    game::GamePlayUIView& hud() { return *game::Game::instance().gamePlayUI; }
-    VictoryScreenController& victory() { return *hud().victoryScreenController; }
-    bool logged(const std::string& line) const { return rig.lineIndex(line) >= 0; }
-    bool loggedStart(const std::string& start) const {
-        for (const auto& line : rig.log.lines())
-            if (line.rfind(start, 0) == 0) return true;
-        return false;
-    }
-    // Runs at most `limit` more frames until `done` holds.
-    bool until(const std::function<bool()>& done, std::int64_t limit = 900) { return rig.runUntil(done, frame() + limit); }
-    bool waitFor(const std::string& line, std::int64_t limit = 1800) {
-        return until([&] { return logged(line); }, limit);
-    }
-    std::int64_t frame() const { return rig.app->frameCount(); }
-    void frames(int n) { rig.runTo(frame() + n); }
-    // A tap on the visible object PATH names, as the input script makes one.
-    void tap(const std::string& path) {
-        static int tapId = 1000;
-        platform::InputEvent down;
-        down.kind = platform::InputEvent::Kind::TapNameDown;
-        down.path = path;
-        down.origin = "test";
-        down.tapId = ++tapId;
-        rig.app->handleInput(down);
-        frames(1);
-        platform::InputEvent up;
-        up.kind = platform::InputEvent::Kind::TapNameUp;
-        up.tapId = tapId;
-        rig.app->handleInput(up);
-        frames(1);
-    }
-    void key(const char* name, std::uint32_t code) {
-        rig.app->handleInput(platform::InputEvent::key(platform::InputEvent::Kind::KeyDown, code, name));
-        rig.app->handleInput(platform::InputEvent::key(platform::InputEvent::Kind::KeyUp, code, name));
-        frames(1);
-    }
-    void back() { key("Back", platform::Keyboard::BACK); }
-    bool inMission() const { return game::Game::instance().state() == std::optional<std::string>("GamePlay"); }
-    // Waits for the mission and for the tank's first turn.
-    bool waitForTurn() {
-        if (!until([&] { return inMission(); })) return false;
-        auto turnsSoFar = [&] {
-            const auto lines = rig.log.lines();
-            return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("[TankController] turn", 0) == 0; });
-        };
-        const auto turns = turnsSoFar();
-        return until([&] {
-            closeHelp();
-            return turnsSoFar() > turns;
-        });
-    }
-    // A fresh profile's first shell of a kind comes with its help picture; a touch closes it.
-    void closeHelp() {
-        auto& help = *battle().gamePlayView->helpScreen;
-        if (help.waitingForTouch()) tap("help_screen" + std::to_string(help.showing()));
-    }
-};
-
-// A profile whose stored statistics are the given level and XP.
-std::filesystem::path profileAt(const std::string& name, int level, int xp) {
-    const auto dir = std::filesystem::temp_directory_path() / ("brum-profile-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "playerObject.json") << R"({"playerObject": {"gameStats": {"zombieCount": 0, "playerLevel": )" << level
-                                             << R"(, "playerXP": )" << xp << R"(, "totalScore": 0, "saveVersion": 1}}})";
-    return dir;
-}
-
 TEST(MissionScreens, TheScriptedShotWinsF1M1L1AndTheVictoryCountsUpAwardsAndStores) {
     const auto solutions = nlohmann::json::parse(readText(std::filesystem::path(BRUM_SOURCE_DIR) / "assets" / "xml" / "data.solutions.json"));
     const auto& stored = solutions.at("levels").at("F1M1L1").at("shots").at(0);
@@ -220,7 +139,7 @@ TEST(MissionScreens, TheScriptedShotWinsF1M1L1AndTheVictoryCountsUpAwardsAndStor
 
 TEST(MissionScreens, AWinThatRaisesTheLevelAnnouncesItAndOkBringsTheVictoryBack) {
     const auto profile = profileAt("xp", 3, 5699);
-    Mission run("xp", readText(SCRIPTS / "F1M1L1-victory.txt"), profile);
+    Mission run("xp", readText(SCRIPTS / "F1M1L1-victory.txt"), profile, "F1M1L1", mission_rig::ANALYTICS_ON);
     ASSERT_TRUE(run.rig.runUntil([&] { return run.logged("OK FirebaseAnalytics UNLOCK_ACHIEVEMENT 4"); }, 1800));
     EXPECT_LT(run.rig.lineIndex("Enable NewXPLevelPanelView"), run.rig.lineIndex("OK FirebaseAnalytics UNLOCK_ACHIEVEMENT 4"));
     auto& panel = *run.hud().newXPLevelPanelController;
@@ -251,7 +170,7 @@ TEST(MissionScreens, AWinThatRaisesTheLevelAnnouncesItAndOkBringsTheVictoryBack)
 
 TEST(MissionScreens, AGainOfTwoLevelsAnnouncesBothInTurnAndReturnsAfterTheLast) {
     const auto profile = profileAt("xp2", 2, 5699);
-    Mission run("xp2", readText(SCRIPTS / "F1M1L1-victory.txt"), profile);
+    Mission run("xp2", readText(SCRIPTS / "F1M1L1-victory.txt"), profile, "F1M1L1", mission_rig::ANALYTICS_ON);
     ASSERT_TRUE(run.rig.runUntil([&] { return run.logged("OK FirebaseAnalytics UNLOCK_ACHIEVEMENT 3"); }, 1800));
     EXPECT_EQ(game::StatsProvider::getPlayerLevel(), 4);
     auto& panel = *run.hud().newXPLevelPanelController;

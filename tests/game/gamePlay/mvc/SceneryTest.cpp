@@ -10,7 +10,10 @@
 #include "game/gamePlay/mvc/clouds/CloudsController.hpp"
 #include "game/gamePlay/mvc/clouds/CloudsView.hpp"
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
+#include "game/gamePlay/mvc/controller/player/TankController.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
+#include "game/gamePlay/mvc/model/player/PlayerModel.hpp"
+#include "game/gamePlay/mvc/view/player/TankView.hpp"
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/utils/WorldCommonElemsData.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
@@ -374,6 +377,34 @@ TEST(Ground, TexturesAndDecorationsFollowTheMission) {
     EXPECT_EQ(battle.root().bushView->numChildren(), 0);
     EXPECT_EQ(ground.decorations()->numChildren(), 0);
     EXPECT_TRUE(ground.foregroundBMD) << "the scan bitmap stays until the next start";
+}
+
+// On every third shipped level, with its own draws, no decoration reaches into the ground under
+// the tank where it takes its turns: nothing stands in front of its tracks.
+TEST(Ground, NoDecorationStandsOnTheTanksSpot) {
+    SceneryBattle battle;
+    std::string error;
+    ASSERT_TRUE(battle.sim.loadLevels(std::string(BRUM_ASSETS_OUT) + "/gpu/xml/data.xml", &error)) << error;
+    const auto levels = battle.sim.levels();
+    ASSERT_GT(levels.size(), 300u);
+    auto& ground = *battle.root().foregroundController;
+    for (std::size_t i = 0; i < levels.size(); i += 3) {
+        const auto& level = levels[i];
+        SCOPED_TRACE(level.levelName);
+        ASSERT_TRUE(battle.sim.start(level.levelName, &error)) << error;
+        for (int f = 0; f < 600 && !battle.sim.tankTurn(); ++f) battle.sim.runFrames(1);
+        ASSERT_TRUE(battle.sim.tankTurn());
+        auto* tankView = battle.model().playerModel->tankController->view();
+        ASSERT_TRUE(tankView);
+        ASSERT_TRUE(tankView->bodyImg);
+        const auto tank = tankView->bodyImg->getBounds(tankView->body()->parent());  // hull and tracks
+        const auto& decorations = *ground.decorations();
+        for (int d = 0; d < decorations.numChildren(); ++d) {
+            const auto b = decorations.getChildAt(d)->getBounds(&decorations);
+            EXPECT_FALSE(b.x < tank.x + tank.width && tank.x < b.x + b.width)
+                << "decoration x " << b.x << "-" << b.x + b.width << ", tank x " << tank.x << "-" << tank.x + tank.width;
+        }
+    }
 }
 
 } // namespace

@@ -56,9 +56,15 @@ void ForegroundController::buildGround(const vo::LevelVO& level) {
     GroundFactory::drawGround(level.groundCoordinates, _strata, colourSets[location],
                               WorldCommonElemsData::foregroundLayersDistanceArr());
     _surfacePoints = GroundFactory::scanShape(*foregroundBMD, POINT_DISTANCE);
+    // Nothing stands in front of the tank where it takes its turns.
+    GroundFactory::Span tankSpot;
+    if (!level.gameElements.empty()) {
+        const double x = level.gameElements.front().xPos;
+        tankSpot = {x - TANK_SPOT_HALF_WIDTH, x + TANK_SPOT_HALF_WIDTH};
+    }
     GroundFactory::generateOnGroundelems(*_decorations, DECORATION_SPACING, _surfacePoints,
                                          WorldCommonElemsData::getExtraOnElements()[location],
-                                         platform::Random::cosmetic());
+                                         platform::Random::cosmetic(), tankSpot);
     releaseTextures();
     for (int i = 0; i < 2; ++i) {
         const double left = i * GroundFactory::TEXTURE_SIDE / GroundFactory::TEXTURE_SCALE;

@@ -43,6 +43,9 @@ class ForegroundController : public AbstractGpuController {
 public:
     static constexpr int POINT_DISTANCE = 100;
     static constexpr int DECORATION_SPACING = 10;
+    // Half the width kept free of decorations around the tank's spot (world pixels): half a hull
+    // (400 wide) and a margin.
+    static constexpr double TANK_SPOT_HALF_WIDTH = 240;
 
     static std::shared_ptr<ForegroundController> make(std::shared_ptr<platform::EventDispatcher> model);
 

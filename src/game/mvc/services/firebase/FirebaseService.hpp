@@ -32,8 +32,10 @@ public:
     // The key-value record of a message text, or none.
     virtual std::optional<Payload> parsePayload(const std::string& message) const = 0;
 
-    // Analytics events from later parts of the game.
-    virtual void logEvent(const std::string& name, const Payload& parameters) = 0;
+    // Analytics events from later parts of the game. True when the event was recorded; false when
+    // analytics are not running (no settings, or not started), and nothing was recorded. Throws
+    // when the call fails.
+    virtual bool logEvent(const std::string& name, const Payload& parameters) = 0;
     // A property of the player that later events carry. Throws when the call fails.
     virtual void setUserProperty(const std::string& name, const std::string& value) = 0;
 };

@@ -62,11 +62,12 @@ std::optional<FirebaseService::Payload> LocalFirebase::parsePayload(const std::s
     return out;
 }
 
-void LocalFirebase::logEvent(const std::string& name, const Payload& parameters) {
-    if (!_analytics) return;
+bool LocalFirebase::logEvent(const std::string& name, const Payload& parameters) {
+    if (!_analytics) return false;
     std::string line = "[Analytics] " + name;
     for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
     platform::Log::info(line);
+    return true;
 }
 
 void LocalFirebase::setUserProperty(const std::string& name, const std::string& value) {

@@ -25,7 +25,7 @@ public:
     void onTokenRefresh(std::function<void(const std::string&)> listener) override;
     void onMessage(std::function<void(const std::string&)> listener) override;
     std::optional<Payload> parsePayload(const std::string& message) const override;
-    void logEvent(const std::string& name, const Payload& parameters) override;
+    bool logEvent(const std::string& name, const Payload& parameters) override;
     void setUserProperty(const std::string& name, const std::string& value) override;
 
     // Test hooks: the answer of the availability check on Android, and a message arriving.

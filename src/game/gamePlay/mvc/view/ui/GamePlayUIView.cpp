@@ -41,6 +41,8 @@
 #include "platform/core/Listen.hpp"
 #include "platform/core/Tweener.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -61,8 +63,8 @@ std::shared_ptr<GamePlayUIView> GamePlayUIView::make(GamePlayModel& mission, Gam
 }
 
 void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& registry) {
-    // 1. The components, in the HUD's order. The screens and panels that are not drawn yet keep
-    // their place in the order (and in the layers) as empty stand-ins.
+    // 1. The components, each as model, controller and view, in the HUD's order (see the class
+    // comment: their mission listeners run in this order).
     scorePanelModel = makeScoreModel<ScorePanelModel>(mission);
     scorePanelController = makeController<ScorePanelController>(scorePanelModel);
     scorePanelView = makeView<ScorePanelView>(scorePanelModel, scorePanelController);
@@ -136,6 +138,7 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
     addChild(sidebarView);
     addChild(ammoLeftContainer);
     addChild(collectionPanelView);
+    placeEnemiesPanel();
 
     // 5. The HUD's own mission listeners, after every component's.
     std::weak_ptr<GamePlayUIView> weak = std::static_pointer_cast<GamePlayUIView>(shared_from_this());
@@ -147,6 +150,18 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
         self.showRestartNotice();
         self.ammoLeftContainer->removeChildren();
     }));
+}
+
+void GamePlayUIView::placeEnemiesPanel() {
+    const auto& body = zombiesPanelView ? zombiesPanelView->body : nullptr;
+    if (!body || !scorePanelView || !ammoPanelView) return;
+    constexpr double GAP = 4;
+    const auto score = scorePanelView->getBounds(disableContainer.get());
+    const auto shells = ammoPanelView->getBounds(disableContainer.get());
+    const double left = score.x + score.width + GAP, right = shells.x - GAP;
+    if (right <= left) return;
+    if (body->width() > right - left) body->setScale(float(body->scaleX() * (right - left) / body->width()));
+    body->setX(float(std::max(left, std::min(double(body->x()), right - body->width()))));
 }
 
 void GamePlayUIView::preparePauseButton() {

@@ -131,6 +131,9 @@ public:
 private:
     GamePlayUIView() = default;
     void build(GamePlayModel& mission, GamePlayElementsModel& registry);
+    // The enemies-left panel keeps its place a quarter across unless that reaches the shells: then
+    // it moves left, and where the room between the score and the shells is too narrow it shrinks.
+    void placeEnemiesPanel();
     void preparePauseButton();
     void prepareRestartingPanel();
     void showRestartNotice();

@@ -47,6 +47,12 @@ std::string HelpScreenView::kindName(int kind) {
 }
 
 void HelpScreenView::build() {
+    _backdrop = platform::Quad::make(float(GameplayVals::DEVICE_WIDTH), float(GameplayVals::DEVICE_HEIGHT), 0x000000);
+    _backdrop->setName("helpBackdrop");
+    _backdrop->setAlpha(0.7f);
+    _backdrop->setVisible(false);
+    _backdrop->setTouchable(false);
+    addChild(_backdrop);
     auto& assets = platform::AssetManager::instance();
     std::string missing;
     for (int kind = 0; kind < 4; ++kind) {
@@ -83,13 +89,19 @@ void HelpScreenView::displayHelpScreen(int kind, std::function<void()> done) {
     _showing = true;
     for (auto& [key, picture] : help_screens) picture->setVisible(false);
     auto picture = found->second;
-    const double height = GameplayVals::DEVICE_HEIGHT;
+    // The picture as large as the screen lets it be without changing its shape, in the middle.
+    const double width = GameplayVals::DEVICE_WIDTH, height = GameplayVals::DEVICE_HEIGHT;
+    picture->setScale(1);
+    const double scale = std::min(width / picture->width(), height / picture->height());
+    picture->setScale(float(scale));
+    picture->setX(float((width - picture->width()) / 2));
+    const double restY = (height - picture->height()) / 2;
     picture->setVisible(true);
     picture->setTouchable(false);
     picture->setAlpha(0);
-    picture->setY(float(-height));
-    picture->setWidth(float(GameplayVals::DEVICE_WIDTH));
-    picture->setHeight(float(height));
+    picture->setY(float(restY - height));
+    _backdrop->setVisible(true);
+    _backdrop->setTouchable(false);
     platform::Log::info("HelpScreenView: showing " + name);
     // The slide runs on the animation clock, one step each advance, until it has arrived.
     auto& clock = platform::Juggler::main();
@@ -98,13 +110,14 @@ void HelpScreenView::displayHelpScreen(int kind, std::function<void()> done) {
     std::weak_ptr<platform::Image> weakPicture = picture;
     _slide.cancel();
     _slide = clock.repeatCall(
-        [weak, weakPicture, from, height] {
+        [weak, weakPicture, from, height, restY] {
             auto self = weak.lock();
             auto p = weakPicture.lock();
             if (!self || !p) return;
             const double t = std::clamp((platform::Juggler::main().elapsedTime() - from) / SLIDE_SECONDS, 0.0, 1.0);
-            p->setY(float(-height * (1 - t)));
+            p->setY(float(restY - height * (1 - t)));
             p->setAlpha(float(t));
+            self->_backdrop->setAlpha(float(0.7 * t));
             if (t >= 1) self->arrive(p);
         },
         0, 0, platform::CallOptions(weak));
@@ -113,16 +126,20 @@ void HelpScreenView::displayHelpScreen(int kind, std::function<void()> done) {
 
 void HelpScreenView::arrive(const std::shared_ptr<platform::Image>& picture) {
     _slide.cancel();
-    picture->setY(0);
+    picture->setY(float((GameplayVals::DEVICE_HEIGHT - picture->height()) / 2));
     picture->setAlpha(1);
     picture->setTouchable(true);
+    _backdrop->setAlpha(0.7f);
+    _backdrop->setTouchable(true);
     std::weak_ptr<HelpScreenView> weak = std::static_pointer_cast<HelpScreenView>(shared_from_this());
     _subscriptions.clear();
-    _subscriptions.push_back(picture->addEventListener(platform::TouchEvent::TOUCH, [weak](platform::Event& e) {
-        auto* touch = dynamic_cast<platform::TouchEvent*>(&e);
-        auto self = weak.lock();
-        if (self && touch && touch->phase() == platform::TouchPhase::Began) self->close();
-    }));
+    for (platform::DisplayObject* target : {static_cast<platform::DisplayObject*>(picture.get()),
+                                            static_cast<platform::DisplayObject*>(_backdrop.get())})
+        _subscriptions.push_back(target->addEventListener(platform::TouchEvent::TOUCH, [weak](platform::Event& e) {
+            auto* touch = dynamic_cast<platform::TouchEvent*>(&e);
+            auto self = weak.lock();
+            if (self && touch && touch->phase() == platform::TouchPhase::Began) self->close();
+        }));
 }
 
 void HelpScreenView::close() {
@@ -130,9 +147,12 @@ void HelpScreenView::close() {
     const auto found = help_screens.find(name);
     if (!_showing || found == help_screens.end()) return;
     _showing = false;
+    _slide.cancel();
     auto picture = found->second;
     picture->setVisible(false);
     picture->setTouchable(false);
+    _backdrop->setVisible(false);
+    _backdrop->setTouchable(false);
     // Out of the view for the rest of the run; the table keeps it (this runs inside its own touch).
     picture->removeFromParent();
     auto done = std::move(_callbackFnc);

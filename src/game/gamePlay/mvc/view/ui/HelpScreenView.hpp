@@ -2,6 +2,7 @@
 
 #include "platform/core/CallHandle.hpp"
 #include "platform/core/Subscription.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
 
 #include <functional>
@@ -36,6 +37,8 @@ public:
     int showing() const { return _showing ? _ammoType : -1; }
     // Whether the picture on show takes touches yet.
     bool waitingForTouch() const;
+    // Closes the picture on show as a touch on it does (nothing when none is on show).
+    void close();
 
     std::map<std::string, std::shared_ptr<platform::Image>> help_screens;
 
@@ -43,13 +46,15 @@ private:
     HelpScreenView() = default;
     void build();
     void arrive(const std::shared_ptr<platform::Image>& picture);
-    void close();
     static std::string kindName(int kind);
 
     int _ammoType = -1;
     bool _showing = false;
     std::function<void()> _callbackFnc;
     platform::CallHandle _slide;
+    // Behind the picture, over the whole screen: the picture keeps its shape on any screen, and the
+    // strips it leaves are dimmed and take the closing touch like the picture.
+    std::shared_ptr<platform::Quad> _backdrop;
     std::vector<platform::Subscription> _subscriptions;
 };
 

@@ -102,6 +102,7 @@ void NewXPLevelPanelController::announce() {
         if (lastUnlocked.mc) {
             lastUnlocked.scaleMC(containerWidth - 10, containerHeight - 10);
             pictureHolder->addChild(lastUnlocked.mc);
+            growToRead(*lastUnlocked.mc);
             const auto b = lastUnlocked.mc->getBounds(pictureHolder.get());
             lastUnlocked.mc->setPosition(lastUnlocked.mc->x() + (containerWidth - b.width) / 2 - b.x,
                                          lastUnlocked.mc->y() + (containerHeight - b.height) / 2 - b.y);
@@ -116,13 +117,25 @@ void NewXPLevelPanelController::announce() {
     }
     const std::string id = std::to_string(newLevel);
     try {
-        if (auto analytics = Game::instance().analytics()) analytics->logEvent("unlock_achievement", {{"achievement_id", id}});
-        platform::Log::info("OK FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id);
+        auto analytics = Game::instance().analytics();
+        if (analytics && analytics->logEvent("unlock_achievement", {{"achievement_id", id}}))
+            platform::Log::info("OK FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id);
+        else
+            platform::Log::info("Error FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id + " analytics are not running: nothing recorded");
     } catch (const std::exception& e) {
         platform::Log::info("Error FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id + " " + e.what());
     } catch (...) {
         platform::Log::info("Error FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id);
     }
+}
+
+void NewXPLevelPanelController::growToRead(platform::DisplayObject& picture) const {
+    const auto b = picture.getBounds(pictureHolder.get());
+    if (b.width <= 0 || b.height <= 0) return;
+    const double room = READABLE_SHARE * std::min(containerWidth, containerHeight);
+    if (std::max(b.width, b.height) >= room) return;
+    const double grow = std::min({room / b.width, room / b.height, MAX_GROWTH});
+    picture.setScale(float(picture.scaleX() * grow));
 }
 
 void NewXPLevelPanelController::onOk() {

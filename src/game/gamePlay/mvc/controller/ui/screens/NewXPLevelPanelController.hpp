@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace platform {
+class DisplayObject;
 class EditorClip;
 class Sprite;
 } // namespace platform
@@ -50,6 +51,11 @@ public:
     UnlockedVO lastUnlocked;
 
 private:
+    // A small unlocked picture (a sticker, an accessory) grows until its longer side is
+    // READABLE_SHARE of the box's shorter side, at most MAX_GROWTH times; a larger one is left.
+    static constexpr double READABLE_SHARE = 0.6;
+    static constexpr double MAX_GROWTH = 8;
+    void growToRead(platform::DisplayObject& picture) const;
     void announce();
     void onOk();
     void onClose();

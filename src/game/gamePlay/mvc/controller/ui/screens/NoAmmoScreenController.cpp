@@ -122,9 +122,11 @@ void NoAmmoScreenController::waitForSupply() {
     try {
         auto analytics = Game::instance().analytics();
         if (auto* root = GpuGamePlay::current(); !analytics && root && root->levelsModel) analytics = root->levelsModel->analytics;
-        if (!analytics) throw std::runtime_error("no analytics service");
-        analytics->logEvent("view_item", {{"item_id", itemId}, {"item_name", "ammo drop"}, {"item_category", "in game element"}});
-        platform::Log::info("Ok firebaseAnalyticsNoAmmo logged");
+        if (analytics && analytics->logEvent("view_item", {{"item_id", itemId}, {"item_name", "ammo drop"},
+                                                           {"item_category", "in game element"}}))
+            platform::Log::info("Ok firebaseAnalyticsNoAmmo logged");
+        else
+            platform::Log::info("Error firebaseAnalyticsNoAmmo analytics are not running: nothing recorded");
     } catch (const std::exception& e) {
         platform::Log::warn(std::string("Error firebaseAnalyticsNoAmmo ") + e.what());
     }

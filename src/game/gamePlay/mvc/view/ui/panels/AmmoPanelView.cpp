@@ -39,7 +39,8 @@ void AmmoPanelView::build() {
         take(item.loading, "loading");
         take(item.outlineRed, "outlineRed");
         take(item.coloredBg, "coloredBg");
-        for (int i = 0; i < button->numChildren(); ++i) button->getChildAt(i)->setTouchable(false);
+        // The slot takes a touch anywhere on its pictures as one, itself the target.
+        button->setTouchGroup(true);
     }
 }
 

@@ -35,8 +35,10 @@ void report(const std::string& event, const std::string& ok, const std::string& 
     platform::Log::info("IntroScreen " + event);
     try {
         auto analytics = Game::instance().analytics();
-        if (!analytics) throw std::runtime_error("analytics are not running");
-        call(*analytics);
+        if (!analytics || !call(*analytics)) {
+            platform::Log::info(failed + " analytics are not running: nothing recorded");
+            return;
+        }
         platform::Log::info(ok);
     } catch (const std::exception& e) {
         platform::Log::warn(failed + " " + e.what());
@@ -154,7 +156,7 @@ void IntroScreen::showVideo() {
     // The film has started: a new player's Play leads to the faction panel from now on.
     if (auto levels = PersistenceManager::persistentLevels()) levels->new_user = false;
     report("tutorial_begin", "Ok firebaseTutorialBegin", "Error firebaseTutorialBegin",
-           [](FirebaseService& a) { a.logEvent("tutorial_begin", {}); });
+           [](FirebaseService& a) { return a.logEvent("tutorial_begin", {}); });
     Game::instance().hideLoader(0);
     if (!introMovie) showPoster();
 }
@@ -220,7 +222,7 @@ void IntroScreen::skip() {
     const std::string itemId = canPlayMovie ? "true" : "false";
     report("select_content item_id=" + itemId + " content_type=skip button pressed", "Ok firebaseSkipEvent",
            "Error firebaseSkipEvent", [&itemId](FirebaseService& a) {
-        a.logEvent("select_content", {{"item_id", itemId}, {"content_type", "skip button pressed"}});
+        return a.logEvent("select_content", {{"item_id", itemId}, {"content_type", "skip button pressed"}});
     });
 }
 
@@ -232,7 +234,7 @@ void IntroScreen::posterTapped() {
     platform::Log::info("IntroScreen enlistClosed");
     close();
     report("tutorial_complete", "Ok enlistClosed TUTORIAL_COMPLETE", "Error enlistClosed TUTORIAL_COMPLETE ?",
-           [](FirebaseService& a) { a.logEvent("tutorial_complete", {}); });
+           [](FirebaseService& a) { return a.logEvent("tutorial_complete", {}); });
 }
 
 void IntroScreen::close() {

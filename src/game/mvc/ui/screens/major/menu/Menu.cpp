@@ -49,17 +49,6 @@ bool isMenuState(const std::string& state) {
            state == MenuNavigationSystem::GAME_PLAY;
 }
 
-// Says what the key did: "nothing" when no mission runs to be paused (the intro film, a level still
-// loading), so the log never claims a pause that did not happen.
-std::string togglePause() {
-    if (PauseUtil::isPaused()) {
-        PauseUtil::unpauseGame();
-        return PauseUtil::isPaused() ? "nothing" : "unpauseGame";
-    }
-    PauseUtil::pauseGame();
-    return PauseUtil::isPaused() ? "pauseGame" : "nothing";
-}
-
 } // namespace
 
 std::shared_ptr<Menu> Menu::make(std::weak_ptr<platform::DisplayObjectContainer> parent, StateMachine& machine) {
@@ -122,8 +111,8 @@ std::string Menu::menuKey(const std::string& keyName) {
         action = "nothing";
     } else if (inMission || state == MenuNavigationSystem::GAME_PLAY) {
         // A mission can run with the machine left in "Post" (a new player's first level) or in a
-        // panel state (an overlay closed during a mission): Back still pauses it.
-        action = togglePause();
+        // panel state (an overlay closed during a mission): Back still goes to the mission.
+        action = PauseUtil::back();
     } else if (state == MenuNavigationSystem::POST) {
         if (_exit_screen_controller->isDisplayed()) {
             _exit_screen_controller->hideView();
