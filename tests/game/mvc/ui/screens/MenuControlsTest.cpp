@@ -1,5 +1,7 @@
 #include "game/mvc/ui/screens/overlay/OverlayRig.hpp"
 
+#include "game/mvc/data/levels/LevelsData.hpp"
+#include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "platform/app/ScriptTarget.hpp"
 #include "platform/display/Renderer.hpp"
 
@@ -159,4 +161,33 @@ TEST(MenuControls, HelpCreditsAndEndScreen) {
                 {"EndscreensMC/btnClose", "Post", nullptr, nullptr, nullptr},
             },
             TOP_BAR);
+}
+
+// The end screen's words are true both ways it opens: before the last level of the first faction
+// is won it shows the road to it, afterwards the campaign complete.
+TEST(MenuControls, TheEndScreenTellsWhatTheRecordHolds) {
+    struct Case {
+        int medal;  // of level 21 of mission 6 of the first faction
+        const char* texts;
+    };
+    const Case cases[] = {
+        {0, "script texts EndscreensMC: aheadTitle=\"THE ROAD AHEAD\" ahead=\"Win all six Allied missions, from Normandy "
+            "to Wolfenstein, to complete the Allied campaign.\" soon=\"MORE TO COME\" aheadNews=\"Then the Soviet and "
+            "German campaigns open: new fronts and new bunkers to break.\" label=\"SHARE\""},
+        {2, "script texts EndscreensMC: title=\"CAMPAIGN COMPLETE\" won=\"You have fought through every level of the "
+            "Allied campaign, from Normandy to Wolfenstein.\" soon=\"MORE TO COME\" news=\"The Soviet and German "
+            "campaigns are open to you now: new fronts and new bunkers wait for you.\" label=\"SHARE\""},
+    };
+    MenuRig rig("controls-end-screen");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.medal);
+        game::LevelsDataProvider::levelsData()->getFaction(1)->getMission(6)->getLevel(21)->medal = c.medal;
+        ASSERT_TRUE(rig.tapName("btnComingSoon"));
+        rig.seconds(0.7);
+        const int from = rig.mark();
+        rig.app->handleInput(platform::InputEvent::named(platform::InputEvent::Kind::Texts, "EndscreensMC", "end"));
+        EXPECT_TRUE(rig.logged(c.texts, from)) << rig.log.lines().back();
+        ASSERT_TRUE(rig.tapName("EndscreensMC/btnClose"));
+        rig.seconds(1.0);
+    }
 }
