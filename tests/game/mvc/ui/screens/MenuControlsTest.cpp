@@ -191,3 +191,27 @@ TEST(MenuControls, TheEndScreenTellsWhatTheRecordHolds) {
         rig.seconds(1.0);
     }
 }
+
+// The credits never end on an empty well: after the whole roll has passed, its last heading is
+// drawn in the middle of the well.
+TEST(MenuControls, TheCreditsEndOnTheirLastHeading) {
+    MenuRig rig("controls-credits-end");
+    ASSERT_TRUE(rig.tapName("creditsBtn"));
+    rig.seconds(24);
+    auto roll = rig.find("CreditsMC/roll");
+    auto last = rig.find("CreditsMC/roll/heading7");
+    ASSERT_TRUE(roll && roll->mask() && last);
+    auto well = roll->mask();
+    const auto w = well->getBounds(nullptr), h = last->getBounds(nullptr);
+    EXPECT_NEAR(h.y + h.height / 2, w.y + w.height / 2, 2.0f);
+    // The heading's gold is drawn along its middle line.
+    int gold = 0;
+    for (int x = int(h.x); x < int(h.x + h.width); ++x) {
+        const std::uint32_t c = platform::Renderer::current()->readPixel(x, int(h.y + h.height / 2));
+        const int r = int(c >> 16 & 255), g = int(c >> 8 & 255), b = int(c & 255);
+        if (r > 200 && g > 160 && b < 110) ++gold;
+    }
+    EXPECT_GT(gold, 20) << "THANK YOU FOR PLAYING is not drawn";
+    ASSERT_TRUE(rig.tapName("CreditsMC/title"));
+    EXPECT_EQ(rig.machineState(), "Post");
+}
