@@ -215,3 +215,22 @@ TEST(MenuControls, TheCreditsEndOnTheirLastHeading) {
     ASSERT_TRUE(rig.tapName("CreditsMC/title"));
     EXPECT_EQ(rig.machineState(), "Post");
 }
+
+// The moving menu backdrop is seen behind the start screen: around its controls the picture
+// changes as the backdrop pans.
+TEST(MenuControls, TheMenuBackdropMovesBehindTheStartScreen) {
+    MenuRig rig("controls-backdrop");
+    auto row = [&] {
+        std::vector<std::uint32_t> pixels;
+        const int y = rig.app->stage()->stageHeight() * 0.8f;  // below the bay, above the buttons
+        for (int x = 0; x < int(rig.app->stage()->stageWidth()); x += 4)
+            pixels.push_back(platform::Renderer::current()->readPixel(x, y));
+        return pixels;
+    };
+    const auto before = row();
+    rig.seconds(3);
+    const auto after = row();
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+    EXPECT_GT(changed, int(before.size()) / 4) << "the start screen hides the backdrop";
+}
