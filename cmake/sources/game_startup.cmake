@@ -22,6 +22,7 @@ brum_game_sources(
 brum_test_sources(
   tests/PreloaderTest.cpp
   tests/game/mvc/ui/screens/manager/StartScreenScriptTest.cpp
+  tests/game/mvc/ui/screens/MenuControlsTest.cpp
   tests/game/mvc/utils/UIMakerTest.cpp
 )
 brum_test_sources(

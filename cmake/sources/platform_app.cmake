@@ -19,3 +19,9 @@ brum_test_sources(
 )
 brum_check(smoke_headless COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/smoke-check $<TARGET_FILE:brumvale>)
 brum_check(window_check COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/window-check $<TARGET_FILE:brumvale>)
+# Every input-script example of the README runs and does what the README says.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  brum_check(readme_scripts COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/readme-check
+             $<TARGET_FILE:brumvale> ${CMAKE_SOURCE_DIR}/README.md)
+endif()

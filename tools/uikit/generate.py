@@ -516,7 +516,6 @@ def menu_pictures():
 
     # The start screen: a warm backdrop, the garage bay the tank stands in, a nameplate, the big
     # play button, two menu buttons and the parts of the sound toggle.
-    pics['MenuPostBack'] = post_backdrop()
     w, h = 420, 324
     body = plate(0, 0, w, h - KIT['shadow_dy'], 'khaki')
     # The tank's tracks stand at about y 281 of the bay, in the middle of its floor.
@@ -542,21 +541,6 @@ def menu_pictures():
                                              '<path d="M9 35 L35 9" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % KIT['danger']],
                                     'the bar of the muted sound toggle')
     return pics
-
-
-def post_backdrop():
-    """The start screen's backdrop, 760 x 590: a warm dusk over a far front; no outlines."""
-    body = ['<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="#3B2A1E"/><stop offset="0.6" stop-color="#7A5436"/>'
-            '<stop offset="1" stop-color="#A87848"/></linearGradient></defs>',
-            '<rect width="760" height="590" fill="url(#sky)"/>',
-            '<circle cx="600" cy="330" r="70" fill="#D9A060" fill-opacity="0.45"/>',
-            '<path d="M0 400 Q120 360 240 390 T480 380 T760 370 V590 H0 Z" fill="#6B4A30"/>',
-            '<path d="M0 450 Q160 420 320 445 T640 430 T760 440 V590 H0 Z" fill="#54392A"/>',
-            '<path d="M0 510 Q200 490 380 505 T760 500 V590 H0 Z" fill="#3E2A1F"/>']
-    for x, hgt in ((70, 40), (180, 26), (520, 34), (690, 46)):
-        body.append('<path d="M%d 400 V%d M%d %d H%d" stroke="#4E3626" stroke-width="4"/>' % (x, 400 - hgt, x - 10, 400 - hgt + 8, x + 10))
-    return svg(760, 590, body, 'the start screen backdrop')
 
 
 def selection_pictures():
@@ -619,7 +603,8 @@ def selection_pictures():
 
 def backdrop_pictures(names=None):
     """The ten level-selection backdrops, 760 x 590 landscapes of the theatres: muted, no outlines;
-    far layers paler and nearer the sky. `names` keeps only those (five fit one full-size page)."""
+    far layers paler. Their sky is left clear: the moving menu backdrop shows above the horizon.
+    `names` keeps only those (five fit one full-size page)."""
     scenes = {
         'bgdday': ('#9FB0B8', '#7E8F96', '#6A7A70', 'sea'),
         'bgtunisia': ('#D8C49A', '#C2A878', '#A88E60', 'dunes'),
@@ -636,8 +621,7 @@ def backdrop_pictures(names=None):
     for name, (sky, far, near, kind) in scenes.items():
         if names is not None and name not in names:
             continue
-        body = ['<rect width="760" height="590" fill="%s"/>' % sky,
-                '<path d="M0 300 Q190 250 380 290 T760 280 V590 H0 Z" fill="%s"/>' % far]
+        body = ['<path d="M0 300 Q190 250 380 290 T760 280 V590 H0 Z" fill="%s"/>' % far]
         if kind == 'sea':
             body.append('<rect x="0" y="360" width="760" height="80" fill="%s"/>' % shade(sky, -0.15))
         elif kind in ('dunes', 'fields'):

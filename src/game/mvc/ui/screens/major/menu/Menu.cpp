@@ -216,6 +216,10 @@ void Menu::showLevels() {
     _stateOnBack = MenuNavigationSystem::MISSION;
     _currentScreen = _levelsMap;
     addBottomBar();
+    bringTopBarToFront();
+}
+
+void Menu::bringTopBarToFront() {
     if (_top && _top->parent() == this) addChild(_top);
 }
 
@@ -247,6 +251,8 @@ void Menu::postIntro() {
         addChild(_post);
         _post->beginIntro();
     }
+    // The start screen comes back on top of the other screens, never over the top bar.
+    bringTopBarToFront();
     _currentScreen.reset();
 }
 

@@ -87,6 +87,8 @@ private:
     void listenToPanel(const std::shared_ptr<MenuPanel>& panel);
     void addBottomBar();
     void removeBottomBar();
+    // The top bar stays above every screen of the menu whenever it is shown.
+    void bringTopBarToFront();
 
     std::shared_ptr<FactionsScreen> _faction;
     std::shared_ptr<LevelScreen> _levelsMap;

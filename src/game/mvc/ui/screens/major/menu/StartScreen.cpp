@@ -171,6 +171,7 @@ void StartScreen::setTankDbData() {
     _start_garage.reset();
     tank_view = std::make_shared<LeaderboardTankView>(tank);
     auto holder = tank_view->holder;
+    holder->setName("tank");
     auto bay = bvq_menu->getChildByName("StartGarage");
     const float bayX = bay ? bay->x() : 0, bayY = bay ? bay->y() : 0, bayH = bay ? bay->height() : 0;
     holder->setScale(0.75f);

@@ -1,5 +1,8 @@
 #include "game/mvc/ui/screens/overlay/endscreen/EndscreenOverlay.hpp"
 
+#include "game/mvc/data/levels/LevelsData.hpp"
+#include "game/mvc/data/levels/LevelsDataProvider.hpp"
+
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
@@ -8,6 +11,14 @@
 #include "platform/core/Log.hpp"
 
 namespace game {
+
+bool EndscreenOverlay::alliedCampaignWon() {
+    const auto data = LevelsDataProvider::levelsData();
+    const auto faction = data ? data->getFaction(1) : nullptr;
+    const auto mission = faction ? faction->getMission(LevelsDataProvider::MISSIONS) : nullptr;
+    const auto level = mission ? mission->getLevel(LevelsDataProvider::LEVELS) : nullptr;
+    return level && level->medal > 0;
+}
 
 std::shared_ptr<EndscreenOverlay> EndscreenOverlay::make() {
     auto overlay = std::shared_ptr<EndscreenOverlay>(new EndscreenOverlay());
@@ -31,6 +42,13 @@ void EndscreenOverlay::build() {
         if (auto* o = ScreensManager::instance().overlay()) o->none();
     });
     if (auto share = endscreenView->getClipByName("btnShare")) share->gotoAndStop(1);
+    // The top bar opens this screen at any time: it tells of a won campaign only when the record
+    // holds one, and otherwise of the road to it.
+    const bool won = alliedCampaignWon();
+    for (const char* name : {"title", "won", "news"})
+        if (auto text = endscreenView->getChildByName(name)) text->setVisible(won);
+    for (const char* name : {"aheadTitle", "ahead", "aheadNews"})
+        if (auto text = endscreenView->getChildByName(name)) text->setVisible(!won);
 }
 
 void EndscreenOverlay::defaultIntroTransition() {
