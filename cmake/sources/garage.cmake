@@ -8,4 +8,5 @@ brum_game_sources(
 
 brum_test_sources(
   tests/game/mvc/ui/screens/overlay/garage/GarageOverlayTest.cpp
+  tests/game/mvc/ui/screens/overlay/garage/GarageControlsTest.cpp
 )

@@ -20,4 +20,5 @@ brum_test_sources(
   tests/game/mvc/ui/screens/overlay/InformationOverlaysTest.cpp
   tests/game/mvc/ui/screens/overlay/userconfig/UserConfigOverlayTest.cpp
   tests/game/mvc/ui/screens/overlay/userconfig/ProfileScriptTest.cpp
+  tests/game/mvc/ui/screens/overlay/userconfig/ProfileControlsTest.cpp
 )

@@ -8,5 +8,6 @@ brum_game_sources(
 
 brum_test_sources(
   tests/game/mvc/ui/screens/overlay/tuning/TuningOverlayTest.cpp
+  tests/game/mvc/ui/screens/overlay/tuning/WorkshopControlsTest.cpp
   tests/platform/display/PixelHitTestTest.cpp
 )

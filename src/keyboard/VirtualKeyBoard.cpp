@@ -68,8 +68,12 @@ void VirtualKeyBoard::setUp() {
 void VirtualKeyBoard::setTarget(const Target& target) {
     auto current = _targetField.lock();
     if (_isActive && current) {
-        // Only the field being typed into may come again, to have its text read anew.
-        if (target.field == current) _referenceText = current->text();
+        if (target.field != current) {
+            // Another field of the caller's: the keys go there from now on.
+            _targetField = target.field;
+            _autoPopulateFunction = target.autoPopulate;
+        }
+        _referenceText = target.field ? target.field->text() : "";
         return;
     }
     _targetField = target.field;

@@ -31,7 +31,9 @@ class KeyBoardUI;
 //   and typing keys the callback runs after the field shows the text; for "done" and "close"
 //   after the hiding has started and the notifications are sent.
 // - Shown from `show` until its hiding slide has ended (`isActive`): a target naming another field
-//   is ignored while the current one is held, and the same field only has its text read again.
+//   takes the keys from then on (its text becomes the working text, its callback is kept; the
+//   panel is neither rebuilt nor moved), and the same field only has its text read again. The
+//   keys always go to the field the caller last pointed the keyboard at.
 // - `hide` notifies "close" at once and slides the panel 50 px below the screen in 0.5 s; when the
 //   slide ends, the target, the callback and the working text are forgotten. Keys pressed during
 //   the slide still type. `release` also forgets the target and the callback at once, so that a
@@ -68,6 +70,9 @@ public:
     void hide();
     // hide(), and the target and the callback are forgotten at once.
     void release();
+    // A key as the panel gives it ("{del}", "done", a character...), from a key of the device's
+    // own keyboard typed into the target field.
+    void press(const std::string& key) { onUpdate(key); }
     // The panel's height in pixels (0 before it was first built).
     float getHeight() const;
     // Empties the working text and the target field's text.

@@ -149,7 +149,7 @@ TEST(VirtualKeyBoard, LayoutsAndKeyKinds) {
     EXPECT_TRUE(std::dynamic_pointer_cast<game::LightKey>(rig.panel().keyOf("A")));
 }
 
-// Typing into "Player 1", the "done" key, and the targets the keyboard takes or refuses.
+// Typing into "Player 1", the "done" key, and the keys following the field last pointed at.
 TEST(VirtualKeyBoard, KeysTypeIntoTheTargetAndDoneHides) {
     KeyboardRig rig(1280, 720);
     auto nickname = field("Player 1");
@@ -162,28 +162,32 @@ TEST(VirtualKeyBoard, KeysTypeIntoTheTargetAndDoneHides) {
     EXPECT_EQ(nickname->text(), "Player ") << "the blank stays";
     EXPECT_EQ(rig.codes, (std::vector<int>{VirtualKeyBoard::NEXT, VirtualKeyBoard::BACKSPACE, VirtualKeyBoard::BACKSPACE}));
 
-    // Another field while shown changes nothing; the same field re-reads its (shortened) text.
+    // Another field while shown takes the keys from its own text; back on the first field, the
+    // keys go on from that field's (shortened) text.
     rig.target(other);
     rig.press("B");
-    EXPECT_EQ(nickname->text(), "Player B");
-    EXPECT_EQ(other->text(), "World");
+    EXPECT_EQ(nickname->text(), "Player ");
+    EXPECT_EQ(other->text(), "WorldB");
     nickname->setText("Pl");
     rig.target(nickname);
     rig.press("C");
     EXPECT_EQ(nickname->text(), "PlC");
+    EXPECT_EQ(other->text(), "WorldB");
 
     rig.codes.clear();
     rig.press("done");
     EXPECT_EQ(rig.heard, (std::vector<std::string>{"close", "done"}));
     EXPECT_EQ(rig.codes, (std::vector<int>{VirtualKeyBoard::ENTER}));
-    // Still sliding away: keys still type, other fields are still refused.
+    // Still sliding away: keys still type, into the field last pointed at.
     rig.seconds(0.2);
     EXPECT_TRUE(rig.keyboard().isActive());
     EXPECT_EQ(rig.keyboard().targetField(), nickname);
-    rig.target(other);
     rig.press("D");
     EXPECT_EQ(nickname->text(), "PlCD");
-    EXPECT_EQ(other->text(), "World");
+    rig.target(other);
+    rig.press("E");
+    EXPECT_EQ(nickname->text(), "PlCD");
+    EXPECT_EQ(other->text(), "WorldBE");
     rig.seconds(0.35);
     EXPECT_FALSE(rig.keyboard().isActive());
     EXPECT_EQ(rig.keyboard().targetField(), nullptr);

@@ -124,7 +124,7 @@ def anchors(model):
         "exhaust": (hx0 + 6, deck + 26),
         "head": g["hatch"],
         "bumper": (hx1 - 6, 136),
-        "hood": (hx1 - 92, deck + 2),
+        "hood": (hx1 - 62, deck + 2),   # on the front deck, clear of the turret
         "sticker": ((hx0 + hx1) / 2 - 20, (deck + TRACK_TOP) / 2),
         "tracks": ((t0 + t1) / 2, 196),
         "wheels": ((t0 + t1) / 2, WHEEL_Y),
@@ -486,6 +486,21 @@ def sticker_pic(s):
     return p
 
 
+def placeholder_pic(shape):
+    """The dimmed stand-in the workshop shows in an empty accessory slot: the box of the slot's
+    first part, dashed, lightly filled (so that it takes a tap everywhere) and with a plus."""
+    x0, y0 = shape.x + MARGIN, shape.y + MARGIN
+    x1, y1 = shape.box[2] - MARGIN, shape.box[3] - MARGIN
+    p = Pic(x0, y0, x1, y1)
+    w, h = x1 - x0, y1 - y0
+    p.add('<rect x="%g" y="%g" width="%g" height="%g" rx="4" fill="#f2efe6" fill-opacity="0.45" '
+          'stroke="%s" stroke-width="2" stroke-dasharray="5 3"/>' % (x0 + 1, y0 + 1, w - 2, h - 2, OUTLINE))
+    cx, cy, arm = x0 + w / 2, y0 + h / 2, max(3, min(w, h) * 0.28)
+    p.add(path("M%g %g L%g %g M%g %g L%g %g" % (cx - arm, cy, cx + arm, cy, cx, cy - arm, cx, cy + arm),
+               "none", stroke=OUTLINE, width=2.5))
+    return p
+
+
 def star(cx, cy, r, fill):
     pts = []
     for k in range(10):
@@ -730,6 +745,12 @@ def build(root, check=False):
             tex = w.picture(gear, "%s_%s_pic" % (pivot.capitalize(), s), pp, "%s, %s" % (pivot, s))
             w.cls("%s_%s" % (lib, s), [image(tex, 0, 0, name="pic"), marker(pivot, -pp.x, -pp.y)])
             names.append(s)
+        if empty:
+            # the workshop's stand-in for the empty set, where the first part would stand
+            pp = placeholder_pic(draw(sets[0]))
+            tex = w.picture(gear, "%s_placeholder_pic" % pivot.capitalize(), pp, "%s, empty slot" % pivot)
+            w.cls("%s_placeholder" % lib, [image(tex, 0, 0, name="pic"), marker(pivot, -pp.x, -pp.y)])
+            names.append("placeholder")
         w.cls(lib, [sub(s, "%s_%s" % (lib, s)) for s in names])
 
     for name in DUMMIES:

@@ -3,6 +3,7 @@
 #include "platform/app/AppPaths.hpp"
 #include "platform/app/Keyboard.hpp"
 #include "platform/app/KeyboardEvent.hpp"
+#include "platform/app/TextInputEvent.hpp"
 #include "platform/app/ScriptTarget.hpp"
 #include "platform/app/SdlInput.hpp"
 #include "platform/core/Census.hpp"
@@ -321,6 +322,15 @@ void App::handleInput(const InputEvent& event) {
     case Kind::TapNameDown:
     case Kind::TapNameUp:
     case Kind::Texts: handleNamed(event); break;
+    case Kind::Text: dispatchText(event); break;
+    }
+}
+
+void App::dispatchText(const InputEvent& event) {
+    if (!_stage) return;
+    if (auto focus = _stage->focus(); focus && focus->stage()) {
+        TextInputEvent typed(event.text);
+        focus->dispatchEvent(typed);
     }
 }
 

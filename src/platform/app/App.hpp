@@ -33,6 +33,8 @@ class Stage;
 // - KeyboardEvent "keyDown" / "keyUp". Escape and the platform back key arrive as Back, E as E.
 //   The default action of a Back press is to close the app, as a phone's back key closes an app
 //   at its first screen; a listener that calls preventDefault() keeps the app running.
+// Typed text (the window's text input, a script's `text`) is not sent on the App: it goes as a
+// TextInputEvent "textInput" to the object holding the stage's focus, when that one is on the stage.
 //
 // The App holds the stage (the device size, so stage units are device pixels) and the renderer
 // (SDL_Renderer in the window, the software renderer in memory when headless), and sets the frame
@@ -142,6 +144,7 @@ private:
     bool isProfileStoreFile(const std::string& file) const;
     void pumpWindowEvents();
     void dispatchKey(const InputEvent& event);
+    void dispatchText(const InputEvent& event);
     void setActive(bool active);
     void inputPhase();
     void routePointer(const InputEvent& event);

@@ -12,10 +12,12 @@ namespace platform {
 // is delivered (see ScriptTarget): TapNameDown presses at the centre of the object `path` names
 // and TapNameUp releases the press of the same `tapId` where it was made; Texts logs the visible
 // texts below the object. `origin` is the script line ("FILE:LINE") named when nothing matches.
+// Text is typed text (UTF-8, from the device's keyboard or a script's `text`), which the App hands
+// to the object holding the stage's focus.
 struct InputEvent {
     enum class Kind {
         PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Activate, Deactivate, Quit, PointerLeave,
-        TapNameDown, TapNameUp, Texts
+        TapNameDown, TapNameUp, Texts, Text
     };
 
     Kind kind = Kind::PointerMove;
@@ -25,6 +27,7 @@ struct InputEvent {
     std::uint32_t keyCode = 0;  // see Keyboard
     std::string keyName;
     std::string path;           // TapNameDown, Texts: the object path
+    std::string text;           // Text: what was typed
     std::string origin;         // TapNameDown, Texts: "FILE:LINE" of the script line
     int tapId = 0;              // TapNameDown, TapNameUp: pairs a release with its press
 
@@ -49,6 +52,12 @@ struct InputEvent {
         e.path = std::move(path);
         e.origin = std::move(origin);
         e.tapId = tapId;
+        return e;
+    }
+    static InputEvent typed(std::string text) {
+        InputEvent e;
+        e.kind = Kind::Text;
+        e.text = std::move(text);
         return e;
     }
     static InputEvent of(Kind kind) {

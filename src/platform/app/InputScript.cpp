@@ -174,6 +174,18 @@ InputScript InputScript::parse(const std::string& text, const std::string& sourc
             if (!room(2)) break;
             add(frame, InputEvent::key(Kind::KeyDown, *code, name));
             add(frame, InputEvent::key(Kind::KeyUp, *code, name));
+        } else if (cmd == "text") {
+            // The rest of the line as typed, blanks inside it kept.
+            const std::size_t at = line.find(cmd, line.find(w[0]) + w[0].size()) + cmd.size();
+            std::string typed = line.substr(at);
+            typed.erase(0, typed.find_first_not_of(" \t"));
+            typed.erase(typed.find_last_not_of(" \t\r") + 1);
+            if (typed.empty()) {
+                fail("expected '<frame> text STRING'");
+                break;
+            }
+            if (!room(1)) break;
+            add(frame, InputEvent::typed(typed));
         } else if (cmd == "tapname" || cmd == "texts") {
             const std::string form = cmd + " PATH";
             if (!arity(1, form.c_str())) break;

@@ -27,6 +27,9 @@ std::optional<InputEvent> SdlInput::translate(const SDL_Event& ev, int windowWid
         return InputEvent::key(ev.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, code,
                                Keyboard::nameForCode(code));
     }
+    case SDL_TEXTINPUT:
+        if (ev.text.text[0] == '\0') return std::nullopt;
+        return InputEvent::typed(ev.text.text);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) return std::nullopt;

@@ -32,6 +32,7 @@ std::string describe(const std::vector<InputScript::Entry>& entries) {
         case Kind::TapNameDown: out << "tapname " << e.event.path << " #" << e.event.tapId << " " << e.event.origin; break;
         case Kind::TapNameUp: out << "tapname-up #" << e.event.tapId; break;
         case Kind::Texts: out << "texts " << e.event.path << " " << e.event.origin; break;
+        case Kind::Text: out << "text [" << e.event.text << "]"; break;
         }
         out << '\n';
     }
@@ -108,6 +109,12 @@ TEST(InputScript, NamedCommandsFollowTheCommentRuleAndTheLimits) {
         {"#3 texts a\n3 texts a#1#comment\n",
          "s.txt:2: expected PATH as names joined by '/', each NAME or NAME#N with N from 1, got 'a#1#comment'"},
         {"3 texts #menu\n", "s.txt:1: expected '<frame> texts PATH'"},
+        // typed text: the rest of the line, blanks inside kept, up to a comment
+        {"3 text  Ann  Lee  \n", "3 text [Ann  Lee]\n"},
+        {"3 text Ann#2 # a comment\n", "3 text [Ann#2]\n"},
+        {"3   text   x\n", "3 text [x]\n"},
+        {"3 text\n", "s.txt:1: expected '<frame> text STRING'"},
+        {"3 text # only a comment\n", "s.txt:1: expected '<frame> text STRING'"},
         {"units design\n3 tapname a/b\n", "4 tapname-up #1\n"},
         {"1000000000000 tapname a\n", "1000000000001 tapname-up #1\n"},
         {"1000000000001 tapname a\n",

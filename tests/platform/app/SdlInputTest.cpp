@@ -30,6 +30,7 @@ std::string describe(const std::optional<InputEvent>& e) {
     case Kind::TapNameDown:
     case Kind::TapNameUp:
     case Kind::Texts: return "script-only";  // never made from a window event
+    case Kind::Text: return "text [" + e->text + "]";
     }
     out << " " << e->x << "," << e->y << " #" << e->pointerId;
     return out.str();
@@ -73,6 +74,12 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     e.tfinger.y = y;
     return e;
 }
+SDL_Event typed(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    return e;
+}
 SDL_Event plain(Uint32 type) {
     SDL_Event e{};
     e.type = type;
@@ -110,6 +117,8 @@ TEST(SdlInput, WindowSystemEventsBecomeTheAppsInput) {
         {finger(SDL_FINGERMOTION, 3, 1.0f, 1.0f), "move 1280,720 #4"},
         {finger(SDL_FINGERUP, 3, 0.0f, 0.5f), "up 0,360 #4"},
         {plain(SDL_TEXTINPUT), "-"},
+        {typed("n"), "text [n]"},
+        {typed("\xc3\xa9t\xc3\xa9"), "text [\xc3\xa9t\xc3\xa9]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(describe(SdlInput::translate(c.event, 1280, 720)), c.expected) << c.expected;

@@ -223,6 +223,10 @@ Part TankFactory::retrieveSticker(const std::string& model, const Set& set, bool
     return placeAccessory("sticker", "sticker", model, set, alternative);
 }
 
+Part TankFactory::retrieveAccessoryPlaceholder(const std::string& slot, const std::string& model) {
+    return placeAccessory(slot, slot, model, std::string("placeholder"), false);
+}
+
 Part TankFactory::retrievePartBySlotAndName(const std::string& slot, const std::string& model, const Set& set,
                                             bool alternative, bool fit) {
     using Fn = Part (*)(const std::string&, const Set&, bool);

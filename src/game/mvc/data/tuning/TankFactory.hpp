@@ -37,6 +37,10 @@ public:
     static Part retrieveHood(const std::string& model, const Set& set, bool alternative = false);
     static Part retrieveBumper(const std::string& model, const Set& set, bool alternative = false);
     static Part retrieveSticker(const std::string& model, const Set& set, bool alternative = false);
+    // The workshop's stand-in for an empty accessory slot ("set0"), where the slot's parts stand
+    // on the model: a dashed, lightly filled box that takes a tap like a part. Only the workshop
+    // draws it; every other picture of a tank leaves an empty slot empty.
+    static Part retrieveAccessoryPlaceholder(const std::string& slot, const std::string& model);
 
     // The slot function of the slot; with fit, bumper, exhaust, head, hood, silencer and spoiler
     // parts lose their marker and start at (0, 0). nullptr for a name that is no slot.

@@ -64,6 +64,8 @@ public:
     virtual void setWhenFinished(std::function<void()> onFinished) = 0;
     virtual void defaultIntroTransition() = 0;
     virtual void defaultOutroTransition() = 0;
+    // Closes without storing anything, as its close button does (the device's Back key).
+    virtual void onClose() = 0;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "platform/app/InputEvent.hpp"
+#include "platform/app/Keyboard.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/sound/RecordingMixer.hpp"
@@ -34,6 +35,33 @@ struct OverlayRig : StartupRig {
         app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerDown, x, y));
         frames(1);
         app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerUp, x, y));
+        frames(1);
+    }
+    // A tap on the visible object PATH names, as a script's `tapname` makes it: a press at the
+    // centre of its stage bounds, released a frame later where it was made. Answers whether PATH
+    // named a visible object (else the App ends the run, as it does for a script).
+    bool tapName(const std::string& path) {
+        static int tapId = 5000;
+        using platform::InputEvent;
+        const int id = ++tapId;
+        app->handleInput(InputEvent::named(InputEvent::Kind::TapNameDown, path, "test", id));
+        frames(1);
+        app->handleInput(InputEvent::named(InputEvent::Kind::TapNameUp, path, "test", id));
+        frames(1);
+        return !app->quitRequested();
+    }
+    // A key of the device's keyboard, pressed and released.
+    void key(const std::string& name) {
+        using platform::InputEvent;
+        const auto code = platform::Keyboard::codeForName(name);
+        ASSERT_TRUE(code) << name;
+        app->handleInput(InputEvent::key(InputEvent::Kind::KeyDown, *code, platform::Keyboard::nameForCode(*code)));
+        app->handleInput(InputEvent::key(InputEvent::Kind::KeyUp, *code, platform::Keyboard::nameForCode(*code)));
+        frames(1);
+    }
+    // Text typed on the device's keyboard, as the window's text input gives it.
+    void type(const std::string& text) {
+        app->handleInput(platform::InputEvent::typed(text));
         frames(1);
     }
     // A tap in the middle of the object's stage bounds.

@@ -17,6 +17,8 @@
 #include "game/mvc/ui/screens/major/menu/faction/screens/MissionsScreen.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/MenuNavigationSystem.hpp"
+#include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
+#include "game/mvc/ui/screens/overlay/Overlay.hpp"
 #include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
 #include "game/mvc/utils/PauseUtil.hpp"
 #include "platform/app/App.hpp"
@@ -107,7 +109,14 @@ std::string Menu::menuKey(const std::string& keyName) {
     std::string action = "nothing";
     const auto& hubState = Game::instance().state();
     const bool inMission = hubState && *hubState == "GamePlay";
-    if (!isMenuState(state)) {
+    auto* overlay = ScreensManager::instance().overlay();
+    if (overlay && overlay->userConfigOverlay) {
+        // The profile dialog is on top: Back closes it, E is a letter typed into it.
+        if (keyName == "Back") {
+            overlay->userConfigOverlay->onClose();
+            action = "profile dialog closed";
+        }
+    } else if (!isMenuState(state)) {
         action = "nothing";
     } else if (inMission || state == MenuNavigationSystem::GAME_PLAY) {
         // A mission can run with the machine left in "Post" (a new player's first level) or in a

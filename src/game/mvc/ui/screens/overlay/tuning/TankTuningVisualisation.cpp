@@ -3,6 +3,7 @@
 #include "game/mvc/data/tuning/TankFactory.hpp"
 #include "game/mvc/sounds/TuningSoundPlayer.hpp"
 #include "game/mvc/ui/screens/overlay/tuning/TuningOverlay.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Tweener.hpp"
 #include "platform/display/GlowFilter.hpp"
 #include "platform/display/TouchEvent.hpp"
@@ -108,7 +109,9 @@ void TankTuningVisualisation::draw() {
         {"tower", TankFactory::retrieveTower},       {"sticker", TankFactory::retrieveSticker},
     };
     for (const auto& [slot, make] : makers) {
-        auto picture = make(model, *modifiedVO->slot(slot), false);
+        const TankVO::Slot& set = *modifiedVO->slot(slot);
+        auto picture = isAccessory(slot) && set == "set0" ? TankFactory::retrieveAccessoryPlaceholder(slot, model)
+                                                          : make(model, set, false);
         picture->setName(std::string(slot) + "MC");
         picture->setTouchGroup(true);
         picture->setPixelHitTest(true);
@@ -249,6 +252,7 @@ void TankTuningVisualisation::saveVO() {
 }
 
 void TankTuningVisualisation::onPartTapped(const std::string& slot) {
+    platform::Log::info("TankTuningVisualisation picked " + slot);
     TuningSoundPlayer::playSound(slot);
     editedSlot = slot;
     onPartChange();

@@ -19,7 +19,9 @@ namespace game {
 //
 // - `originalVO` is the edited record itself (the group's tank, not a copy); `modifiedVO` is the
 //   working copy every change goes into. Only saveVO() writes the copy back into the record.
-// - In the working copy an empty accessory is always "set0", drawn as a dimmed placeholder.
+// - In the working copy an empty accessory is always "set0", drawn as a dimmed placeholder (the
+//   factory's accessory placeholder) that takes a tap like any part.
+// - A tap on a part logs "TankTuningVisualisation picked <slot>".
 // - Pictures stack back to front: bumper, exhaust, head, hood, spoiler, silencer, cannon, hull,
 //   tracks, wheels, the mudflaps copy (when the hull has mudflaps), tower, sticker. Parts overlap,
 //   so taps use the pixel hit test: a tap goes to the topmost part whose pixel is not transparent.

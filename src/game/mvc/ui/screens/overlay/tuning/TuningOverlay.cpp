@@ -47,14 +47,6 @@ std::shared_ptr<platform::EditorClip> makeClip(const std::string& name) {
     return library && library->hasClass(name) ? library->create(name) : nullptr;
 }
 
-bool owns(const std::string& slot, const std::string& set) {
-    auto parts = StorageServiceProvider::getTankParts();
-    if (!parts || !parts->is_object()) return false;
-    auto it = parts->find(slot);
-    if (it == parts->end() || !it->is_array()) return false;
-    return std::any_of(it->begin(), it->end(), [&](const platform::StoreValue& v) { return v.is_string() && v.get<std::string>() == set; });
-}
-
 bool isFree(const std::shared_ptr<TankVO>& variant) { return variant && variant->temporal; }
 
 } // namespace
@@ -493,12 +485,9 @@ void TuningOverlay::saveOnPart(const std::string& slot, const std::string& part,
     _editedTank = tank;
     tuneTank = TankFactory::retrieveEditableTank(tank);
     tuneTank->editedSlot = slot;
+    // Only the named slot takes the part: a paint job comes as the hull's, and the tower and the
+    // cannon keep their paint until the player puts the job on them in the workshop.
     if (auto* s = tuneTank->modifiedVO->slot(slot)) *s = part;
-    // A paint job is owned for hull, tower and cannon at once: it goes onto all three.
-    if (slot == "hull" && owns("tower", part) && owns("cannon", part)) {
-        tuneTank->modifiedVO->tower = part;
-        tuneTank->modifiedVO->cannon = part;
-    }
     callback = std::move(cb);
     saveEditedTank();
 }

@@ -7,6 +7,10 @@
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
 #include "keyboard/VirtualKeyBoard.hpp"
+#include "platform/app/App.hpp"
+#include "platform/app/Keyboard.hpp"
+#include "platform/app/KeyboardEvent.hpp"
+#include "platform/app/TextInputEvent.hpp"
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/Log.hpp"
@@ -151,6 +155,36 @@ void UserConfigOverlay::init() {
         }));
     }
 
+    // Typed text comes to the focused field; each character goes in as its key.
+    for (const auto& field : {_nickname, _country}) {
+        if (!field) continue;
+        std::weak_ptr<platform::TextField> weakField = field;
+        _listeners.push_back(field->addEventListener(platform::TextInputEvent::TEXT_INPUT, [weak, weakField](platform::Event& e) {
+            auto self = weak.lock();
+            auto f = weakField.lock();
+            auto* typed = dynamic_cast<platform::TextInputEvent*>(&e);
+            if (!self || !f || !typed) return;
+            for (std::size_t i = 0; i < typed->text.size();) {
+                std::size_t n = 1;
+                while (i + n < typed->text.size() && (static_cast<unsigned char>(typed->text[i + n]) & 0xC0) == 0x80) ++n;
+                const std::string character = typed->text.substr(i, n);
+                i += n;
+                if (static_cast<unsigned char>(character[0]) < 0x20) continue;
+                self->typeIntoFocus(f, character == " " ? "{space}" : character);
+            }
+        }));
+    }
+    if (auto* app = platform::App::current()) {
+        _deviceKeys = app->addEventListener(platform::KeyboardEvent::KEY_DOWN, [weak](platform::Event& e) {
+            auto self = weak.lock();
+            auto* key = dynamic_cast<platform::KeyboardEvent*>(&e);
+            if (!self || !key || !self->stage()) return;
+            const auto focus = self->stage()->focus();
+            if (key->keyCode == platform::Keyboard::BACKSPACE) self->typeIntoFocus(focus, "{del}");
+            else if (key->keyCode == platform::Keyboard::ENTER) self->typeIntoFocus(focus, "done");
+        });
+    }
+
     auto& keyboard = VirtualKeyBoard::getInstance();
     keyboard_height = keyboard.getHeight();
     keyboard_point = {0, float(GameplayVals::DEVICE_HEIGHT) - keyboard_height - 40};
@@ -216,8 +250,21 @@ void UserConfigOverlay::toggleKeyboardForCountry() {
                             if (auto self = weak.lock()) self->populateCountry(code);
                         }, std::nullopt});
     focusKeyboard(country_point, country_height);
-    // The caret goes where the keys go: a refused target keeps it on the field being typed into.
-    if (auto* on = stage(); on && keyboard.targetField() == _country) on->setFocus(_country);
+    if (auto* on = stage()) on->setFocus(_country);
+}
+
+void UserConfigOverlay::typeIntoFocus(const std::shared_ptr<platform::DisplayObject>& field, const std::string& key) {
+    if (_closing || !field) return;
+    auto& keyboard = VirtualKeyBoard::getInstance();
+    const bool nickname = field == _nickname, place = field == _country;
+    if (!nickname && !place) return;
+    // Enter on a field the keyboard is not typing into has nothing to finish.
+    if (keyboard.targetField() != field || !keyboard.isActive()) {
+        if (key == "done") return;
+        if (nickname) toggleKeyboardForNickname();
+        else toggleKeyboardForCountry();
+    }
+    keyboard.press(key);
 }
 
 void UserConfigOverlay::populateUsername(int) {
@@ -266,8 +313,16 @@ void UserConfigOverlay::showFlag(const std::string& name) {
     if (flag_holder) flag_holder->removeFromParent();
     flag_holder = platform::Image::make(FlagsHolder::getFlag(name));
     flag_holder->setName("flag_holder");
-    flag_holder->setScale(float(2 * GameplayVals::PLAY_PANEL_SCALE));
-    flag_holder->setPosition(_countryClip->x(), _countryClip->y() - _countryClip->height() - 10);
+    // The flag stands in the dialog's own units, so it keeps its place at every screen size: left
+    // of the "COUNTRY" caption, between the nickname field and the place field, 10 apart from each.
+    const float left = _countryClip->x(), bottom = _countryClip->y() - 10;
+    float right = left + 80, top = bottom - 80;
+    if (auto caption = configScreen->getChildByName("countryCaption")) right = caption->x() - 10;
+    if (_usernameClip) top = _usernameClip->y() + _usernameClip->height() + 10;
+    const float w = std::max(1.0f, flag_holder->width()), h = std::max(1.0f, flag_holder->height());
+    const float fit = std::max(0.1f, std::min((right - left) / w, (bottom - top) / h));
+    flag_holder->setScale(fit);
+    flag_holder->setPosition(left, bottom - h * fit);
     flag_holder->setVisible(true);
     configScreen->addChild(flag_holder);
 }

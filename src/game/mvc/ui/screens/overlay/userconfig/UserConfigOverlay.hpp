@@ -28,9 +28,12 @@ namespace game {
 // - Set up once, when first put on the stage: `ConfigScreen` scaled by USER_CONFIG_SCALE and
 //   centred (its y is `initialY`); the fields show the record's nickname ("Player 1" when none) and
 //   place ("World" and no flag when none; else its flag above the place field).
-// - A tap on a field points the keyboard at it and lifts the content so that the field stands
-//   above the keyboard; the lift is undone whenever the keyboard starts to hide. The keyboard may
-//   refuse the other field while it types into one; the content is lifted all the same.
+// - A tap on a field points the keyboard at it, gives it the stage's focus and lifts the content so
+//   that the field stands above the keyboard; the lift is undone whenever the keyboard starts to
+//   hide. Keys go to the focused field, also when the keyboard was typing into the other one.
+// - The device's keyboard types into the focused field too, through the on-screen keyboard (which
+//   comes up for it): typed text as character keys, Backspace as "{del}", Enter as "done".
+// - The device's Back key closes the dialog as Close does (the menu asks for it).
 // - The place completes a name of the flag table as soon as the typed letters leave one
 //   candidate (the search runs from 2 letters and needs one more after each ambiguous search);
 //   "{del}" on a completed name empties the field.
@@ -61,7 +64,7 @@ public:
     void closeClickHandler();
 
     void onSave();
-    void onClose();
+    void onClose() override;
     void toggleKeyboardForNickname();
     void toggleKeyboardForCountry();
     void populateUsername(int keyCode);
@@ -102,6 +105,8 @@ private:
     void warn(const std::shared_ptr<platform::TextField>& field, const std::shared_ptr<platform::DisplayObject>& glowOn,
               float strength, bool& warning);
     void onPlayerObjectSaved();
+    // A key of the device's keyboard for the focused field (a panel key text).
+    void typeIntoFocus(const std::shared_ptr<platform::DisplayObject>& field, const std::string& key);
     bool closing() const { return _closing; }
 
     std::shared_ptr<platform::TextField> _nickname, _country, _countryName;
@@ -112,6 +117,7 @@ private:
     std::vector<platform::Subscription> _listeners;
     platform::Subscription _added;
     platform::Subscription _keyboardClose;
+    platform::Subscription _deviceKeys;
 };
 
 } // namespace game

@@ -575,8 +575,8 @@ TEST(TuningOverlay, EditedTankOpeningOnAPartAndAQuickReturn) {
     EXPECT_TRUE(stock) << tanks["tunedTanks"].dump();
 }
 
-// The silent save of an unlocked part: a paint job the player owns for hull, tower and cannon goes
-// onto all three of a new variant, which becomes the selected tank; a hull set owned alone goes
+// The silent save of an unlocked part: a paint job, though owned for hull, tower and cannon, goes
+// onto the hull of a new variant only, which becomes the selected tank; a hull set owned alone goes
 // onto the hull. Nothing shows.
 TEST(TuningOverlay, SilentSaveOfAnUnlockedPart) {
     TuningRig rig("tuning-silent");
@@ -589,8 +589,8 @@ TEST(TuningOverlay, SilentSaveOfAnUnlockedPart) {
     ASSERT_EQ(chosen, cromwell->mod_1);
     EXPECT_FALSE(chosen->temporal);
     EXPECT_EQ(chosen->hull, "set1");
-    EXPECT_EQ(chosen->tower, "set1");
-    EXPECT_EQ(chosen->cannon, "set1");
+    EXPECT_EQ(chosen->tower, "set0") << "the tower keeps its paint";
+    EXPECT_EQ(chosen->cannon, "set0") << "the cannon keeps its paint";
     rig.frames(40);
     EXPECT_EQ(game::EditedTankVO::editedPlayerTank(), nullptr);
 
@@ -599,7 +599,7 @@ TEST(TuningOverlay, SilentSaveOfAnUnlockedPart) {
     rig.frames(40);
     EXPECT_EQ(game::SelectedTankVO::getTank(), cromwell->mod_1) << "the selected variant itself takes the part";
     EXPECT_EQ(cromwell->mod_1->hull, "set2");
-    EXPECT_EQ(cromwell->mod_1->tower, "set1");
+    EXPECT_EQ(cromwell->mod_1->tower, "set0");
     const auto model = readJson(rig.profile() / "Cromwell.json");
     EXPECT_EQ(model["selectedTank"]["hull"], "set2") << model.dump();
 }

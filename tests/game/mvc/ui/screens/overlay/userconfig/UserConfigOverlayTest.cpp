@@ -257,8 +257,8 @@ TEST(UserConfigOverlay, ClosingOnceAndLettingTheKeyboardGo) {
 }
 
 // A tap on the place while the keys go to the nickname lifts the dialog for the place, and the
-// keys still go to the nickname; the lift is undone when the keyboard hides.
-TEST(UserConfigOverlay, TheOtherFieldLiftsButTheKeysStay) {
+// keys and the caret go to the place from then on; the lift is undone when the keyboard hides.
+TEST(UserConfigOverlay, TheOtherFieldTakesTheLiftTheKeysAndTheCaret) {
     DialogRig rig("profile-other-field");
     rig.tapOn(rig.nickname());
     const float nicknameLift = rig.dialog->configScreen->y();
@@ -271,9 +271,13 @@ TEST(UserConfigOverlay, TheOtherFieldLiftsButTheKeysStay) {
     rig.tapOn(rig.place());
     EXPECT_LT(rig.dialog->configScreen->y(), nicknameLift);
     rig.key("Q");
-    EXPECT_EQ(rig.nickname().text(), "Player 1Q");
-    EXPECT_EQ(rig.place().text(), "World");
-    EXPECT_EQ(rig.app->stage()->focus().get(), &rig.nickname()) << "the caret stays where the keys go";
+    EXPECT_EQ(rig.nickname().text(), "Player 1");
+    EXPECT_EQ(rig.place().text(), "WorldQ");
+    EXPECT_EQ(rig.app->stage()->focus().get(), &rig.place()) << "the caret goes where the keys go";
+    rig.tapOn(rig.nickname());
+    rig.key("R");
+    EXPECT_EQ(rig.nickname().text(), "Player 1R");
+    EXPECT_EQ(rig.place().text(), "WorldQ");
     rig.key("done");
     EXPECT_FLOAT_EQ(rig.dialog->configScreen->y(), rig.dialog->initialY);
 }
