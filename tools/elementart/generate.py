@@ -390,8 +390,8 @@ def main():
         write('Bunker', 'flag_%02d' % frame, flag_svg(frame))
     # The trace dot is tinted by the game (the aiming preview in the aim arrow's colour): a white
     # middle takes the tint, the dark rim keeps it readable on grass, sand and snow alike.
-    write('Bunker', 'trace', '<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12" viewBox="0 0 12 12">\n'
-          f'  <circle cx="6" cy="6" r="3.5" fill="#ffffff" stroke="{OUTLINE}" stroke-width="2.2"/>\n</svg>\n')
+    write('Bunker', 'trace', '<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 20 20">\n'
+          f'  <circle cx="10" cy="10" r="6.6" fill="#ffffff" stroke="{OUTLINE}" stroke-width="3"/>\n</svg>\n')
 
 
 if __name__ == '__main__':
