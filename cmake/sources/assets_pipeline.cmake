@@ -26,6 +26,13 @@ function(brum_pack_atlases src_root out_root stamp_prefix)
       VERBATIM)
     set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_OUTPUTS ${stamp})
   endforeach()
+  # The frames allowed to touch their picture's edge, for assetcheck.
+  if(EXISTS ${src_root}/full-bleed.txt)
+    add_custom_command(OUTPUT ${out_root}/gpu/full-bleed.txt
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src_root}/full-bleed.txt ${out_root}/gpu/full-bleed.txt
+      DEPENDS ${src_root}/full-bleed.txt VERBATIM)
+    set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_OUTPUTS ${out_root}/gpu/full-bleed.txt)
+  endif()
 endfunction()
 
 function(brum_bake_fonts recipes out_root stamp_name)

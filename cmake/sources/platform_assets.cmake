@@ -11,6 +11,7 @@ brum_test_sources(
   tests/platform/text/BitmapFontTest.cpp
   tests/platform/text/TextFieldTest.cpp
   tests/tools/AssetToolsTest.cpp
+  tests/tools/FrameEdgesTest.cpp
 )
 
 brum_tool(atlaspack SOURCES tools/atlaspack/main.cpp LIBS PkgConfig::RSVG PkgConfig::CAIRO)
@@ -20,6 +21,7 @@ brum_tool(assetcheck
   SOURCES tools/assetcheck/main.cpp tools/assetcheck/CheckXml.cpp tools/assetcheck/CheckAtlases.cpp
           tools/assetcheck/CheckFonts.cpp tools/assetcheck/CheckSounds.cpp
           tools/assetcheck/CheckClips.cpp tools/assetcheck/CheckFlags.cpp
+          tools/assetcheck/CheckEdges.cpp
   LIBS game PkgConfig::CAIRO pugixml::pugixml)
 brum_check(asset_check COMMAND $<TARGET_FILE:assetcheck> --assets ${CMAKE_BINARY_DIR}/assets)
 brum_bench(assets_bench

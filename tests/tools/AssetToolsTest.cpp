@@ -149,6 +149,7 @@ TEST_F(AssetToolsTest, AssetCheckNamesEveryProblemWithItsFile) {
     for (const char* sub : {"scale1", "scale2", "xml"}) {
         fs::copy(fixtures / sub, tree / "gpu" / sub, fs::copy_options::recursive);
     }
+    fs::copy_file(fixtures / "full-bleed.txt", tree / "gpu" / "full-bleed.txt");
     fs::create_directory_symlink(fs::path(BRUM_ASSETS_OUT) / "rsls", tree / "rsls");
     fs::copy_file(fs::path(BRUM_ASSETS_OUT) / "gpu" / "xml" / "sounds.xml", tree / "gpu" / "xml" / "sounds.xml");
     for (const char* sub : {"scale1", "scale2"}) {
@@ -163,8 +164,8 @@ TEST_F(AssetToolsTest, AssetCheckNamesEveryProblemWithItsFile) {
     ASSERT_EQ(run("assetcheck", "--assets " + tree.string()), 0) << _stderr;
 
     write("assets/gpu/xml/broken.xml", "<levels><level></levels>");
-    // A full-size-only atlas whose picture "Item10" would be caught by the lookup of "Item1",
-    // and whose other frame lies off its page.
+    // A full-size-only atlas whose picture "Item10" would be caught by the lookup of "Item1" and,
+    // not being listed as full-bleed, is cut at its edges; its other frame lies off its page.
     fs::copy_file(tree / "gpu/scale1/TestItems.png", tree / "gpu/scale1/Extra.png");
     write("assets/gpu/scale1/Extra.xml",
           "<TextureAtlas imagePath=\"Extra.png\"><SubTexture name=\"Item10\" x=\"0\" y=\"0\" width=\"4\" "
@@ -181,6 +182,7 @@ TEST_F(AssetToolsTest, AssetCheckNamesEveryProblemWithItsFile) {
         "Extra.xml: the half-size copy of atlas Extra is missing",
         "Extra.xml: frame \"Off\" lies outside",
         "frame \"Item10\" is caught by the lookup of frame family \"Item1\"",
+        "Extra.xml: frame \"Item10\" is cut at its right edge: 2 opaque pixel(s) on its outer column",
         "scale2/BrumvaleText.fnt: the half-size font is missing",
         "scale2/Flags.xml: flag picture \"FlagFrance\" is missing",
     };

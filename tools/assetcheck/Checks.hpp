@@ -25,6 +25,7 @@ void checkFonts(const std::filesystem::path& assets, Report& report);         //
 void checkSounds(const std::filesystem::path& assets, Report& report);        // CheckSounds.cpp
 void checkClips(const std::filesystem::path& assets, Report& report);         // CheckClips.cpp
 void checkFlags(const std::filesystem::path& assets, Report& report);         // CheckFlags.cpp
+void checkFrameEdges(const std::filesystem::path& assets, Report& report);    // CheckEdges.cpp
 
 // Every check, in the order they run. Add a new kind here.
 inline std::vector<Check> allChecks() {
@@ -36,6 +37,7 @@ inline std::vector<Check> allChecks() {
         {"sounds", checkSounds},
         {"clips", checkClips},
         {"flags", checkFlags},
+        {"frame edges", checkFrameEdges},
     };
 }
 

@@ -122,6 +122,10 @@ def bone(rng):
     angle = rng.uniform(0, 180)
     length = rng.uniform(26, 34)
     a = math.radians(angle)
+    # The knobs (4 px off the shaft, 5.5 px round, outlined) stay 2.5 px inside the 48 px frame.
+    for along, across in ((abs(math.cos(a)), abs(math.sin(a))), (abs(math.sin(a)), abs(math.cos(a)))):
+        if along > 0.01:
+            length = min(length, 2 * (24 - 2.5 - 7 - 4 * across) / along)
     dx, dy = math.cos(a) * length / 2, math.sin(a) * length / 2
     x1, y1, x2, y2 = 24 - dx, 24 - dy, 24 + dx, 24 + dy
     body = '  <line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="11" stroke-linecap="round"/>\n' % (
@@ -185,7 +189,7 @@ def medal(x, y):
 
 def group(draw, n, spread):
     places = {1: [(48, 50)], 2: [(36, 54), (60, 44)], 3: [(30, 58), (66, 58), (48, 40)],
-              4: [(28, 60), (68, 60), (36, 36), (60, 36)]}[n]
+              4: [(28, 62), (68, 62), (36, 38), (60, 38)]}[n]
     return "".join(draw(x, y) for x, y in places)
 
 

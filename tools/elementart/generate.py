@@ -2,6 +2,12 @@
 """Writes the SVG sources of the bunker's pictures: blocks (Item1..Item6), bases (Base1..Base9),
 soldiers (Zombie1..Zombie4, one frame per rank), the flag animation and the white trace dot.
 
+The four soldier families stand in four poses (idle, cheering, cowering, falling) and each holds one
+frame per rank: private plain olive, captain steel blue with one bar, major brown with a star,
+general dark grey with gold braid and a peaked cap. A soldier's arms, legs and boots are outlined
+like the rest of it and stay inside the 76 x 120 px frame (the generator refuses a pose that
+reaches out of it).
+
 Pictures are sized to the elements' physics bodies (blocks of 30 px) and drawn centred on the
 body origin. Block and base frames: 0 wood, 1 concrete, 2 concrete damaged, 3 steel,
 4 steel damaged, 5 wood damaged, 6 titan.
@@ -148,46 +154,194 @@ RANKS = [  # uniform, trim
     ('#3a3a44', 'general'),   # general: gold braid and a peaked cap
 ]
 SKINS = ['#9bc27a', '#a7c98a', '#8fb87e', '#b0c77a']
+GOLD = '#e3b92b'
+BOOT = '#2e2418'
+
+# A soldier picture is 76 x 120 px, centred on the body origin (head circle 37.5 px from the top
+# of the body, the trunk below it). Everything drawn, outline included, stays this far inside the
+# frame so that no arm or boot is cut at its edge.
+ZW, ZH, ZMARGIN = 76, 120, 2.5
+
+# The four soldier families stand in four poses; every family holds one frame per rank. A pose is
+# the skeleton in picture px: the head centre, the shoulders and hips (left, right), and each limb
+# as joints from the body outwards. `tilt` turns the upper body (degrees, about the hips' middle).
+POSES = [
+    # idle: arms hanging, one reaching forward in the zombie way, feet together
+    dict(head=(38, 33), shoulders=((26, 53), (50, 53)), hips=((28, 85), (48, 85)),
+         arms=(((27, 56), (19, 71), (20, 85)), ((49, 56), (59, 65), (64, 58))),
+         legs=(((32, 86), (31, 99), (30, 110)), ((44, 86), (45, 99), (46, 110))),
+         tilt=0, face='idle'),
+    # cheering: both fists up, legs apart
+    dict(head=(38, 35), shoulders=((26, 55), (50, 55)), hips=((28, 86), (48, 86)),
+         arms=(((27, 58), (15, 43), (12, 24)), ((49, 58), (61, 43), (64, 24))),
+         legs=(((32, 87), (25, 99), (19, 110)), ((44, 87), (51, 99), (57, 110))),
+         tilt=0, face='cheer'),
+    # cowering: crouched low, arms over the helmet, knees bent
+    dict(head=(38, 55), shoulders=((25, 71), (51, 71)), hips=((27, 95), (49, 95)),
+         arms=(((26, 74), (12, 58), (27, 40)), ((50, 74), (64, 58), (49, 40))),
+         legs=(((31, 96), (18, 102), (24, 110)), ((45, 96), (58, 102), (52, 110))),
+         tilt=0, face='cower'),
+    # falling: thrown backwards, arms flung up, one leg kicked out
+    dict(head=(38, 34), shoulders=((26, 54), (50, 54)), hips=((28, 86), (48, 86)),
+         arms=(((27, 57), (20, 44), (22, 28)), ((49, 57), (62, 48), (66, 34))),
+         legs=(((32, 87), (27, 100), (20, 108)), ((44, 87), (53, 94), (58, 88))),
+         tilt=-12, face='fall'),
+]
+
+
+def _shade(color, f):
+    r, g, b = (int(color[i:i + 2], 16) for i in (1, 3, 5))
+    if f < 1:
+        r, g, b = r * f, g * f, b * f
+    else:
+        r, g, b = r + (255 - r) * (f - 1), g + (255 - g) * (f - 1), b + (255 - b) * (f - 1)
+    return '#%02x%02x%02x' % (int(round(r)), int(round(g)), int(round(b)))
+
+
+def _turn(p, centre, degrees):
+    a = math.radians(degrees)
+    dx, dy = p[0] - centre[0], p[1] - centre[1]
+    return (centre[0] + dx * math.cos(a) - dy * math.sin(a), centre[1] + dx * math.sin(a) + dy * math.cos(a))
+
+
+def _line(points):
+    return 'M' + ' L'.join('%.1f %.1f' % p for p in points)
+
+
+def _limb(points, colour, width):
+    """A limb as an outlined stroke: the outline colour 6 px wider underneath, the fill on top."""
+    d = _line(points)
+    return [f'<path d="{d}" stroke="{OUTLINE}" stroke-width="{width + 6}" stroke-linecap="round" stroke-linejoin="round" fill="none"/>',
+            f'<path d="{d}" stroke="{colour}" stroke-width="{width}" stroke-linecap="round" stroke-linejoin="round" fill="none"/>']
+
+
+def _boot(foot, knee):
+    """A boot at the foot, its toe pointing away from the body's middle."""
+    toe = 1 if foot[0] >= 38 else -1
+    x, y = foot
+    if abs(foot[1] - knee[1]) < 8:   # a kicked-out leg: the sole faces outwards
+        return f'<ellipse cx="{x + 2 * toe:.1f}" cy="{y:.1f}" rx="5" ry="6.5" fill="{BOOT}" stroke="{OUTLINE}" stroke-width="3"/>'
+    return (f'<path d="M{x - 5:.1f} {y - 2:.1f} L{x + 5:.1f} {y - 2:.1f} Q{x + 5 + 6 * (toe > 0):.1f} {y + 1:.1f} '
+            f'{x + 5 + 6 * (toe > 0):.1f} {y + 4:.1f} L{x - 5 - 6 * (toe < 0):.1f} {y + 4:.1f} '
+            f'Q{x - 5 - 6 * (toe < 0):.1f} {y + 1:.1f} {x - 5:.1f} {y - 2:.1f} Z" fill="{BOOT}" stroke="{OUTLINE}" '
+            f'stroke-width="3" stroke-linejoin="round"/>')
+
+
+def _face(kind, skin):
+    """Eyes and mouth around a head centred at (0, 0)."""
+    eye = '#fff8d0'
+    big, small = (5.5, 4.5) if kind in ('cower', 'fall') else (4.5, 3.5)
+    s = [f'<circle cx="-7" cy="1" r="{big}" fill="{eye}" stroke="{OUTLINE}" stroke-width="1.5"/>',
+         f'<circle cx="7" cy="0" r="{small}" fill="{eye}" stroke="{OUTLINE}" stroke-width="1.5"/>',
+         '<circle cx="-6.5" cy="1.5" r="1.8" fill="#b01010"/>', '<circle cx="6.5" cy="0.5" r="1.5" fill="#b01010"/>']
+    if kind == 'cheer':
+        s.append(f'<path d="M-7 8 Q0 18 7 8 Z" fill="#5a1a14" stroke="{OUTLINE}" stroke-width="1.5" stroke-linejoin="round"/>')
+        s.append('<path d="M-4 9 L-2 11.5 L0 9 L2 11.5 L4 9" stroke="#fff8d0" stroke-width="1.2" fill="none"/>')
+    elif kind == 'cower':
+        s.append(f'<path d="M-6 11 Q-3 8 0 11 Q3 14 6 11" stroke="{OUTLINE}" stroke-width="2" fill="none"/>')
+        s.append('<path d="M11 -4 Q13 0 11 3" stroke="#7fd0ff" stroke-width="2" fill="none"/>')   # a drop of sweat
+    elif kind == 'fall':
+        s.append(f'<ellipse cx="0" cy="11" rx="3.5" ry="4" fill="#5a1a14" stroke="{OUTLINE}" stroke-width="1.5"/>')
+    else:
+        s.append(f'<path d="M-7 10 Q0 7 7 10" stroke="{OUTLINE}" stroke-width="2" fill="none"/>')
+        s.append(f'<path d="M-4 8.5 L-4 11 M0 8 L0 10.5 M4 8.5 L4 11" stroke="{OUTLINE}" stroke-width="1"/>')
+    return s
+
+
+def _headgear(trim, uniform):
+    """The helmet, or the general's peaked cap, on a head of radius 15 centred at (0, 0)."""
+    if trim == 'general':
+        return [f'<path d="M-14 -7 Q-17 -21 0 -22 Q17 -21 14 -7 Z" fill="{uniform}" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>',
+                f'<rect x="-14" y="-11" width="28" height="4.5" fill="{GOLD}"/>',
+                f'<path d="M-16 -6 Q0 -1 16 -6 L16 -4 Q0 2 -16 -4 Z" fill="#202024" stroke="{OUTLINE}" stroke-width="2" stroke-linejoin="round"/>',
+                f'<circle cx="0" cy="-16" r="2.6" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="1"/>']
+    # The helmet in the uniform's colour with the rank mark on its front, as the enemies-left
+    # panel draws the heads.
+    helmet = _shade(uniform, 0.9)
+    s = [f'<path d="M-18 -3 Q-18 -21 0 -21 Q18 -21 18 -3 Z" fill="{helmet}" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>',
+         f'<path d="M-12 -9 Q-10 -17 -2 -18" stroke="{_shade(helmet, 1.35)}" stroke-width="2.5" stroke-linecap="round" fill="none"/>']
+    if trim == 'bar':
+        s.append(f'<rect x="-5" y="-15" width="10" height="4" rx="1" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="1"/>')
+    if trim == 'star':
+        s.append(_star(0, -12, 5.5, 2.3, GOLD, 1))
+    return s
+
+
+def _star(cx, cy, r_out, r_in, fill, stroke):
+    pts = []
+    for i in range(10):
+        r = r_out if i % 2 == 0 else r_in
+        a = -math.pi / 2 + i * math.pi / 5
+        pts.append('%.1f %.1f' % (cx + r * math.cos(a), cy + r * math.sin(a)))
+    return '<path d="M' + ' L'.join(pts) + f' Z" fill="{fill}" stroke="{OUTLINE}" stroke-width="{stroke}" stroke-linejoin="round"/>'
+
+
+def _insignia(trim):
+    """The rank mark on the chest, centred at (0, 0)."""
+    if trim == 'bar':
+        return [f'<rect x="-8" y="-3" width="16" height="5" rx="1" fill="#f0e6c8" stroke="{OUTLINE}" stroke-width="1.5"/>']
+    if trim == 'star':
+        return [_star(0, 0, 7.5, 3.2, '#f2d13a', 1.5)]
+    if trim == 'general':
+        return [f'<path d="M-12 -9 Q0 3 12 -9" stroke="{GOLD}" stroke-width="3" fill="none"/>',
+                f'<path d="M-12 -3 Q0 9 12 -3" stroke="{GOLD}" stroke-width="2" fill="none"/>',
+                f'<rect x="-3" y="5" width="6" height="6" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="1"/>']
+    return []
 
 
 def zombie_svg(family, rank):
     uniform, trim = RANKS[rank]
     skin = SKINS[family]
-    w, h = 76, 120
-    # The body: the head circle (75 px) centred 60 px from the top, the torso below it.
-    arms = [('M18 78 L4 62', 'M58 78 L72 62'), ('M18 78 L2 80', 'M58 78 L74 62'),
-            ('M18 78 L6 96', 'M58 78 L72 80'), ('M18 78 L4 66', 'M58 78 L74 82')][family]
-    eyes_y = 44
-    parts = [
-        f'<rect x="16" y="66" width="44" height="52" rx="8" fill="{uniform}" stroke="{OUTLINE}" stroke-width="3"/>',
-        f'<path d="{arms[0]}" stroke="{uniform}" stroke-width="9" stroke-linecap="round"/>',
-        f'<path d="{arms[1]}" stroke="{uniform}" stroke-width="9" stroke-linecap="round"/>',
-        f'<circle cx="38" cy="{eyes_y + 4}" r="21" fill="{skin}" stroke="{OUTLINE}" stroke-width="3"/>',
-        f'<circle cx="30" cy="{eyes_y + 2}" r="5" fill="#fff8d0" stroke="{OUTLINE}" stroke-width="1.5"/>',
-        f'<circle cx="47" cy="{eyes_y}" r="{3.5 + family * 0.5}" fill="#fff8d0" stroke="{OUTLINE}" stroke-width="1.5"/>',
-        f'<circle cx="31" cy="{eyes_y + 3}" r="1.8" fill="#b01010"/>',
-        f'<circle cx="46" cy="{eyes_y + 1}" r="1.6" fill="#b01010"/>',
-        f'<path d="M28 {eyes_y + 13} Q38 {eyes_y + 9 + family} 48 {eyes_y + 13}" stroke="{OUTLINE}" stroke-width="2" fill="none"/>',
-    ]
-    if trim == 'general':
-        parts.append(f'<path d="M14 {eyes_y - 12} Q38 {eyes_y - 34} 62 {eyes_y - 12} Z" fill="{uniform}" stroke="{OUTLINE}" stroke-width="3"/>')
-        parts.append(f'<rect x="10" y="{eyes_y - 14}" width="56" height="6" rx="3" fill="#202024" stroke="{OUTLINE}" stroke-width="2"/>')
-        parts.append(f'<rect x="16" y="{eyes_y - 20}" width="44" height="4" fill="#e3b92b"/>')
-        parts.append('<path d="M20 70 Q38 84 56 70" stroke="#e3b92b" stroke-width="4" fill="none"/>')
-        parts.append('<path d="M18 80 L58 80" stroke="#e3b92b" stroke-width="3"/>')
-    else:
-        parts.append(f'<path d="M16 {eyes_y - 6} Q38 {eyes_y - 32} 60 {eyes_y - 6} Z" fill="#4f5a2e" stroke="{OUTLINE}" stroke-width="3"/>')
-    if trim == 'bar':
-        parts.append('<rect x="26" y="80" width="24" height="6" fill="#f0e6c8" stroke="#1e1a16" stroke-width="1.5"/>')
-    if trim == 'star':
-        pts = []
-        for i in range(10):
-            r = 9 if i % 2 == 0 else 4
-            a = -math.pi / 2 + i * math.pi / 5
-            pts.append('%.1f %.1f' % (38 + r * math.cos(a), 86 + r * math.sin(a)))
-        parts.append('<path d="M' + ' L'.join(pts) + ' Z" fill="#f2d13a" stroke="#1e1a16" stroke-width="1.5"/>')
+    pose = POSES[family]
+    trousers = _shade(uniform, 0.78)
+    pivot = ((pose['hips'][0][0] + pose['hips'][1][0]) / 2, pose['hips'][0][1])
+    turn = lambda p: _turn(p, pivot, pose['tilt'])
+    head = turn(pose['head'])
+    (sl, sr), (hl, hr) = [turn(p) for p in pose['shoulders']], [turn(p) for p in pose['hips']]
+    arms = [[turn(p) for p in arm] for arm in pose['arms']]
+    legs = pose['legs']  # the legs stay as drawn; only the upper body turns
+
+    # Everything must stay inside the frame: limbs (half their stroke plus the outline), the
+    # head with its helmet, the boots.
+    reach = [(p, 7, 7) for arm in arms for p in arm] + [(p, 7.5, 7.5) for leg in legs for p in leg]
+    reach += [(leg[2], 12.5, 7) for leg in legs] + [(head, 22.5, 22.5)]
+    for (x, y), rx, ry in reach:
+        assert ZMARGIN <= x - rx and x + rx <= ZW - ZMARGIN and ZMARGIN <= y - ry and y + ry <= ZH - ZMARGIN, \
+            'Zombie%d: a part at (%.1f, %.1f) reaches out of the frame' % (family + 1, x, y)
+
+    parts = []
+    for leg in legs:
+        parts += _limb(leg, trousers, 9)
+        parts.append(_boot(leg[2], leg[1]))
+    back, front = (arms[0], arms[1])
+    torso = 'M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z' % (*sl, *sr, *hr, *hl)
+    parts.append(f'<path d="{torso}" fill="{uniform}" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>')
+    chest = ((sl[0] + sr[0] + hl[0] + hr[0]) / 4, (sl[1] + sr[1] + hl[1] + hr[1]) / 4)
+    tilt = pose['tilt']
+    g = f'transform="translate({chest[0]:.1f} {chest[1]:.1f}) rotate({tilt})"'
+    parts.append(f'<g {g}>')
+    parts.append(f'  <path d="M-11 -14 L-3 -14 L-6 12 L-11 12 Z" fill="{_shade(uniform, 1.22)}"/>')   # light from the top left
+    parts.append(f'  <rect x="-13" y="10" width="26" height="4" fill="#3a2c1c"/>')                     # belt
+    parts.append(f'  <rect x="-2.5" y="9.5" width="5" height="5" fill="{GOLD if trim == "general" else "#a89060"}"/>')
+    parts += ['  ' + s for s in _insignia(trim)]
+    parts.append('</g>')
+    for arm in (back, front):
+        parts += _limb(arm, uniform, 8)
+        hx, hy = arm[-1]
+        parts.append(f'<circle cx="{hx:.1f}" cy="{hy:.1f}" r="4.5" fill="{skin}" stroke="{OUTLINE}" stroke-width="2.5"/>')
+    parts.append(f'<g transform="translate({head[0]:.1f} {head[1]:.1f}) rotate({tilt})">')
+    parts.append(f'  <circle cx="0" cy="0" r="15" fill="{skin}" stroke="{OUTLINE}" stroke-width="3"/>')
+    parts.append(f'  <path d="M9 -9 Q13 -3 12 4" stroke="{_shade(skin, 0.8)}" stroke-width="3" fill="none" stroke-linecap="round"/>')
+    parts += ['  ' + s for s in _face(pose['face'], skin)]
+    parts += ['  ' + s for s in _headgear(trim, uniform)]
+    parts.append('</g>')
+    if pose['face'] == 'cower':   # the hands over the helmet are drawn in front of it
+        for arm in (back, front):
+            parts += _limb(arm[1:], uniform, 8)
+            hx, hy = arm[-1]
+            parts.append(f'<circle cx="{hx:.1f}" cy="{hy:.1f}" r="4.5" fill="{skin}" stroke="{OUTLINE}" stroke-width="2.5"/>')
     body = '\n  '.join(parts)
-    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{ZW}" height="{ZH}" viewBox="0 0 {ZW} {ZH}">
   {body}
 </svg>
 '''
@@ -195,7 +349,8 @@ def zombie_svg(family, rank):
 
 def flag_svg(frame):
     w, h = 72, 130
-    # The pole stands at the right edge; the cloth flies to the left and waves frame by frame.
+    # The pole stands at the right edge, its outline inside the frame; the cloth flies to the left
+    # and waves frame by frame.
     ph = frame / 8 * 2 * math.pi
     top, bottom = 12, 50
     pts_top = ['%.1f %.1f' % (66 - x, top + 4 * math.sin(ph + x / 14)) for x in range(0, 62, 6)]
@@ -204,8 +359,8 @@ def flag_svg(frame):
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">
   <path d="{d}" fill="#b8322a" stroke="{OUTLINE}" stroke-width="2.5" stroke-linejoin="round"/>
   <circle cx="40" cy="{(top + bottom) / 2 + 4 * math.sin(ph + 26 / 14):.1f}" r="7" fill="#f2e8d0"/>
-  <rect x="66" y="8" width="6" height="120" fill="#6b5a44" stroke="{OUTLINE}" stroke-width="1.5"/>
-  <circle cx="69" cy="8" r="4" fill="#e3b92b" stroke="{OUTLINE}" stroke-width="1.5"/>
+  <rect x="63.5" y="8" width="6" height="119" fill="#6b5a44" stroke="{OUTLINE}" stroke-width="1.5"/>
+  <circle cx="66.5" cy="7" r="3.2" fill="#e3b92b" stroke="{OUTLINE}" stroke-width="1.5"/>
 </svg>
 '''
 
@@ -233,8 +388,10 @@ def main():
             write('Zombies', 'Zombie%d_%02d' % (family + 1, rank), zombie_svg(family, rank))
     for frame in range(8):
         write('Bunker', 'flag_%02d' % frame, flag_svg(frame))
-    write('Bunker', 'trace', '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8">\n'
-          '  <circle cx="4" cy="4" r="3.6" fill="#ffffff"/>\n</svg>\n')
+    # The trace dot is tinted by the game (the aiming preview in the aim arrow's colour): a white
+    # middle takes the tint, the dark rim keeps it readable on grass, sand and snow alike.
+    write('Bunker', 'trace', '<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 20 20">\n'
+          f'  <circle cx="10" cy="10" r="6.6" fill="#ffffff" stroke="{OUTLINE}" stroke-width="3"/>\n</svg>\n')
 
 
 if __name__ == '__main__':

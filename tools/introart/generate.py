@@ -10,7 +10,7 @@ Writes assets/art/Intro/
   IntroRidge.svg       760 x 190  the near ridge the tank rolls along and the soldiers rise behind
   IntroTank.svg        300 x 150  a tank rolling in, facing right
   IntroSoldier.svg      80 x 130  a zombie soldier rising, arms up
-  IntroTitlePlate.svg  520 x 110  the olive plate under the title
+  IntroTitlePlate.svg  480 x 100  the title: the game's gold wordmark, copied from the start-up logo
   IntroPoster.svg      340 x 460  the enlistment poster
   IntroSkip_00..02.svg  96 x 46   the skip button: rest, under the pointer, pressed
 and assets/clips/intro.xml with the classes IntroMovieAsset (120 frames at 24 fps: the dusk front
@@ -129,10 +129,10 @@ def soldier():
     return svg(80, 130, body, 'a zombie soldier rising in the intro film')
 
 
-def title_plate():
-    return svg(520, 110, plate(0, 0, 520, 106, 'olive') + [
-        '<path d="M30 80 H490" stroke="%s" stroke-width="4" stroke-linecap="round"/>' % KIT['gold'],
-    ], 'the plate under the intro film\'s title')
+def title_plate(root):
+    """The film's title: the game's one wordmark, the very lettering of the start-up logo."""
+    with open(os.path.join(root, 'assets', 'art', 'Startup', 'StartLogo_Title.svg'), encoding='utf-8') as fh:
+        return fh.read()
 
 
 def poster():
@@ -160,14 +160,14 @@ def skip_button():
                               lambda dy: uikit.cream_shape('M64 14 L76 21 L64 28 Z M73 14 L85 21 L73 28 Z', dy))
 
 
-def pictures():
+def pictures(root):
     pics = {
         'IntroDusk': dusk(),
         'IntroFlash': flash(),
         'IntroRidge': ridge(),
         'IntroTank': tank(),
         'IntroSoldier': soldier(),
-        'IntroTitlePlate': title_plate(),
+        'IntroTitlePlate': title_plate(root),
         'IntroPoster': poster(),
     }
     pics.update(skip_button())
@@ -210,9 +210,7 @@ def film_frame(t):
         out.append('      <image name="soldier%d" texture="IntroSoldier" x="%d" y="%s" scale="%s"/>' % (k + 1, x, f(y), f(scale)))
     out += ['      <image name="ridge" texture="IntroRidge" x="0" y="400"/>',
             '      <image name="tank" texture="IntroTank" x="%s" y="298"/>' % f(tank_x),
-            '      <image name="titlePlate" texture="IntroTitlePlate" x="120" y="96" alpha="%s"/>' % f(title),
-            '      <text name="title" font="BrumvaleDisplay" size="56" color="#F6EBD0" align="center" valign="center" '
-            'x="120" y="104" width="520" height="70" alpha="%s">BRUMVALE</text>' % f(title),
+            '      <image name="titlePlate" texture="IntroTitlePlate" x="140" y="100" alpha="%s"/>' % f(title),
             '    </frame>']
     return out
 
@@ -257,7 +255,7 @@ def clips():
 
 
 def wanted(root):
-    files = {os.path.join(FOLDER, name + '.svg'): text for name, text in pictures().items()}
+    files = {os.path.join(FOLDER, name + '.svg'): text for name, text in pictures(root).items()}
     files[CLIPS] = clips()
     return files, [FOLDER]
 

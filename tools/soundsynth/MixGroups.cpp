@@ -29,6 +29,7 @@ MixGroups::Group MixGroups::groupOf(const std::string& name) {
         startsWith(name, "Sfx_Score_") || startsWith(name, "Sfx_Collect_") || contains(name, "_Counter_")) {
         return UI;
     }
+    if (startsWith(name, "Sfx_Tuning_") || startsWith(name, "Sfx_Mechanic_")) return WORKSHOP;
     return OTHER;
 }
 
@@ -36,8 +37,8 @@ const MixGroups::Target& MixGroups::target(Group group) {
     static const Target targets[GROUP_COUNT] = {
         {"weapons and explosions", true, 0, 0.35}, {"impacts and destruction", true, -3, 0.35},
         {"zombie voices", true, -5, 0},            {"UI", true, -12, 0},
-        {"theatre and menu music", true, -9, 0},   {"jingles", true, -6, 0},
-        {"other effects", false, 0, 0},
+        {"theatre and menu music", true, -7, 0},   {"jingles", true, -6, 0},
+        {"workshop", true, -8, 0},                 {"tank and world effects", true, -5, 0},
     };
     return targets[std::clamp(int(group), 0, GROUP_COUNT - 1)];
 }
@@ -47,6 +48,12 @@ bool MixGroups::loudnessFor(const std::string& name, double& db) {
     if (!t.hasLoudness) return false;
     db = WEAPONS_DB + t.offsetDb;
     return true;
+}
+
+double MixGroups::bandDistance(const SoundMeasure& a, const SoundMeasure& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < BAND_COUNT; ++i) sum += std::abs(a.bands[i] - b.bands[i]);
+    return sum / 2;
 }
 
 std::map<MixGroups::Group, MixGroups::GroupFigures> MixGroups::figures(const std::vector<Row>& rows) {
@@ -86,6 +93,16 @@ std::string MixGroups::table(const std::vector<Row>& rows) {
                       g.loudnessMean - ref, g.phoneMean, 100 * g.shareMin, 100 * g.shareMean, g.peakMax);
         out += buf;
     }
+    bool first = true;
+    for (const auto& r : rows) {
+        if (!startsWith(r.name, "Sfx_Weapon") || !contains(r.name, "_Fire_")) continue;
+        if (first) out += "fire sounds by band (<150, 150-300, 300-1000, 1000-3000, >3000 Hz):\n";
+        first = false;
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "  %-24s [%2.0f, %2.0f, %2.0f, %2.0f, %2.0f] %%\n", r.name.c_str(), 100 * r.m.bands[0],
+                      100 * r.m.bands[1], 100 * r.m.bands[2], 100 * r.m.bands[3], 100 * r.m.bands[4]);
+        out += buf;
+    }
     return out;
 }
 
@@ -106,6 +123,9 @@ std::vector<std::string> MixGroups::check(const std::vector<Row>& rows) {
                                                    r.m.loudnessDb, want, t.offsetDb));
             }
         }
+        if (group != WEAPONS && r.m.loudnessDb > ref + 0.05) {
+            problems.push_back(r.name + format(": loudness %.1f dB, louder than the weapons (%.1f dB)", r.m.loudnessDb, ref));
+        }
         if (t.minShare300 > 0 && r.m.shareAbove300 < t.minShare300) {
             problems.push_back(r.name + format(": %.1f %% of its energy above 300 Hz, at least %.0f %% carries on a small speaker",
                                                100 * r.m.shareAbove300, 100 * t.minShare300));
@@ -118,6 +138,25 @@ std::vector<std::string> MixGroups::check(const std::vector<Row>& rows) {
         if (startsWith(r.name, "Msc_Bg_")) {
             if (r.m.loudnessDb < theatreMin) theatreMin = r.m.loudnessDb, quietest = r.name;
             if (r.m.loudnessDb > theatreMax) theatreMax = r.m.loudnessDb, loudest = r.name;
+            const double gap = all.at(WEAPONS).phoneMean - r.m.phoneDb;
+            if (gap > THEATRE_PHONE_GAP_DB) {
+                problems.push_back(r.name + format(": %.1f dB on a phone speaker, %.1f dB under the weapons (at most %.0f dB)",
+                                                   r.m.phoneDb, gap, THEATRE_PHONE_GAP_DB));
+            }
+        }
+    }
+    // Each shell kind fires with a sound of its own.
+    std::vector<const Row*> fire;
+    for (const auto& r : rows)
+        if (startsWith(r.name, "Sfx_Weapon") && contains(r.name, "_Fire_")) fire.push_back(&r);
+    for (std::size_t i = 0; i < fire.size(); ++i) {
+        for (std::size_t j = i + 1; j < fire.size(); ++j) {
+            const double d = bandDistance(fire[i]->m, fire[j]->m);
+            if (d < FIRE_DISTINCT) {
+                problems.push_back(fire[i]->name + " and " + fire[j]->name +
+                                   format(" sound alike: their band shares differ by %.1f %% of the energy, at least %.0f %%",
+                                          100 * d, 100 * FIRE_DISTINCT));
+            }
         }
     }
     if (theatreMax - theatreMin > THEATRE_SPREAD_DB) {

@@ -574,6 +574,49 @@ std::vector<int16_t> finish(std::vector<std::vector<double>> x, int rate, bool l
     return out;
 }
 
+// A second-order Butterworth section (bilinear transform), low- or high-pass.
+struct Biquad {
+    double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    Biquad(double hz, int rate, bool high) {
+        const double k = std::tan(PI * hz / rate), q = std::sqrt(0.5), norm = 1 / (1 + k / q + k * k);
+        b0 = high ? norm : k * k * norm;
+        b1 = high ? -2 * norm : 2 * b0;
+        b2 = b0;
+        a1 = 2 * (k * k - 1) * norm;
+        a2 = (1 - k / q + k * k) * norm;
+    }
+    double step(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+};
+
+// Voices a track for small speakers, which give next to nothing below 300 Hz: the lows are
+// turned down, and their overtones (the lows saturated, then high-passed at 300 Hz) are added so
+// that the bass line is still heard where its fundamentals are not. A loop is run through the
+// filters twice, so that its end flows into its start.
+void voiceForSmallSpeakers(std::vector<std::vector<double>>& x, int rate, bool loop) {
+    constexpr double LOW_HZ = 320, OVERTONE_HZ = 300, LOW_CUT = 0.8, OVERTONES = 1.2;
+    for (auto& c : x) {
+        double power = 0;
+        for (double v : c) power += v * v;
+        const double rms = std::sqrt(power / double(std::max<std::size_t>(1, c.size())));
+        if (rms <= 1e-9) continue;
+        const double drive = 0.5 / rms;
+        Biquad low(LOW_HZ, rate, false), overtone(OVERTONE_HZ, rate, true);
+        auto pass = [&](bool write) {
+            for (double& v : c) {
+                const double lows = low.step(v);
+                const double tones = overtone.step(std::tanh(lows * drive) / drive);
+                if (write) v = v - LOW_CUT * lows + OVERTONES * tones;
+            }
+        };
+        if (loop) pass(false);
+        pass(true);
+    }
+}
+
 Level levelFor(const std::string& name, double peak, double loud) {
     Level level;
     level.peak = peak;
@@ -1016,6 +1059,7 @@ Rendered renderMusic(const Recipe& r, std::size_t variant) {
     out.sampleRate = rate;
     out.channels = stereo ? 2 : 1;
     out.loop = loop;
+    if (MixGroups::groupOf(name) == MixGroups::MUSIC) voiceForSmallSpeakers(buf.data, rate, loop);
     out.samples = finish(std::move(buf.data), rate, loop, levelFor(name, peak, loud));
     return out;
 }

@@ -142,14 +142,19 @@ double SoundMeter::phoneLoudness(const std::vector<double>& samples, int channel
     return gatedLoudness(weightedPower(samples, channels, rate, true), rate);
 }
 
-double SoundMeter::shareAbove(const std::vector<double>& samples, int channels, int rate, double hz) {
+namespace {
+
+// The energy of the spectrum lines from each edge up to the next (Hann-windowed 4096-point
+// frames, half overlapping, every channel), for edges rising from 0 Hz.
+std::vector<double> energyAbove(const std::vector<double>& samples, int channels, int rate, const std::vector<double>& edges) {
     constexpr std::size_t N = 4096;
+    std::vector<double> energy(edges.size(), 0.0);
     const std::size_t frames = channels > 0 ? samples.size() / std::size_t(channels) : 0;
-    if (frames == 0) return 0;
+    if (frames == 0) return energy;
     std::vector<double> window(N);
     for (std::size_t i = 0; i < N; ++i) window[i] = 0.5 - 0.5 * std::cos(2 * PI * double(i) / N);
-    const std::size_t cut = std::size_t(std::ceil(hz * N / rate));
-    double above = 0, all = 0;
+    std::vector<std::size_t> cuts;
+    for (double hz : edges) cuts.push_back(std::size_t(std::ceil(hz * N / rate)));
     std::vector<std::complex<double>> buf(N);
     for (int c = 0; c < channels; ++c) {
         // Frames start half a frame before the sound so that its first and last samples count fully.
@@ -161,15 +166,33 @@ double SoundMeter::shareAbove(const std::vector<double>& samples, int channels, 
                                      : 0.0;
                 buf[i] = v * window[i];
             }
-            fft(buf);
+            SoundMeter::fft(buf);
+            std::size_t band = 0;
             for (std::size_t k = 1; k < N / 2; ++k) {
-                const double e = std::norm(buf[k]);
-                all += e;
-                if (k >= cut) above += e;
+                while (band + 1 < cuts.size() && k >= cuts[band + 1]) ++band;
+                energy[band] += std::norm(buf[k]);
             }
         }
     }
-    return all > 0 ? above / all : 0;
+    return energy;
+}
+
+} // namespace
+
+double SoundMeter::shareAbove(const std::vector<double>& samples, int channels, int rate, double hz) {
+    const auto e = energyAbove(samples, channels, rate, {0, hz});
+    return e[0] + e[1] > 0 ? e[1] / (e[0] + e[1]) : 0;
+}
+
+std::array<double, BAND_COUNT> SoundMeter::bandShares(const std::vector<double>& samples, int channels, int rate) {
+    std::vector<double> edges = {0};
+    edges.insert(edges.end(), BAND_EDGES_HZ.begin(), BAND_EDGES_HZ.end());
+    const auto e = energyAbove(samples, channels, rate, edges);
+    double all = 0;
+    for (double v : e) all += v;
+    std::array<double, BAND_COUNT> shares{};
+    for (std::size_t b = 0; b < BAND_COUNT; ++b) shares[b] = all > 0 ? e[b] / all : 0;
+    return shares;
 }
 
 SoundMeasure SoundMeter::measure(const std::vector<double>& samples, int channels, int rate) {
@@ -182,7 +205,8 @@ SoundMeasure SoundMeter::measure(const std::vector<double>& samples, int channel
     m.peakDb = peak > 1e-6 ? 20 * std::log10(peak) : FLOOR_DB;
     m.loudnessDb = loudness(samples, channels, rate);
     m.phoneDb = phoneLoudness(samples, channels, rate);
-    m.shareAbove300 = shareAbove(samples, channels, rate, 300);
+    m.bands = bandShares(samples, channels, rate);
+    m.shareAbove300 = m.bands[2] + m.bands[3] + m.bands[4];  // the bands from 300 Hz up
     const double quiet = std::pow(10.0, -50 / 20.0);
     auto loudFrame = [&](std::size_t f) {
         for (int c = 0; c < channels; ++c)

@@ -112,7 +112,7 @@ def plane(frame):
     # The tail: fin and the far tailplane.
     b.append(path('M548 112 L590 36 Q600 26 612 30 L622 38 L612 122 Z', fill))
     b.append(path('M568 96 L598 44', 'none', light, 3, ' stroke-linecap="round"'))
-    b.append(poly([(560, 122), (630, 110), (636, 124), (566, 134)], fill))
+    b.append(poly([(560, 122), (620, 110), (626, 124), (566, 134)], fill))
     # The fuselage: a round nose on the left, tapering to the tail.
     b.append(path('M40 132 Q40 96 92 92 L520 100 Q600 104 624 116 Q630 124 620 130 L520 150 L110 164 '
                   'Q44 164 40 132 Z', fill))
@@ -128,8 +128,8 @@ def plane(frame):
              % (dark, OUT))
     b.append(circle(394, 134, 18, STAR_BLUE, OUT, 2.5))
     b.append(poly(star_points(394, 134, 16, 6.5), CREAM, CREAM, 1))
-    # The near tailplane.
-    b.append(poly([(552, 128), (636, 128), (642, 140), (556, 142)], fill))
+    # The near tailplane, its tip inside the picture.
+    b.append(poly([(552, 128), (626, 128), (630, 140), (556, 142)], fill))
     # The near wing, its engine nacelle and propeller in front of the fuselage.
     b.append(poly([(170, 140), (330, 134), (386, 176), (200, 188)], fill))
     b.append(path('M196 178 L372 168', 'none', light, 3, ' stroke-linecap="round"'))

@@ -227,19 +227,33 @@ def shells_hud_pictures():
     return pics
 
 
+# The shells' own pictures (drawn by scripts/gen-explosion-art), by help kind.
+SHELL_PICTURES = ('Piercing', 'Explosive', 'Nuclear', 'Bouncer')
+REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+
+
+def shell_picture(name):
+    """The drawing of assets/art/Shells/<name>.svg (40 x 24), without its svg element, its ids made
+    its own so that it can sit beside the other shells in one picture."""
+    with open(os.path.join(REPO, 'assets', 'art', 'Shells', name + '.svg'), encoding='utf-8') as fh:
+        lines = fh.read().splitlines()
+    inner = [l.strip() for l in lines if not l.startswith('<svg') and not l.startswith('</svg') and '<!--' not in l]
+    return [l.replace('id="', 'id="help-').replace('url(#', 'url(#help-') for l in inner if l]
+
+
 def help_pictures(keep=(0, 1, 2, 3)):
     """The first-use help of the four shells, 1280 x 720 each: the shell, how the stick aims, what
     the shell does, and "Tap to continue". `keep` takes only those kinds (two fit one full-size
     page)."""
     cream = KIT['cream']
     kinds = (
-        ('PIERCING SHELL', '#8d6a3a', ('A fast, hard slug', 'with a small blast: it punches', 'through planks and soldiers.')),
-        ('EXPLOSIVE SHELL', '#b8462e', ('Tap the screen', 'while it flies and it splits', 'into three shells.')),
-        ('NUCLEAR SHELL', '#5a8a2e', ('The biggest blast of all.', 'It shakes the whole bunker:', 'use it well!')),
-        ('BOUNCER', '#3c6fa8', ('Always fired at full power.', 'It bounces off the ground', 'and wakes the blocks it passes.')),
+        ('PIERCING SHELL', ('A fast, hard slug', 'with a small blast: it punches', 'through planks and soldiers.')),
+        ('EXPLOSIVE SHELL', ('Tap the screen', 'while it flies and it splits', 'into three shells.')),
+        ('NUCLEAR SHELL', ('The biggest blast of all.', 'It shakes the whole bunker:', 'use it well!')),
+        ('BOUNCER', ('Always fired at full power.', 'It bounces off the ground', 'and wakes the blocks it passes.')),
     )
     pics = {}
-    for kind, (title, colour, lines) in enumerate(kinds):
+    for kind, (title, lines) in enumerate(kinds):
         if kind not in keep:
             continue
         body = ['<rect width="1280" height="720" fill="%s" fill-opacity="0.92"/>' % OUT]
@@ -247,12 +261,8 @@ def help_pictures(keep=(0, 1, 2, 3)):
         body += plate(340, 76, 600, 84, 'olive', corner=10)
         body.append('<text x="640" y="134" font-family="DejaVu Sans" font-weight="bold" font-size="46" fill="%s" '
                     'text-anchor="middle">%s</text>' % (cream, title))
-        # The shell, big, pointing right.
-        body += ['<g transform="translate(262 200) scale(5)">',
-                 '<path d="M3 6 H26 Q36 6 37 12 Q36 18 26 18 H3 Z" fill="%s" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>' % (colour, OUT),
-                 '<path d="M5 8 H25" stroke="%s" stroke-width="1" stroke-opacity="0.6"/>' % cream,
-                 '<rect x="3" y="6" width="5" height="12" fill="%s" stroke="%s" stroke-width="1.2"/>' % (KIT['gold'], OUT),
-                 '</g>']
+        # The shell, big, pointing right: the very picture the HUD's ammunition buttons show.
+        body += ['<g transform="translate(262 200) scale(5)">'] + shell_picture(SHELL_PICTURES[kind]) + ['</g>']
         # The stick: its ring, the knob, arrows for angle (up, down) and power (left, right).
         cx, cy = 950, 330
         body += ['<circle cx="%d" cy="%d" r="110" fill="%s" stroke="%s" stroke-width="%s"/>' % (cx, cy, KIT['steel'][2], OUT, OW),
@@ -869,7 +879,7 @@ def keyboard_pictures():
         return svg(44, 44, body, 'a key icon')
     return {
         'KeyBoardUI_shift_icon': icon('M22 6 L38 24 H29 V38 H15 V24 H6 Z'),
-        'KeyBoardUI_delete_icon': icon('M14 10 H38 V34 H14 L4 22 Z M20 16 L31 28 M31 16 L20 28'),
+        'KeyBoardUI_delete_icon': icon('M14 10 H38 V34 H14 L6 22 Z M20 16 L31 28 M31 16 L20 28'),
         'KeyBoardUI_space_icon': icon('M6 22 V32 H38 V22'),
         'KeyBoardUI_tab_icon': icon('M6 22 H32 M24 13 L33 22 L24 31 M38 11 V33'),
     }
@@ -983,6 +993,8 @@ ATLASES['Leaderboard'] = leaderboard_pictures
 ATLASES['Collections'] = collections_pictures
 
 def wanted(root):
+    global REPO
+    REPO = root
     files, folders = {}, []
     for atlas, make in ATLASES.items():
         folder = os.path.join('assets', 'art', atlas)

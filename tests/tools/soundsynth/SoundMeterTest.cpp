@@ -78,6 +78,32 @@ TEST(SoundMeter, PhoneSpeakerAndShareAbove300HzSplitLowFromHigh) {
     EXPECT_NEAR(SoundMeter::shareAbove(mix, 1, RATE, 300), 0.5, 0.02);
 }
 
+TEST(SoundMeter, BandSharesPutEachToneInItsBand) {
+    struct Case {
+        double hz;
+        std::size_t band;
+    };
+    // Bands split at 150, 300, 1000 and 3000 Hz.
+    for (const Case& c : {Case{80, 0}, Case{220, 1}, Case{600, 2}, Case{2000, 3}, Case{6000, 4}}) {
+        SCOPED_TRACE(c.hz);
+        const auto shares = SoundMeter::bandShares(tone(c.hz, 0.3, 1), 1, RATE);
+        EXPECT_GT(shares[c.band], 0.98);
+        double sum = 0;
+        for (double v : shares) sum += v;
+        EXPECT_NEAR(sum, 1.0, 1e-9);
+    }
+    // Two tones of equal strength split the energy between their bands, and the measure's share
+    // above 300 Hz is the sum of the bands from 300 Hz up.
+    auto mix = tone(100, 0.3, 1);
+    const auto high = tone(5000, 0.3, 1);
+    for (std::size_t i = 0; i < mix.size(); ++i) mix[i] += high[i];
+    const auto m = SoundMeter::measure(mix, 1, RATE);
+    EXPECT_NEAR(m.bands[0], 0.5, 0.02);
+    EXPECT_NEAR(m.bands[4], 0.5, 0.02);
+    EXPECT_NEAR(m.shareAbove300, SoundMeter::shareAbove(mix, 1, RATE, 300), 1e-9);
+    EXPECT_NEAR(MixGroups::bandDistance(m, SoundMeter::measure(tone(100, 0.3, 1), 1, RATE)), 0.5, 0.02);
+}
+
 TEST(SoundMeter, MeasureFindsPeakAndSilenceAtTheEnds) {
     std::vector<double> x(std::size_t(RATE), 0.0); // 1 s
     for (std::size_t i = 441; i < 44100 - 4410; ++i) x[i] = 0.5 * std::sin(double(i));
@@ -123,22 +149,34 @@ TEST(MixGroups, NamesFallIntoTheirGroups) {
         {"Sfx_Menu_Click_01", MixGroups::UI},            {"Sfx_Score_Counter_01", MixGroups::UI},
         {"Msc_Bg_Berlin_01", MixGroups::MUSIC},          {"Msc_Main_Menu_01", MixGroups::MUSIC},
         {"Msc_Jingle_Win_01", MixGroups::JINGLES},       {"Sfx_Tank_Move_01", MixGroups::OTHER},
+        {"Sfx_Atom_Bomb_Alarm_01", MixGroups::OTHER},    {"Sfx_Tuning_Color_01", MixGroups::WORKSHOP},
+        {"Sfx_Mechanic_Mumble_01", MixGroups::WORKSHOP},
     };
     for (const auto& [name, group] : cases) EXPECT_EQ(MixGroups::groupOf(name), group) << name;
+    // Every group has a loudness target under the weapons.
+    for (const auto& [name, group] : cases) {
+        double db = 0;
+        EXPECT_TRUE(MixGroups::loudnessFor(name, db)) << name;
+        if (group != MixGroups::WEAPONS) {
+            EXPECT_LT(db, MixGroups::WEAPONS_DB) << name;
+        }
+    }
     double db = 0;
-    EXPECT_TRUE(MixGroups::loudnessFor("Sfx_Menu_Click_01", db));
+    MixGroups::loudnessFor("Sfx_Menu_Click_01", db);
     EXPECT_DOUBLE_EQ(db, MixGroups::WEAPONS_DB - 12);
-    EXPECT_FALSE(MixGroups::loudnessFor("Sfx_Tank_Move_01", db));
 }
 
 TEST(MixGroups, CheckNamesEverySoundThatMissesTheMix) {
-    const std::vector<MixGroups::Row> good = {
+    std::vector<MixGroups::Row> good = {
         row("Sfx_Weapon1_Fire_01", -14, -15, 0.5),     row("Sfx_Weapon2_Fire_01", -14.5, -15.5, 0.4),
         row("Sfx_Impact_Metal_01", -17, -17.5, 0.9),   row("Sfx_Zombie_Moan_01", -19, -19.2, 0.9),
-        row("Sfx_Menu_Click_01", -26, -26, 0.9),       row("Msc_Bg_Berlin_01", -23, -30, 0.1, true),
-        row("Msc_Bg_Kursk_01", -23.5, -30, 0.1, true), row("Msc_Jingle_Win_01", -20, -24, 0.3),
-        row("Sfx_Tank_Move_01", -30, -35, 0.1, true),
+        row("Sfx_Menu_Click_01", -26, -26, 0.9),       row("Msc_Bg_Berlin_01", -21, -26, 0.2, true),
+        row("Msc_Bg_Kursk_01", -21.5, -27, 0.2, true), row("Msc_Jingle_Win_01", -20, -24, 0.3),
+        row("Sfx_Tank_Move_01", -19.5, -28, 0.1, true),
     };
+    // The two fire sounds of the fixture apart in their bands: a bright crack, a low boom.
+    good[0].m.bands = {0.2, 0.05, 0.25, 0.3, 0.2};
+    good[1].m.bands = {0.55, 0.05, 0.25, 0.1, 0.05};
     EXPECT_EQ(MixGroups::check(good), std::vector<std::string>{});
 
     auto expectProblem = [&](std::vector<MixGroups::Row> rows, const std::string& part) {
@@ -154,8 +192,17 @@ TEST(MixGroups, CheckNamesEverySoundThatMissesTheMix) {
     bad[0].m.shareAbove300 = 0.05;
     expectProblem(bad, "Sfx_Weapon1_Fire_01: 5.0 % of its energy above 300 Hz");
     bad = good;
-    bad[6].m.loudnessDb = -24.8; // within the group's 2 dB, but 1.8 dB from the other theatre
+    bad[6].m.loudnessDb = -22.8; // within the group's 2 dB, but 1.8 dB from the other theatre
     expectProblem(bad, "the theatres differ by 1.8 dB");
+    bad = good;
+    bad[5].m.phoneDb = -28; // 12.75 dB under the weapons on a phone (-15.25 dB)
+    expectProblem(bad, "Msc_Bg_Berlin_01: -28.0 dB on a phone speaker, 12.");
+    bad = good;
+    bad[8].m.loudnessDb = -14; // a world effect as loud as a gun
+    expectProblem(bad, "Sfx_Tank_Move_01: loudness -14.0 dB, louder than the weapons");
+    bad = good;
+    bad[1].m.bands = {0.25, 0.05, 0.25, 0.27, 0.18}; // 5 % of the energy moved: the same shot
+    expectProblem(bad, "Sfx_Weapon1_Fire_01 and Sfx_Weapon2_Fire_01 sound alike: their band shares differ by 5.0 %");
     bad = good;
     bad[5].m.tailSilenceMs = 80;
     expectProblem(bad, "Msc_Bg_Berlin_01: the loop starts in 0.0 ms and ends in 80.0 ms of silence");

@@ -2,6 +2,7 @@
 
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/bullets/GhostBullet.hpp"
+#include "game/gamePlay/utils/GroundUtils.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/display/Texture.hpp"
@@ -38,6 +39,8 @@ std::shared_ptr<platform::QuadBatch> TrajectoryPreview::draw(GhostBullet& ghost,
             const double x = c.x + n * v.x / 30.0;
             const double y = c.y + n * v.y / 30.0 + (double(n) * n + n) / 2.0 * (gravity * factor / 900.0);
             const platform::Point p(float(x * GameplayVals::PHYSICAL_SCALE), float(y * GameplayVals::PHYSICAL_SCALE));
+            // The line ends where it meets the ground: no dot is drawn on or under the surface.
+            if (p.y >= GroundUtils::getFirstYposition(p.x)) break;
             _dot->setPosition(p.x, p.y);
             _batch->addImage(*_dot);
             _points.push_back(p);

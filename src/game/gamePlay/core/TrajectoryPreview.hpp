@@ -13,8 +13,9 @@ namespace game {
 class GhostBullet;
 
 // The aiming preview: dots where the shot will be after every second 1/30 s step, from the launch
-// velocity the engine gave a ghost shell, by a closed formula (no world is stepped). One dot
-// picture and one batch, reused by every preview.
+// velocity the engine gave a ghost shell, by a closed formula (no world is stepped), up to the
+// first dot that would lie on or under the ground's surface. One dot picture and one batch,
+// reused by every preview.
 class TrajectoryPreview {
 public:
     TrajectoryPreview();

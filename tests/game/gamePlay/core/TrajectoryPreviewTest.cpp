@@ -1,9 +1,11 @@
 // The aiming preview: dot count, first and last dot, the bouncer's straight line, the mirror on
-// levels fired right to left, the colour, and an empty ghost world afterwards.
+// levels fired right to left, the colour, the end of the line at the ground, and an empty ghost
+// world afterwards.
 #include "../BattleTestKit.hpp"
 
 #include "game/gamePlay/core/TrajectoryPreview.hpp"
 #include "game/gamePlay/core/bullets/GhostBullet.hpp"
+#include "game/gamePlay/utils/GroundUtils.hpp"
 
 #include <cmath>
 
@@ -114,4 +116,28 @@ TEST(TrajectoryPreview, ColourDefaultsToRedAndTheBatchIsReused) {
     EXPECT_EQ(tinted, first);
     EXPECT_EQ(tinted->numQuads(), 22) << "a refill replaces the earlier dots";
     EXPECT_EQ(b.world().trajectory().dot()->color(), 0x00FF00u);
+}
+
+TEST(TrajectoryPreview, LineEndsAtTheGround) {
+    Battle b;  // flat ground
+    struct Case {
+        std::int32_t kind;
+        double angle;
+        size_t fullLine;
+    };
+    // Aimed down at the ground from just above it: the dots stop at the surface instead of running
+    // on through it.
+    for (const Case& c : {Case{0, 20, 12}, Case{3, 30, 22}}) {
+        SCOPED_TRACE(c.kind);
+        const platform::Point pivot(300, 1000);
+        b.world().getBulletTrajectory(*GhostBullet::make(b.world(), true, 30, c.angle, 50, pivot, c.kind));
+        const auto pts = b.world().trajectory().points();
+        ASSERT_FALSE(pts.empty());
+        EXPECT_LT(pts.size(), c.fullLine);
+        EXPECT_EQ(b.world().trajectory().batch()->numQuads(), int(pts.size()));
+        for (const auto& p : pts) EXPECT_LT(p.y, game::GroundUtils::getFirstYposition(p.x)) << p.x;
+        // The last dot is the one before the line meets the ground.
+        const float step = pts.size() > 1 ? std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y) : 0;
+        EXPECT_LT(game::GroundUtils::getFirstYposition(pts.back().x) - pts.back().y, 2.5 * step);
+    }
 }

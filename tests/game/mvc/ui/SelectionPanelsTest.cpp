@@ -12,6 +12,7 @@
 #include "platform/clips/EditorClip.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/sound/RecordingMixer.hpp"
+#include "platform/text/TextField.hpp"
 #include "stateMachine/StateMachine.hpp"
 
 namespace {
@@ -142,6 +143,43 @@ TEST(SelectionPanels, MedalsPadlocksAndTheMissionJustUnlocked) {
     rig.runTo(rig.app->frameCount() + 2);
     EXPECT_EQ(sounds.played(), std::vector<std::string>{"Sfx_Ui_Denied_01"});
     EXPECT_EQ(second->currentState(), 0);
+}
+
+TEST(SelectionPanels, MissionCardsNameTheirBattleAndThePadlockLeavesTheMedalsClear) {
+    PanelRig rig("panels-cards");
+    navigation().gotoFactionMap();
+    rig.settle();
+    rig.tap(menu().factionsPanel()->card(1));  // the Allies, as a player picks them
+    rig.settle();
+    ASSERT_EQ(machineState(), "Mission");
+    const auto& panel = menu().missionsPanel();
+    ASSERT_TRUE(panel);
+    // The Allies fight their six missions in the first six theatres of the shipped level list.
+    const char* battles[] = {"Battle of Normandy", "North Africa: Tunisia", "North Africa: Egypt",
+                             "Battle of the Bulge", "Battle of Berlin",     "Battle of Kursk"};
+    for (int mission = 1; mission <= 6; ++mission) {
+        SCOPED_TRACE(mission);
+        auto card = panel->item(mission)->card();
+        auto place = std::dynamic_pointer_cast<platform::TextField>(card->getChildByName("place"));
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->text(), battles[mission - 1]);
+        // The name fits on one line of its box at the size asked.
+        const auto& layout = place->textLayout();
+        EXPECT_EQ(layout.lineCount, 1);
+        EXPECT_LE(layout.textWidth, place->fieldWidth());
+        EXPECT_FLOAT_EQ(layout.size, place->fontSize());
+    }
+    // A locked card's padlock covers none of its medals, nor the place name.
+    auto locked = panel->item(3);
+    ASSERT_TRUE(locked->padlock());
+    const auto stage = rig.app->stage().get();
+    const auto lock = locked->padlock()->getBounds(stage);
+    auto medals = locked->card()->getClipByName("medals");
+    for (int m = 1; m <= 5; ++m) {
+        const auto medal = medals->getClipByName("m" + std::to_string(m))->getBounds(stage);
+        EXPECT_TRUE(lock.intersection(medal).isEmpty()) << "medal " << m;
+    }
+    EXPECT_TRUE(lock.intersection(locked->card()->getChildByName("place")->getBounds(stage)).isEmpty());
 }
 
 TEST(SelectionPanels, LevelButtonsShowNumbersPadlocksAndMedals) {

@@ -1,6 +1,9 @@
 #include "game/mvc/ui/screens/major/menu/Menu.hpp"
 
 #include "game/Game.hpp"
+#include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
+#include "game/gamePlay/utils/WorldCommonElemsData.hpp"
 #include "game/gamePlay/mvc/controller/ui/screens/ExitScreenController.hpp"
 #include "game/gamePlay/mvc/model/ui/screens/ExitScreenModel.hpp"
 #include "game/gamePlay/mvc/view/ui/screens/ExitScreenView.hpp"
@@ -186,9 +189,31 @@ void Menu::hideFactions() {
     _currentScreen.reset();
 }
 
+namespace {
+
+// Where each of a faction's six missions is fought: the battle of its first level in the level list.
+std::vector<std::string> missionPlaces(int faction) {
+    std::vector<std::string> places(6);
+    const auto* game = Game::instance().gpuGamePlay.get();
+    if (!game || !game->levelsModel) return places;
+    const auto names = WorldCommonElemsData::getBackgroundNames();
+    for (const vo::LevelVO& level : game->levelsModel->levels()) {
+        for (int mission = 1; mission <= 6; ++mission) {
+            const std::string first = "F" + std::to_string(faction) + "M" + std::to_string(mission) + "L1";
+            if (level.levelName == first && level.location >= 0 && std::size_t(level.location) < names.size()) {
+                places[std::size_t(mission - 1)] = names[std::size_t(level.location)];
+            }
+        }
+    }
+    return places;
+}
+
+} // namespace
+
 void Menu::showMissions() {
     addBottomBar();
-    _missionsMap = MissionsScreen::make(_faction ? _faction->currentState() : LevelsDataProvider::curFactionNum());
+    const int faction = _faction ? _faction->currentState() : LevelsDataProvider::curFactionNum();
+    _missionsMap = MissionsScreen::make(faction, missionPlaces(faction));
     addChild(_missionsMap);
     listenToPanel(_missionsMap);
     _missionsMap->intro();
@@ -245,7 +270,8 @@ void Menu::setFaction(int faction) {
 }
 
 void Menu::setMission(int mission) {
-    _missionsMap = MissionsScreen::make(_faction ? _faction->currentState() : LevelsDataProvider::curFactionNum());
+    const int faction = _faction ? _faction->currentState() : LevelsDataProvider::curFactionNum();
+    _missionsMap = MissionsScreen::make(faction, missionPlaces(faction));
     _missionsMap->setCurrentState(mission);
 }
 

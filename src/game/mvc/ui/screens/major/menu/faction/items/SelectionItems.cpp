@@ -13,6 +13,7 @@
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/text/TextField.hpp"
 
 #include <algorithm>
 #include <array>
@@ -121,9 +122,11 @@ void FactionMapItem::setMedalsForLevel(const std::shared_ptr<platform::EditorCli
     }
 }
 
-FactionMapItem::FactionMapItem(std::shared_ptr<platform::EditorClip> card, int faction, int mission, Handler clickHandler)
+FactionMapItem::FactionMapItem(std::shared_ptr<platform::EditorClip> card, int faction, int mission, Handler clickHandler,
+                               const std::string& place)
     : _faction(faction), _levelNbr(mission), _mc(std::move(card)), _clickHandler(std::move(clickHandler)) {
     if (!_mc) return;
+    if (auto text = std::dynamic_pointer_cast<platform::TextField>(_mc->getChildByName("place"))) text->setText(place);
     _mc->setUseHandCursor(true);
     _mc->setTouchGroup(true);
     _oryginalScale = _mc->scaleX();

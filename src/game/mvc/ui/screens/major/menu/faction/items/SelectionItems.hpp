@@ -50,7 +50,9 @@ private:
 class FactionMapItem {
 public:
     using Handler = std::function<void(int)>;
-    FactionMapItem(std::shared_ptr<platform::EditorClip> card, int faction, int mission, Handler clickHandler);
+    // `place`: the battle the card names in its `place` text.
+    FactionMapItem(std::shared_ptr<platform::EditorClip> card, int faction, int mission, Handler clickHandler,
+                   const std::string& place = "");
 
     // Lights m1..m5 of a card's `medals` when levels 5, 9, 13, 17 and 21 of the mission are unlocked.
     static void setMedalsForLevel(const std::shared_ptr<platform::EditorClip>& medals, int faction, int mission);

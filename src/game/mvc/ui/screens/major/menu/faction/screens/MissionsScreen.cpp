@@ -17,7 +17,7 @@ const platform::ResetRegistry::Entry resetLast("MissionsScreen", platform::Reset
 
 MissionsScreen::~MissionsScreen() = default;
 
-std::shared_ptr<MissionsScreen> MissionsScreen::make(int faction) {
+std::shared_ptr<MissionsScreen> MissionsScreen::make(int faction, const std::vector<std::string>& places) {
     std::shared_ptr<MissionsScreen> panel(new MissionsScreen(faction));
     panel->setName("MissionsScreen");
     panel->_maps = {selectionClip("mapAllies"), selectionClip("mapSoviets"), selectionClip("mapGerman")};
@@ -26,9 +26,10 @@ std::shared_ptr<MissionsScreen> MissionsScreen::make(int faction) {
     if (panel->_currentFaction) {
         for (int mission = 1; mission <= 6; ++mission) {
             auto card = panel->_currentFaction->getClipByName("level" + std::to_string(mission));
+            const std::string place = std::size_t(mission) <= places.size() ? places[std::size_t(mission) - 1] : "";
             panel->_items.push_back(std::make_unique<FactionMapItem>(card, faction, mission, [weak](int chosen) {
                 if (auto self = weak.lock()) self->onCardChosen(chosen);
-            }));
+            }, place));
         }
         panel->addChild(panel->_currentFaction);
     }

@@ -19,7 +19,8 @@ namespace game {
 // sound. The panel made last is `lastInstance`.
 class MissionsScreen : public SelectionPanel {
 public:
-    static std::shared_ptr<MissionsScreen> make(int faction = 0);
+    // `places`: the place each mission's card names, mission 1 first (a card past the list names none).
+    static std::shared_ptr<MissionsScreen> make(int faction = 0, const std::vector<std::string>& places = {});
     static std::weak_ptr<MissionsScreen> lastInstance;
     ~MissionsScreen() override;
 
