@@ -24,6 +24,7 @@ brum_test_sources(
   tests/platform/core/CensusTest.cpp
   tests/platform/core/CoreResetTest.cpp
   tests/platform/core/EventDispatcherTest.cpp
+  tests/platform/core/FramePacerTest.cpp
   tests/platform/core/JsonDepthTest.cpp
   tests/platform/core/JugglerTest.cpp
   tests/platform/core/ListenTest.cpp

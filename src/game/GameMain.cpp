@@ -2,11 +2,13 @@
 
 #include "Preloader.hpp"
 #include "game/Game.hpp"
+#include "game/mvc/events/GameEvent.hpp"
 #include "game/mvc/data/GameVals.hpp"
 #include "game/mvc/services/firebase/FirebaseService.hpp"
 #include "game/mvc/services/immersive/ImmersiveMode.hpp"
 #include "game/mvc/services/admob/AdmobConfig.hpp"
 #include "platform/app/App.hpp"
+#include "platform/core/Subscription.hpp"
 #include "platform/core/ResetRegistry.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -42,6 +44,16 @@ int runBrumvale(const platform::CommandLine& options) {
         return app->startStatus();
     }
     auto screen = startBrumvale(app);
+    // Frame times are reported per state of the hub ("Menu", "GamePlay").
+    std::weak_ptr<platform::App> weakApp = app;
+    const platform::Subscription sections =
+        Game::instance().addEventListener(GameEvent::GAME_STATE_CHANGED, [weakApp](platform::Event& e) {
+            const auto* event = dynamic_cast<GameEvent*>(&e);
+            const auto self = weakApp.lock();
+            if (!event || !self) return;
+            const auto* state = event->valueAs<std::string>();
+            self->setFrameSection(state ? *state : std::string());
+        });
     const int status = app->run();
     if (status != 0 && !screen->failure().empty()) std::fprintf(stderr, "brumvale: %s\n", screen->failure().c_str());
     return status;

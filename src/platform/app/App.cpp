@@ -281,6 +281,7 @@ int App::run() {
         if (_options.frames && _frame >= *_options.frames) break;
         runFrame();
         if (!_quit) _pacer.frameDone(_loop->timeSource().frameSeconds());
+        else _pacer.frameEnded();
     }
     // Every store saved during the run is on the device before the run ends.
     LocalStore::drainAll();
@@ -288,6 +289,8 @@ int App::run() {
         Log::info("script: " + std::to_string(_script->remaining()) +
                   " events were due after the last frame and were not delivered");
     }
+    // How long the frames took, for the run and for each part of the game.
+    for (const std::string& line : _pacer.reportLines()) Log::info(line);
     // What is still alive when the run ends: a figure to compare between runs and builds.
     Log::info(Census::line());
     if (!_options.screenshotFile.empty() && !writeScreenshot(_options.screenshotFile)) return 1;

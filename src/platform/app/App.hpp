@@ -95,6 +95,10 @@ public:
     int run();
     // Runs exactly one frame of the loop, then takes the screenshot due; false once the app has quit.
     bool runFrame();
+    // The part of the game the next frames count for in the frame times logged when run() ends
+    // (one line for the whole run, then "NAME frames: ..." per part); empty for none.
+    void setFrameSection(std::string name) { _pacer.setSection(std::move(name)); }
+    const FramePacer& pacer() const { return _pacer; }
     // Ends the loop after the current frame; run() then answers `exitStatus` (0 by default).
     void quit();
     void quit(int exitStatus);

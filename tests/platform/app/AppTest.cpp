@@ -96,8 +96,12 @@ TEST_F(HeadlessApp, RunsTheGivenNumberOfFramesAndExitsZero) {
     platform::Log::Capture log;
     EXPECT_EQ(app->run(), 0);
     EXPECT_EQ(work, 300);
-    // The end of the run names what is still alive.
-    ASSERT_FALSE(log.lines().empty());
+    // The end of the run tells how long its frames took, then names what is still alive.
+    ASSERT_GE(log.lines().size(), 2u);
+    const std::string times = log.lines()[log.lines().size() - 2];
+    EXPECT_EQ(times.rfind("frames: 300, median ", 0), 0u) << times;
+    EXPECT_NE(times.find(" ms (over 33 ms: "), std::string::npos) << times;
+    EXPECT_EQ(app->pacer().frameTimes().size(), 300u);
     EXPECT_NE(log.lines().back().find("census: "), std::string::npos) << log.lines().back();
     EXPECT_NE(log.lines().back().find(" display objects, "), std::string::npos) << log.lines().back();
     EXPECT_EQ(app->frameCount(), 300);
