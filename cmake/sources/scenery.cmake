@@ -15,6 +15,7 @@ brum_game_sources(
 brum_test_sources(
   tests/game/gamePlay/mvc/SceneryTest.cpp
   tests/game/gamePlay/mvc/SceneryScreenTest.cpp
+  tests/game/gamePlay/mvc/BattleLightTest.cpp
   tests/game/gamePlay/utils/GroundDrawingTest.cpp
 )
 

@@ -132,7 +132,9 @@ def block_svg(w, h, shape, material, damaged, seed):
     else:
         d = outline_path(shape)
         clip = '<path d="%s"/>' % d
-        edge = '<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (d, OUTLINE)
+        # twice the outline's width, clipped to the block below: the whole 3 px lies inside the picture
+        edge = '<path d="%s" fill="none" stroke="%s" stroke-width="6" stroke-linejoin="round" clip-path="url(#c)"/>' % (
+            d, OUTLINE)
     body = texture(material, w, h, rnd)
     crack = cracks(w, h, rnd) if damaged else ''
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{w:g}" height="{h:g}" viewBox="0 0 {w:g} {h:g}">

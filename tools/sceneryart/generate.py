@@ -30,6 +30,23 @@ STRIP_W = 810
 HAZE = '#C9DDE6'
 # How far each strip leans toward the haze, layer 1 (farthest, key "06") to layer 5 ("02").
 DEPTH = {'06': 0.62, '05': 0.5, '04': 0.38, '03': 0.22, '02': 0.06}
+# More haze over the whole of a location's strips, where the bunker's steel and titan blocks would
+# otherwise match the fields, ruins or forest behind them in value: the strips are lifted toward
+# the haze, the nearer ones the least, so that the blocks stand out dark against a pale distance.
+LOCATION_HAZE = {'dday': 0.65, 'Tunisia': 0.45, 'Egypt': 0.0, 'Bulge': 0.0, 'Berlin': 0.8, 'Wolfenstein': 0.25}
+
+
+def hazed(body, amount, w, h):
+    """The strip's elements under a filter that moves every colour toward the haze by amount."""
+    if amount <= 0:
+        return body
+    r, g, b = (c / 255.0 for c in rgb(HAZE))
+    k = 1 - amount
+    matrix = ' '.join('%.4g' % v for v in (k, 0, 0, 0, amount * r, 0, k, 0, 0, amount * g, 0, 0, k, 0, amount * b,
+                                           0, 0, 0, 1, 0))
+    return (['<filter id="haze" filterUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d" '
+             'color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values="%s"/></filter>' % (w, h, matrix),
+             '<g filter="url(#haze)">'] + body + ['</g>'])
 SKY_COLOURS = {'dusk01': '#1E6DA4', 'sunrise01': '#FFBA3B', 'noon01': '#00CFE7', 'sunset01': '#A40300',
                'night01': '#020202'}
 
@@ -344,7 +361,8 @@ def scenery(root, prefixes):
             name = prefix + key
             h = math.ceil((WORLD_H - y) / 4)
             rnd = random.Random(name)
-            pics[name] = svg(STRIP_W, h, strip(name, prefix, rnd, h, bases[name]),
+            amount = LOCATION_HAZE.get(prefix, 0) * (1 - 0.4 * (5 - int(key)) / 4)
+            pics[name] = svg(STRIP_W, h, hazed(strip(name, prefix, rnd, h, bases[name]), amount, STRIP_W, h),
                              '%s: backdrop strip, shown x 4 from world y %d down to the bottom' % (name, y))
     return pics
 

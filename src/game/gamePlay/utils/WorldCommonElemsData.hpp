@@ -25,6 +25,16 @@ public:
     // The flat sky colour (0xRRGGBB) behind each time of day's sky picture.
     static std::vector<std::uint32_t> getSkyColors() { return {0x1E6DA4, 0xFFBA3B, 0x00CFE7, 0xA40300, 0x020202}; }
 
+    // The light of each time of day, as a colour multiplier (0xRRGGBB) of everything lit by it: the
+    // nearest strip, the houses on it, the clouds, the ground and the bushes. Noon leaves the
+    // pictures as drawn; night takes them more than half-way toward a dark blue.
+    static std::vector<std::uint32_t> getDaylightColors() { return {0x9DB0D6, 0xF6D6A8, 0xFFFFFF, 0xE29678, 0x4C5C8E}; }
+    // The light at a time of day; white for a time that is not in the table.
+    static std::uint32_t daylightOf(int timeOfDay) {
+        const auto lights = getDaylightColors();
+        return timeOfDay >= 0 && timeOfDay < int(lights.size()) ? lights[std::size_t(timeOfDay)] : 0xFFFFFF;
+    }
+
     // One set of ten stratum colours per location; colour 0 is the surface rim.
     static std::vector<std::vector<std::uint32_t>> getGroundColors() {
         return {

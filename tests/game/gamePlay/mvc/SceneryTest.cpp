@@ -1,6 +1,6 @@
 // The battle's scenery on the game's own code: backdrop tables, the level and menu backdrops, the
 // clouds, the ground's textures and decorations, the bushes.
-#include "../BattleTestKit.hpp"
+#include "SceneryBattle.hpp"
 
 #include "cfg/loaders/ConfigLoader.hpp"
 #include "game/Game.hpp"
@@ -37,32 +37,9 @@
 namespace {
 
 using battle_test::Battle;
+using battle_test::SceneryBattle;
 using game::BackgroundView;
 using game::WorldCommonElemsData;
-
-// A battle with the scenery's inputs in place: the device size, "layers.xml", the decoration clips.
-struct SceneryBattle : Battle {
-    SceneryBattle() {
-        game::GameplayVals::DEVICE_WIDTH = 1280;
-        game::GameplayVals::DEVICE_HEIGHT = 720;
-        std::string problem;
-        cfg::ConfigLoader::layersXML = cfg::ConfigLoader::readDocument(std::string(BRUM_ASSETS_OUT) + "/gpu/xml", "layers", &problem);
-        EXPECT_TRUE(cfg::ConfigLoader::layersXML) << problem;
-        auto& clips = platform::ClipLibrary::shared();
-        if (!clips->hasClass("ExtraOnElem1")) clips->loadDocument(std::string(BRUM_ASSETS_OUT) + "/clips/groundelems.xml");
-    }
-    ~SceneryBattle() { cfg::ConfigLoader::layersXML.reset(); }
-    game::GpuGamePlay& root() { return sim.battle(); }
-    BackgroundView& backdrop() { return *root().backgroundView; }
-    bool start(int location, int timeOfDay, int wind = 0, int direction = 0) {
-        auto level = battle_test::flatLevel({});
-        level.location = location;
-        level.timeOfDay = timeOfDay;
-        level.wind = wind;
-        level.windDirection = direction;
-        return startLevel(level);
-    }
-};
 
 std::shared_ptr<platform::Texture> texture(const std::string& key) {
     return platform::AssetManager::instance().getTexture(key);

@@ -35,12 +35,13 @@ const std::array<double, 5> BackgroundView::TIME_TINTS = {0.35, 0.3, 0, 0.4, 0.6
 std::uint32_t BackgroundView::stripTint(int layer, int timeOfDay) {
     if (timeOfDay < 0 || timeOfDay >= int(TIME_TINTS.size())) return 0xFFFFFF;
     const double depth = (5 - std::clamp(layer, 1, 5)) / 4.0; // 1 for the farthest, 0 for the nearest
-    const double amount = TIME_TINTS[timeOfDay] * (1.0 / 3 + depth * 2.0 / 3);
+    const double amount = TIME_TINTS[timeOfDay] * depth;
+    const std::uint32_t light = WorldCommonElemsData::daylightOf(timeOfDay);
     const std::uint32_t sky = WorldCommonElemsData::getSkyColors()[timeOfDay];
     std::uint32_t out = 0;
     for (int shift : {16, 8, 0}) {
-        const double c = double((sky >> shift) & 0xFF);
-        out |= std::uint32_t(std::lround(255 + (c - 255) * amount)) << shift;
+        const double from = double((light >> shift) & 0xFF), to = double((sky >> shift) & 0xFF);
+        out |= std::uint32_t(std::lround(from + (to - from) * amount)) << shift;
     }
     return out;
 }

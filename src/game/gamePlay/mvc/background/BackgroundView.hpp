@@ -33,8 +33,8 @@ public:
     static const std::array<std::string, 5> LAYER_KEYS;
     // The menu pictures of layers 0, 1 and 2.
     static const std::array<std::string, 3> MENU_TEXTURES;
-    // How far the strips lean toward the sky colour by time of day (noon: not at all); the farthest
-    // strip takes the full amount, the nearest a third of it.
+    // How far the strips lean from the time's light toward the sky colour by time of day (noon: not
+    // at all); the farthest strip takes the full amount, the nearest none: it stands in the light.
     static const std::array<double, 5> TIME_TINTS;
     // The tint of strip layer 1-5 at a time of day (0xRRGGBB; white leaves the picture as drawn).
     static std::uint32_t stripTint(int layer, int timeOfDay);

@@ -6,6 +6,7 @@
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/utils/CommonConstants.hpp"
+#include "game/gamePlay/utils/WorldCommonElemsData.hpp"
 #include "platform/core/Listen.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Image.hpp"
@@ -53,6 +54,7 @@ void BushController::setImage(const vo::LevelVO& level) {
     if (!texture) return;
     view->image = platform::Image::make(texture);
     view->image->setScale(float(SCALE));
+    view->image->setColor(WorldCommonElemsData::daylightOf(level.timeOfDay));
     view->image->setX(0);
     view->image->setY(float(CommonConstants::BACKGROUND_HEIGHT - view->image->height()));
     view->addChild(view->image);

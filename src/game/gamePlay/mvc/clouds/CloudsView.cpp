@@ -2,6 +2,7 @@
 
 #include "cfg/loaders/AssetsLoader.hpp"
 #include "platform/assets/AssetManager.hpp"
+#include "game/gamePlay/utils/WorldCommonElemsData.hpp"
 #include "platform/display/Image.hpp"
 
 namespace game {
@@ -35,7 +36,8 @@ std::array<std::shared_ptr<platform::Sprite>, 2> CloudsView::band(int index) con
     }
 }
 
-void CloudsView::setUpImages(const vo::LevelVO&) {
+void CloudsView::setUpImages(const vo::LevelVO& level) {
+    const std::uint32_t light = WorldCommonElemsData::daylightOf(level.timeOfDay);
     for (int b = 0; b < int(BANDS.size()); ++b) {
         const auto sprites = band(b);
         auto texture = cfg::AssetsLoader::manager().getTexture(BANDS[b].texture);
@@ -44,6 +46,7 @@ void CloudsView::setUpImages(const vo::LevelVO&) {
             if (texture) {
                 auto image = platform::Image::make(texture);
                 image->setScale(float(BANDS[b].scale));
+                image->setColor(light);
                 sprite->addChild(image);
             }
             sprite->setY(float(BANDS[b].y));

@@ -72,6 +72,7 @@ void ForegroundController::buildGround(const vo::LevelVO& level) {
         _images[i] = platform::Image::make(_textures[i]);
         _images[i]->setName(i == 0 ? "ground0" : "ground1");
         _images[i]->setScale(float(1 / GroundFactory::TEXTURE_SCALE));
+        _images[i]->setColor(WorldCommonElemsData::daylightOf(level.timeOfDay));
         _images[i]->setX(float(left));
         if (view) view->addChild(_images[i]);
     }
