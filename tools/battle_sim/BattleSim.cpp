@@ -27,7 +27,7 @@
 #include "game/mvc/data/ScoreData.hpp"
 #include "game/gamePlay/utils/WorldData.hpp"
 #include "platform/assets/AssetManager.hpp"
-#include "platform/core/CoreReset.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/core/FrameLoop.hpp"
 #include "platform/sound/Mixer.hpp"
 #include "platform/sound/RecordingMixer.hpp"
@@ -187,7 +187,9 @@ BattleSim::~BattleSim() {
 }
 
 bool BattleSim::setUp(const std::string& assetsDir, std::uint64_t seed, std::string* error) {
-    platform::CoreReset::all(seed);
+    // Every process-wide holder starts afresh, the sound manager and its items among them: a sound
+    // made by an earlier battle of the process (or made silent for want of a source) is not kept.
+    platform::ResetRegistry::resetAll(seed);
     game::GameplayVals::reset();
     game::ScoreData::reset();
     game::WorldData::reset();

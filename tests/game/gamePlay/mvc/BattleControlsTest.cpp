@@ -5,6 +5,7 @@
 
 #include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/screens/NewXPLevelPanelController.hpp"
+#include "game/gamePlay/mvc/controller/ui/screens/PauseScreenController.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
 #include "game/gamePlay/mvc/view/ui/screens/NewXPLevelPanelView.hpp"
 #include "platform/clips/EditorClip.hpp"
@@ -277,4 +278,92 @@ TEST(BattleControls, NewXPLevelPanelShowsTheUnlockReadablyAndEachButtonReturnsTo
         EXPECT_EQ(run.hud().victoryScreenView->alpha(), 1.0f);
         std::filesystem::remove_all(profile);
     }
+}
+
+namespace {
+
+// Whether the log holds, from `from` on, a line starting with `start`.
+bool loggedFrom(const Mission& run, std::size_t from, const std::string& start) { return linesFrom(run, from, start) > 0; }
+
+bool inMenu() { return game::Game::instance().state() == std::optional<std::string>("Menu"); }
+
+} // namespace
+
+// The pause screen, opened by a tap on the HUD's pause button: each of its buttons in turn.
+TEST(BattleControls, PauseScreenButtons) {
+    struct Case {
+        std::string button;
+        std::function<bool(Mission&, std::size_t)> changed;
+    };
+    const Case cases[] = {
+        {"muteBtn", [](Mission& run, std::size_t) { return run.hud().pauseScreenController->isMuted(); }},
+        {"btnSoundOn", [](Mission& run, std::size_t) { return !run.hud().pauseScreenController->isMuted(); }},
+        {"continueBtn", [](Mission& run, std::size_t from) { return !game::PauseUtil::isPaused() && loggedFrom(run, from, "PauseUtil: resumed"); }},
+        {"restartButton", [](Mission& run, std::size_t from) { return loggedFrom(run, from, "[mission] gameReset"); }},
+        {"exitBtn", [](Mission& run, std::size_t from) { return inMenu() && loggedFrom(run, from, "[mission] gameEnd"); }},
+    };
+    Mission run("pause-buttons");
+    ASSERT_TRUE(run.waitForTurn());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        if (!game::PauseUtil::isPaused()) {
+            if (!run.hud().pauseButton->visible()) {
+                ASSERT_TRUE(run.waitForTurn());
+            }
+            run.tap("pauseButton");
+            run.frames(4);
+            ASSERT_TRUE(game::PauseUtil::isPaused());
+            ASSERT_TRUE(run.hud().pauseScreenView->visible());
+        }
+        const std::size_t before = run.rig.log.lines().size();
+        run.tap("PauseScreenBody/" + c.button);
+        run.frames(4);
+        EXPECT_TRUE(c.changed(run, before));
+    }
+}
+
+// The victory screen of F1M1L1 won by its stored shot, once its buttons are awake: each button.
+TEST(BattleControls, VictoryScreenButtons) {
+    struct Case {
+        std::string button, line;  // what the tap must log
+        bool toMenu;
+    };
+    for (const Case& c : {Case{"againBtn", "[mission] gameReset F1M1L1", false}, Case{"nextBtn", "[Game] startGamePlay F1M1L2 ", false},
+                          Case{"exitBtn", "[mission] gameEnd", true}}) {
+        SCOPED_TRACE(c.button);
+        Mission run("victory-" + c.button, fixtureScript("F1M1L1-victory.txt"));
+        ASSERT_TRUE(run.waitFor("VictoryScreen buttons active"));
+        const std::size_t before = run.rig.log.lines().size();
+        run.tap("VictoryScreenBody/" + c.button);
+        ASSERT_TRUE(run.until([&] { return loggedFrom(run, before, c.line); }, 120));
+        run.frames(20);
+        EXPECT_EQ(inMenu(), c.toMenu);
+        if (!c.toMenu) {
+            EXPECT_FALSE(run.hud().victoryScreenView->visible());
+        }
+    }
+}
+
+// The out-of-ammunition screen of F1M1L1 after three missed shots: each button it shows.
+TEST(BattleControls, OutOfAmmunitionScreenButtons) {
+    struct Case {
+        std::string button, line;
+        bool toMenu;
+    };
+    for (const Case& c : {Case{"againBtn", "[mission] gameReset F1M1L1", false}, Case{"exitBtn", "[mission] gameEnd", true},
+                          Case{"waitBtn", "ExtraAmmoPanel: T-", false}}) {
+        SCOPED_TRACE(c.button);
+        Mission run("no-ammo-" + c.button, noAmmoShots());
+        ASSERT_TRUE(run.until([&] { return run.inMission() && run.hud().noAmmoScreenView->visible() && run.hud().noAmmoScreenView->alpha() == 1; },
+                              1200));
+        const std::size_t before = run.rig.log.lines().size();
+        run.tap("noAmmoScreenView/" + c.button);
+        ASSERT_TRUE(run.until([&] { return loggedFrom(run, before, c.line); }, 300));
+        run.frames(10);
+        EXPECT_EQ(inMenu(), c.toMenu);
+        if (!c.toMenu) {
+            EXPECT_FALSE(run.hud().noAmmoScreenView->visible());
+        }
+    }
+    // The buy button is drawn greyed and takes no tap: a tap there reaches nothing.
 }

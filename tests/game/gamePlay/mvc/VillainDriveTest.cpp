@@ -10,6 +10,7 @@
 #include "game/gamePlay/mvc/view/player/TankView.hpp"
 #include "game/gamePlay/mvc/view/rarEvav/RarEvavView.hpp"
 #include "game/gamePlay/utils/GroundFactory.hpp"
+#include "game/mvc/sounds/SoundsPlayer.hpp"
 #include "platform/assets/AssetManager.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Image.hpp"
@@ -290,4 +291,26 @@ TEST(VillainDrive, PictureIsPackagedAtBothScales) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame.attribute("frameWidth").as_int(), 210);
     EXPECT_EQ(frame.attribute("frameHeight").as_int(), 100);
+}
+
+// A battle set up after another in the same process starts with the sound state afresh: a sound
+// the earlier one asked for without any source to make it from is made anew from the new source.
+TEST(VillainDrive, ABattleAfterAnotherMakesItsSoundsFromItsOwnSource) {
+    {
+        Battle earlier;  // no sound source: every sound it asks for is silent
+        ASSERT_TRUE(earlier.startFixture());
+        game::SoundsPlayer::playChangeWeapon();
+        earlier.sim.runFrames(1);
+    }
+    VillainBattle b;
+    ASSERT_TRUE(b.startFixture());
+    auto plays = [&] {
+        int n = 0;
+        for (const auto& call : b.mixer->calls()) n += call.op == "play" && call.sound == "Sfx_Switch_Weapon_01";
+        return n;
+    };
+    const int before = plays();
+    game::SoundsPlayer::playChangeWeapon();
+    b.sim.runFrames(1);
+    EXPECT_EQ(plays(), before + 1);
 }
