@@ -327,10 +327,13 @@ def zombie_svg(family, rank):
     parts.append(f'  <rect x="-2.5" y="9.5" width="5" height="5" fill="{GOLD if trim == "general" else "#a89060"}"/>')
     parts += ['  ' + s for s in _insignia(trim)]
     parts.append('</g>')
+    def arm_with_hand(points):
+        hx, hy = points[-1]
+        return _limb(points, uniform, 8) + [
+            f'<circle cx="{hx:.1f}" cy="{hy:.1f}" r="4.5" fill="{skin}" stroke="{OUTLINE}" stroke-width="2.5"/>']
+
     for arm in (back, front):
-        parts += _limb(arm, uniform, 8)
-        hx, hy = arm[-1]
-        parts.append(f'<circle cx="{hx:.1f}" cy="{hy:.1f}" r="4.5" fill="{skin}" stroke="{OUTLINE}" stroke-width="2.5"/>')
+        parts += arm_with_hand(arm)
     parts.append(f'<g transform="translate({head[0]:.1f} {head[1]:.1f}) rotate({tilt})">')
     parts.append(f'  <circle cx="0" cy="0" r="15" fill="{skin}" stroke="{OUTLINE}" stroke-width="3"/>')
     parts.append(f'  <path d="M9 -9 Q13 -3 12 4" stroke="{_shade(skin, 0.8)}" stroke-width="3" fill="none" stroke-linecap="round"/>')
@@ -339,9 +342,7 @@ def zombie_svg(family, rank):
     parts.append('</g>')
     if pose['face'] == 'cower':   # the hands over the helmet are drawn in front of it
         for arm in (back, front):
-            parts += _limb(arm[1:], uniform, 8)
-            hx, hy = arm[-1]
-            parts.append(f'<circle cx="{hx:.1f}" cy="{hy:.1f}" r="4.5" fill="{skin}" stroke="{OUTLINE}" stroke-width="2.5"/>')
+            parts += arm_with_hand(arm[1:])
     body = '\n  '.join(parts)
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{ZW}" height="{ZH}" viewBox="0 0 {ZW} {ZH}">
   {body}
