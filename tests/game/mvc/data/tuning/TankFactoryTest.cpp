@@ -37,18 +37,18 @@ TEST_F(TankPictures, FactorySheetsMatchTheAuthoredLayout) {
         int cannonHeight;
         Point headPos;
     } rows[] = {
-        {"Cromwell", 0.8, 400, 160, false, -17, {128, 160}, 160, {145.4f, 14.4f}, {12, 5.6f}, 12, {102.2f, 0.4f}},
-        {"Cromwell", 1, 400, 200, false, -22, {160, 200}, 200, {181, 18}, {15, 7}, 16, {127, 1}},
-        {"Sherman", 0.8, 400, 160, false, -20, {126.4f, 160}, 160, {149.6f, 17.6f}, {12, 5.6f}, 12, {107.2f, 1.4f}},
-        {"Sherman", 1, 400, 200, false, -26, {158, 200}, 200, {186, 22}, {15, 7}, 16, {133, 2}},
-        {"Comet", 0.8, 400, 160, false, -11, {132.8f, 160}, 160, {168.2f, 12.8f}, {12, 8.8f}, 19, {100.2f, 0.4f}},
-        {"Comet", 1, 400, 200, false, -14, {166, 200}, 200, {210, 16}, {15, 11}, 24, {125, 1}},
-        {"Firefly", 0.8, 400, 160, false, -20, {126.4f, 160}, 160, {148, 15.2f}, {12, 8}, 17, {99.2f, 1.4f}},
-        {"Firefly", 1, 400, 200, false, -26, {158, 200}, 200, {184, 19}, {15, 10}, 22, {123, 2}},
-        {"Pershing", 0.8, 400, 160, false, -9, {136, 160}, 160, {178.2f, 13.6f}, {12, 9.6f}, 20, {110.2f, 1.4f}},
-        {"Pershing", 1, 400, 200, false, -12, {170, 200}, 200, {222, 17}, {15, 12}, 26, {137, 2}},
-        {"T26", 0.8, 400, 160, false, -32, {108, 160}, 160, {123.2f, 21.6f}, {12, 4.8f}, 11, {87.2f, 0.4f}},
-        {"T26", 1, 400, 200, false, -40, {135, 200}, 200, {154, 27}, {15, 6}, 14, {109, 1}},
+        {"Cromwell", 0.8, 400, 160, false, -19, {124, 160}, 160, {145.8f, 20}, {12, 9.6f}, 20, {100.2f, 0.4f}},
+        {"Cromwell", 1, 400, 200, false, -24, {155, 200}, 200, {182, 25}, {15, 12}, 26, {125, 1}},
+        {"Sherman", 0.8, 400, 160, false, -25, {121.6f, 160}, 160, {144.6f, 14.4f}, {12, 10.4f}, 22, {94.2f, 0.4f}},
+        {"Sherman", 1, 400, 200, false, -32, {152, 200}, 200, {180, 18}, {15, 13}, 28, {117, 1}},
+        {"Comet", 0.8, 400, 160, false, -12, {130.4f, 160}, 160, {170.4f, 23.2f}, {12, 9.6f}, 20, {97.6f, 0.4f}},
+        {"Comet", 1, 400, 200, false, -16, {163, 200}, 200, {212, 29}, {15, 12}, 26, {121, 1}},
+        {"Firefly", 0.8, 400, 160, false, -25, {121.6f, 160}, 160, {144.6f, 14.4f}, {12, 8.8f}, 19, {91, 0.4f}},
+        {"Firefly", 1, 400, 200, false, -32, {152, 200}, 200, {180, 18}, {15, 11}, 24, {113, 1}},
+        {"Pershing", 0.8, 400, 160, false, -9, {134.4f, 160}, 160, {178.2f, 24.8f}, {12, 11.2f}, 24, {121.4f, 0.4f}},
+        {"Pershing", 1, 400, 200, false, -12, {168, 200}, 200, {222, 31}, {15, 14}, 30, {151, 1}},
+        {"T26", 0.8, 400, 160, false, -38, {102.4f, 160}, 160, {123.6f, 28}, {12, 6.4f}, 14, {89.2f, 0.4f}},
+        {"T26", 1, 400, 200, false, -48, {128, 200}, 200, {154, 35}, {15, 8}, 18, {111, 1}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.model) + " at " + std::to_string(r.scale));
@@ -75,22 +75,22 @@ TEST_F(TankPictures, FactorySheetsMatchTheAuthoredLayout) {
 }
 
 // A silencer taller than the barrel: the barrel moves down by d inside its picture, the picture
-// up by d, the rotation point down by d. Silencer "set3" is 30 px high on Cromwell's 12 px gun:
-// its top is at 9 against the gun's 18 (outlines included), so d = 9.
+// up by d, the rotation point down by d. Silencer "set3" is 30 px high on Cromwell's gun, whose
+// mantlet is 22 px high: its top is at 21 against the gun's 25 (outlines included), so d = 4.
 TEST_F(TankPictures, TallSilencerShiftsTheBarrel) {
     for (double s : {0.8, 1.0}) {
         auto plain = TankFactory::retrieveTankSpritesheet(factoryCopy("Cromwell"), s);
         auto tank = factoryCopy("Cromwell");
         tank->silencer = "set3";
         auto fitted = TankFactory::retrieveTankSpritesheet(tank, s);
-        EXPECT_NEAR(fitted.cannonPos.y, plain.cannonPos.y - 9, 1e-3);
-        EXPECT_NEAR(fitted.cannonRotPoint.y, plain.cannonRotPoint.y + 9, 1e-3);
+        EXPECT_NEAR(fitted.cannonPos.y, plain.cannonPos.y - 4, 1e-3);
+        EXPECT_NEAR(fitted.cannonRotPoint.y, plain.cannonRotPoint.y + 4, 1e-3);
         EXPECT_NEAR(fitted.cannonPos.x, plain.cannonPos.x, 1e-3);
         EXPECT_EQ(fitted.cannonHeight, int(34 * s));
-        EXPECT_EQ(fitted.cannon->width(), int(186 * s));
-        // the gun's breech is drawn d lower than the picture's top
+        EXPECT_EQ(fitted.cannon->width(), int(180 * s));
+        // the gun's axis, 13 px below its picture's top, is drawn d lower; above it nothing
         EXPECT_FALSE(opaque(*fitted.cannon, 30, 1));
-        EXPECT_TRUE(opaque(*fitted.cannon, 30, int((9 + 8) * s)));
+        EXPECT_TRUE(opaque(*fitted.cannon, 30, int((4 + 13) * s)));
         // "set0" in the slot is the marker only: nothing taller, nothing moves
         tank->silencer = "set0";
         auto empty = TankFactory::retrieveTankSpritesheet(tank, s);
@@ -103,7 +103,7 @@ TEST_F(TankPictures, ModelSizes) {
     const struct {
         const char* model;
         double width, height;
-    } rows[] = {{"Cromwell", 314, 200}, {"Pershing", 336, 200}, {"T26", 264, 200}, {"PanzerI", 1, 1}, {"Tiger", 1, 1}};
+    } rows[] = {{"Cromwell", 308, 200}, {"Pershing", 336, 200}, {"T26", 256, 200}, {"PanzerI", 1, 1}, {"Tiger", 1, 1}};
     for (const auto& r : rows) {
         EXPECT_EQ(TankFactory::retrieveTankWidth(r.model), r.width) << r.model;
         EXPECT_EQ(TankFactory::retrieveTankHeight(r.model), r.height) << r.model;
