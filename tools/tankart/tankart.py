@@ -139,10 +139,12 @@ def model(faction, hull, deck, tower, barrel, tracks, wheels, mantlet=(24, 0), m
 
 GEO = {
     # -- factory models (parts in the libraries)
-    # Cromwell: a flat-sided box on five big Christie wheels, a square turret, a medium gun.
-    "Cromwell": model("uk", hull_points(26, 328, 72, glacis=(8, 14), rear=(4, 10)), 72,
-                      box_turret(112, 236, 14, 72, front=8, back=2, cupola=(150, 30)),
-                      (208, 38, 126, 12, None), (28, 330, 116), (5, 1.2, "road"), mantlet=(28, 6),
+    # Cromwell: a flat-sided box on five big Christie wheels, a square turret, a medium gun. (Its
+    # hull's reach, its tracks and its gun are those the battle's shot from the new player's tank
+    # starts from: they stay where they are.)
+    "Cromwell": model("uk", hull_points(24, 334, 64, glacis=(10, 16), rear=(4, 10)), 64,
+                      box_turret(110, 236, 12, 64, front=8, back=2, cupola=(150, 30)),
+                      (205, 26, 132, 12, None), (34, 330, 116), (5, 1.2, "road"), mantlet=(24, -4),
                       extras=("stowage",)),
     # Sherman: tall hull with a long sloped glacis, a round cast turret, a short gun, paired bogies.
     "Sherman": model("us", hull_points(34, 334, 58, glacis=(86, 44), rear=(6, 16), nose=-4), 58,

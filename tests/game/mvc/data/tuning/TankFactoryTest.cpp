@@ -37,8 +37,8 @@ TEST_F(TankPictures, FactorySheetsMatchTheAuthoredLayout) {
         int cannonHeight;
         Point headPos;
     } rows[] = {
-        {"Cromwell", 0.8, 400, 160, false, -19, {124, 160}, 160, {145.8f, 20}, {12, 9.6f}, 20, {100.2f, 0.4f}},
-        {"Cromwell", 1, 400, 200, false, -24, {155, 200}, 200, {182, 25}, {15, 12}, 26, {125, 1}},
+        {"Cromwell", 0.8, 400, 160, false, -17, {128, 160}, 160, {145.4f, 14.4f}, {12, 5.6f}, 12, {102.2f, 0.4f}},
+        {"Cromwell", 1, 400, 200, false, -22, {160, 200}, 200, {181, 18}, {15, 7}, 16, {127, 1}},
         {"Sherman", 0.8, 400, 160, false, -25, {121.6f, 160}, 160, {144.6f, 14.4f}, {12, 10.4f}, 22, {94.2f, 0.4f}},
         {"Sherman", 1, 400, 200, false, -32, {152, 200}, 200, {180, 18}, {15, 13}, 28, {117, 1}},
         {"Comet", 0.8, 400, 160, false, -12, {130.4f, 160}, 160, {170.4f, 23.2f}, {12, 9.6f}, 20, {97.6f, 0.4f}},
@@ -75,22 +75,22 @@ TEST_F(TankPictures, FactorySheetsMatchTheAuthoredLayout) {
 }
 
 // A silencer taller than the barrel: the barrel moves down by d inside its picture, the picture
-// up by d, the rotation point down by d. Silencer "set3" is 30 px high on Cromwell's gun, whose
-// mantlet is 22 px high: its top is at 21 against the gun's 25 (outlines included), so d = 4.
+// up by d, the rotation point down by d. Silencer "set3" is 30 px high on Cromwell's 12 px gun:
+// its top is at 9 against the gun's 18 (outlines included), so d = 9.
 TEST_F(TankPictures, TallSilencerShiftsTheBarrel) {
     for (double s : {0.8, 1.0}) {
         auto plain = TankFactory::retrieveTankSpritesheet(factoryCopy("Cromwell"), s);
         auto tank = factoryCopy("Cromwell");
         tank->silencer = "set3";
         auto fitted = TankFactory::retrieveTankSpritesheet(tank, s);
-        EXPECT_NEAR(fitted.cannonPos.y, plain.cannonPos.y - 4, 1e-3);
-        EXPECT_NEAR(fitted.cannonRotPoint.y, plain.cannonRotPoint.y + 4, 1e-3);
+        EXPECT_NEAR(fitted.cannonPos.y, plain.cannonPos.y - 9, 1e-3);
+        EXPECT_NEAR(fitted.cannonRotPoint.y, plain.cannonRotPoint.y + 9, 1e-3);
         EXPECT_NEAR(fitted.cannonPos.x, plain.cannonPos.x, 1e-3);
         EXPECT_EQ(fitted.cannonHeight, int(34 * s));
-        EXPECT_EQ(fitted.cannon->width(), int(180 * s));
-        // the gun's axis, 13 px below its picture's top, is drawn d lower; above it nothing
+        EXPECT_EQ(fitted.cannon->width(), int(186 * s));
+        // the gun's breech is drawn d lower than the picture's top
         EXPECT_FALSE(opaque(*fitted.cannon, 30, 1));
-        EXPECT_TRUE(opaque(*fitted.cannon, 30, int((4 + 13) * s)));
+        EXPECT_TRUE(opaque(*fitted.cannon, 30, int((9 + 8) * s)));
         // "set0" in the slot is the marker only: nothing taller, nothing moves
         tank->silencer = "set0";
         auto empty = TankFactory::retrieveTankSpritesheet(tank, s);
@@ -103,7 +103,7 @@ TEST_F(TankPictures, ModelSizes) {
     const struct {
         const char* model;
         double width, height;
-    } rows[] = {{"Cromwell", 308, 200}, {"Pershing", 336, 200}, {"T26", 256, 200}, {"PanzerI", 1, 1}, {"Tiger", 1, 1}};
+    } rows[] = {{"Cromwell", 314, 200}, {"Pershing", 336, 200}, {"T26", 256, 200}, {"PanzerI", 1, 1}, {"Tiger", 1, 1}};
     for (const auto& r : rows) {
         EXPECT_EQ(TankFactory::retrieveTankWidth(r.model), r.width) << r.model;
         EXPECT_EQ(TankFactory::retrieveTankHeight(r.model), r.height) << r.model;
