@@ -33,7 +33,7 @@ DEPTH = {'06': 0.62, '05': 0.5, '04': 0.38, '03': 0.22, '02': 0.06}
 # More haze over the whole of a location's strips, where the bunker's steel and titan blocks would
 # otherwise match the fields, ruins or forest behind them in value: the strips are lifted toward
 # the haze, the nearer ones the least, so that the blocks stand out dark against a pale distance.
-LOCATION_HAZE = {'dday': 0.65, 'Tunisia': 0.45, 'Egypt': 0.0, 'Bulge': 0.0, 'Berlin': 0.8, 'Wolfenstein': 0.25}
+LOCATION_HAZE = {'dday': 0.55, 'Tunisia': 0.45, 'Egypt': 0.0, 'Bulge': 0.0, 'Berlin': 0.8, 'Wolfenstein': 0.25}
 
 
 def hazed(body, amount, w, h):

@@ -49,10 +49,9 @@ def dark(c):
     return mix(c, "#000000", 0.32)
 
 
-FACTORY_PAINT = {
-    "Cromwell": "#6f6d3c", "Sherman": "#61693a", "Comet": "#515f38",
-    "Firefly": "#72704a", "Pershing": "#59643d", "T26": "#4f6a3a",
-}
+# One colour per faction: British khaki green, American olive drab, Soviet green, German grey and the
+# German dark yellow of the late tanks. Set 0 of a factory model wears its faction's colour.
+FACTION_PAINT = {"uk": "#77703f", "us": "#5b6532", "su": "#4a6d34", "de": "#5d666e", "de_late": "#b89a58"}
 # set1..set6: desert, winter, navy, crimson, woodland camouflage, black and gold.
 PAINT_JOBS = {
     "set1": ("#c8a766", None), "set2": ("#d5dadb", None), "set3": ("#4b5f76", None),
@@ -62,73 +61,217 @@ PAINT_JOBS = {
 
 def paint(model, s):
     if s == "set0":
-        return FACTORY_PAINT[model], None
+        return FACTION_PAINT[GEO[model]["faction"]], None
     return PAINT_JOBS[s]
 
 # ------------------------------------------------------------------------------------ models
-# Per model: hull outline, turret outline (path data), barrel (x of the breech, y of the axis,
-# length, thickness, muzzle brake), tracks span and wheel count; all in the body frame.
+# Every model in the body frame, facing right: the tracks' bottom at y 200 (geometry 198), the
+# turret's top (with its cupola) at y 0 for the six factory models (geometry 2); the ready-made
+# models stand on the same line and may be lower. A model is told by its hull (length, height,
+# glacis), its turret (box, cast dome, wedge, bustle, cupola), its gun (axis, length, calibre,
+# muzzle brake) and its running gear (track height, wheel count and size, paired bogies).
 
 
 def poly(points):
-    return "M" + " L".join("%g %g" % p for p in points) + " Z"
+    return "M" + " L".join("%g %g" % (round(p[0], 2), round(p[1], 2)) for p in points) + " Z"
 
 
-MODELS_GEO = {
-    "Cromwell": dict(
-        hull=[(30, 60), (318, 60), (334, 88), (330, 150), (32, 150), (24, 88)], deck=60,
-        tower="M110 2 L222 2 L234 14 L236 64 L104 64 L102 14 Z",
-        barrel=(205, 26, 132, 12, False), tracks=(34, 330), wheels=5, mudflaps=False,
-        hatch=(150, 2)),
-    "Sherman": dict(
-        hull=[(36, 66), (238, 62), (326, 100), (334, 150), (36, 150), (28, 102)], deck=64,
-        tower="M112 66 C112 34 126 4 176 2 C214 2 236 22 240 44 L244 66 Z",
-        barrel=(214, 30, 128, 11, False), tracks=(36, 332), wheels=6, mudflaps=True,
-        hatch=(160, 3)),
-    "Comet": dict(
-        hull=[(22, 66), (326, 66), (342, 94), (336, 150), (22, 150), (16, 94)], deck=66,
-        tower="M96 2 L236 2 L260 28 L250 68 L92 68 L86 26 Z",
-        barrel=(226, 28, 168, 12, True), tracks=(26, 334), wheels=5, mudflaps=True,
-        hatch=(140, 2)),
-    "Firefly": dict(
-        hull=[(36, 66), (238, 62), (326, 100), (334, 150), (36, 150), (28, 102)], deck=64,
-        tower="M86 20 L112 18 C118 8 140 2 176 2 C214 2 236 22 240 44 L244 66 L112 66 L86 60 Z",
-        barrel=(212, 30, 210, 10, True), tracks=(36, 332), wheels=6, mudflaps=True,
-        hatch=(150, 3)),
-    "Pershing": dict(
-        hull=[(20, 62), (302, 62), (346, 104), (340, 150), (22, 150), (14, 100)], deck=62,
-        tower="M100 64 L94 22 C104 6 140 2 196 2 C236 4 258 14 262 32 L266 64 Z",
-        barrel=(236, 30, 176, 13, True), tracks=(24, 340), wheels=6, mudflaps=False,
-        hatch=(150, 3)),
-    "T26": dict(
-        hull=[(50, 78), (282, 78), (302, 104), (298, 150), (50, 150), (42, 104)], deck=78,
-        tower="M128 2 L206 2 L214 10 L216 80 L120 80 L120 10 Z",
-        barrel=(196, 34, 104, 9, False), tracks=(48, 302), wheels=6, mudflaps=False,
-        hatch=(150, 2)),
+def arc_points(cx, cy, rx, ry, a0, a1, n=8):
+    """Points on an ellipse from angle a0 to a1 (degrees, 0 = right, 90 = down)."""
+    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
+             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+
+
+def hull_points(x0, x1, deck, bottom=150, glacis=(20, 20), rear=(8, 18), nose=0):
+    """A hull side: the deck from x0 to x1, a sloped front plate (glacis dx, dy) down to the nose,
+    the lower front slope back to the bottom, and a rear plate."""
+    gx, gy = glacis
+    rx, ry = rear
+    return [(x0 + rx, deck), (x1 - gx, deck), (x1, deck + gy), (x1 + nose, deck + gy + (bottom - deck - gy) * 0.45),
+            (x1 - 16, bottom), (x0 + 10, bottom), (x0, deck + ry)]
+
+
+def box_turret(x0, x1, top, base, front=12, back=4, cupola=None):
+    """A welded box turret with a sloped face; the cupola (x, width) rises up to 14 px above the roof,
+    never above y 2."""
+    pts = [(x0 + back, top)]
+    if cupola:
+        cx, cw = cupola
+        ct = max(2, top - 14)
+        pts += [(cx - cw / 2, top), (cx - cw / 2 + 3, ct), (cx + cw / 2 - 3, ct), (cx + cw / 2, top)]
+    pts += [(x1 - front, top), (x1, top + (base - top) * 0.4), (x1 - 2, base), (x0, base)]
+    return pts
+
+
+def dome_turret(x0, x1, top, base, bustle=0, cupola=None):
+    """A cast turret: a dome from the rear (with a bustle hanging back) to the rounded face."""
+    w = x1 - x0
+    pts = [(x0 - bustle, base - 6), (x0 - bustle, top + (base - top) * 0.45)]
+    pts += arc_points(x0 + w * 0.42, base, w * 0.42 + bustle * 0.2, base - top, 200, 270, 5)[1:]
+    if cupola:
+        cx, cw = cupola
+        ct = max(2, top - 14)
+        pts += [(cx - cw / 2, top + 1), (cx - cw / 2 + 4, ct), (cx + cw / 2 - 4, ct), (cx + cw / 2, top + 1)]
+    pts += arc_points(x0 + w * 0.42, base, w * 0.58, base - top, 270, 360, 7)[1:]
+    pts += [(x0 + 4, base)]
+    return pts
+
+
+def wedge_turret(x0, x1, top, base, cupola=None):
+    """A turret with steeply sloped faces all round (the Soviet hexagon, the Panther's)."""
+    h = base - top
+    pts = [(x0, base - h * 0.2), (x0 + h * 0.25, top)]
+    if cupola:
+        cx, cw = cupola
+        ct = max(2, top - 14)
+        pts += [(cx - cw / 2, top), (cx - cw / 2 + 3, ct), (cx + cw / 2 - 3, ct), (cx + cw / 2, top)]
+    pts += [(x1 - h * 0.55, top), (x1, base - h * 0.15), (x1 - 4, base), (x0 + 4, base)]
+    return pts
+
+
+def model(faction, hull, deck, tower, barrel, tracks, wheels, mantlet=(24, 0), mudflaps=False, extras=()):
+    """barrel: (x of the breech, y of the axis, length, calibre, muzzle brake None/"single"/"double");
+    tracks: (x0, x1, top); wheels: (count, scale of the set's wheel, "road"/"bogie"/"interleaved")."""
+    tpts = tower
+    return dict(faction=faction, hull=hull, deck=deck, tower=tpts, barrel=barrel, tracks=tracks,
+                wheels=wheels, mantlet=mantlet, mudflaps=mudflaps, extras=extras)
+
+
+GEO = {
+    # -- factory models (parts in the libraries)
+    # Cromwell: a flat-sided box on five big Christie wheels, a square turret, a medium gun. (Its
+    # hull's reach, its tracks and its gun are those the battle's shot from the new player's tank
+    # starts from: they stay where they are.)
+    "Cromwell": model("uk", hull_points(24, 334, 64, glacis=(10, 16), rear=(4, 10)), 64,
+                      box_turret(110, 236, 12, 64, front=8, back=2, cupola=(150, 30)),
+                      (205, 26, 132, 12, None), (34, 330, 116), (5, 1.2, "road"), mantlet=(24, -4),
+                      extras=("stowage",)),
+    # Sherman: tall hull with a long sloped glacis, a round cast turret, a short gun, paired bogies.
+    "Sherman": model("us", hull_points(34, 334, 58, glacis=(86, 44), rear=(6, 16), nose=-4), 58,
+                     dome_turret(118, 238, 12, 60, bustle=4, cupola=(150, 30)),
+                     (214, 32, 116, 12, None), (36, 332, 136), (6, 0.78, "bogie"), mantlet=(26, 8),
+                     mudflaps=True, extras=("glacis_line",)),
+    # Comet: long low hull, a wide turret with a deep bustle, a long gun with a double brake.
+    "Comet": model("uk", hull_points(18, 338, 76, glacis=(14, 16), rear=(4, 12)), 76,
+                   box_turret(92, 254, 16, 76, front=22, back=-10, cupola=(138, 32)),
+                   (230, 42, 170, 12, "double"), (22, 336, 118), (5, 1.2, "road"), mantlet=(26, 4),
+                   mudflaps=True, extras=("stowage",)),
+    # Firefly: the Sherman's hull with a radio box behind the turret and the very long 17-pounder.
+    "Firefly": model("uk", hull_points(34, 334, 58, glacis=(86, 44), rear=(6, 16), nose=-4), 58,
+                     dome_turret(118, 238, 12, 60, bustle=34, cupola=(146, 28)),
+                     (214, 30, 214, 10, "single"), (36, 332, 136), (6, 0.78, "bogie"), mantlet=(24, 6),
+                     mudflaps=True, extras=("glacis_line", "counterweight")),
+    # Pershing: the longest, lowest hull, a broad flat cast turret, a long gun with a single brake.
+    "Pershing": model("us", hull_points(14, 344, 80, glacis=(48, 26), rear=(4, 12), nose=2), 80,
+                      dome_turret(96, 270, 16, 80, bustle=14, cupola=(164, 30)),
+                      (236, 46, 180, 14, "single"), (18, 342, 122), (6, 1.0, "road"), mantlet=(30, 8),
+                      extras=("glacis_line",)),
+    # T26: a small riveted box with a tall drum turret and a thin gun on eight small wheels.
+    "T26": model("su", hull_points(54, 298, 86, glacis=(22, 12), rear=(10, 10)), 86,
+                 dome_turret(130, 222, 16, 86, bustle=6, cupola=(160, 26)),
+                 (204, 44, 100, 8, None), (50, 302, 140), (8, 0.62, "bogie"), mantlet=(18, 2),
+                 extras=("rivets",)),
+
+    # -- ready-made models (one picture each)
+    # Panzer I: a tiny tankette, a turret offset to the right with two machine guns.
+    "PanzerI": model("de", hull_points(80, 290, 118, glacis=(26, 16), rear=(10, 8)), 118,
+                     box_turret(168, 232, 78, 118, front=10, back=6),
+                     (222, 94, 46, 5, None), (76, 292, 150), (4, 0.75, "road"), mantlet=(12, 2),
+                     extras=("twin_mg", "cross")),
+    # Panzer II: longer and still light, a small round-faced turret and a 2 cm gun.
+    "PanzerII": model("de", hull_points(64, 304, 110, glacis=(28, 16), rear=(8, 10)), 110,
+                      box_turret(148, 228, 66, 110, front=14, back=6, cupola=(170, 22)),
+                      (218, 84, 70, 6, None), (60, 306, 146), (5, 0.82, "road"), mantlet=(14, 2),
+                      extras=("cross",)),
+    # Panzer III: square hull, a turret with sloped sides and a cupola at the back, a medium gun.
+    "PanzerIII": model("de", hull_points(44, 318, 92, glacis=(18, 20), rear=(6, 14)), 92,
+                       wedge_turret(120, 234, 40, 92, cupola=(138, 28)),
+                       (220, 62, 106, 9, None), (44, 322, 138), (6, 0.82, "road"), mantlet=(20, 4),
+                       extras=("cross", "stowage")),
+    # Panzer IV: a long box, the turret forward, skirts on the turret, the long gun with a brake.
+    "PanzerIV": model("de", hull_points(30, 328, 88, glacis=(10, 16), rear=(6, 12)), 88,
+                      box_turret(110, 236, 36, 88, front=12, back=4, cupola=(128, 28)),
+                      (226, 58, 168, 9, "double"), (30, 330, 140), (8, 0.66, "bogie"), mantlet=(20, 4),
+                      extras=("cross", "schurzen")),
+    # Panther: sloped everywhere, big interleaved wheels, the very long gun, dark yellow.
+    "Panther": model("de_late", hull_points(20, 344, 76, glacis=(64, 34), rear=(14, 20), nose=-2), 76,
+                     wedge_turret(114, 248, 26, 76, cupola=(134, 30)),
+                     (232, 48, 200, 10, "double"), (20, 340, 120), (8, 1.0, "interleaved"),
+                     mantlet=(26, 8), extras=("cross",)),
+    # T28: the long hull of a multi-turret tank, a tall main turret and two small ones in front.
+    "T28": model("su", hull_points(12, 352, 84, glacis=(16, 14), rear=(4, 10)), 84,
+                 box_turret(126, 222, 26, 84, front=6, back=4, cupola=(150, 24)),
+                 (212, 50, 84, 10, None), (12, 354, 134), (12, 0.62, "bogie"), mantlet=(20, 4),
+                 extras=("mg_turrets", "star", "rivets")),
+    # T34: sloped front and rear, the hexagonal turret far forward, five big wheels.
+    "T34": model("su", hull_points(30, 334, 80, glacis=(58, 40), rear=(24, 28)), 80,
+                 wedge_turret(150, 262, 30, 80),
+                 (250, 50, 150, 11, None), (30, 334, 118), (5, 1.22, "road"), mantlet=(22, 6),
+                 extras=("star", "glacis_line")),
+    # T37: a small amphibious boat hull, a tiny turret and a machine gun.
+    "T37": model("su", hull_points(74, 294, 118, glacis=(40, 26), rear=(22, 24)), 118,
+                 dome_turret(156, 208, 80, 118),
+                 (200, 98, 44, 5, None), (84, 288, 154), (4, 0.74, "road"), mantlet=(10, 2),
+                 extras=("star", "float")),
+    # T50: a light tank with a sloped hull, a low wedge turret and a short gun.
+    "T50": model("su", hull_points(56, 312, 98, glacis=(44, 26), rear=(18, 22)), 98,
+                 wedge_turret(150, 238, 60, 98, cupola=(168, 22)),
+                 (226, 76, 86, 8, None), (56, 312, 142), (6, 0.8, "road"), mantlet=(16, 4),
+                 extras=("star",)),
 }
+MODELS_GEO = {m: GEO[m] for m in MODELS}
+DUMMIES = ["PanzerI", "PanzerII", "PanzerIII", "PanzerIV", "Panther", "T28", "T34", "T37", "T50"]
 
-TRACK_TOP, TRACK_BOTTOM = 126, 198   # geometry; the outline brings the bottom to 200
-WHEEL_Y = 166
+TRACK_BOTTOM = 198   # geometry; the outline brings the bottom to 200
+
+
+def track_top(model):
+    return GEO[model]["tracks"][2]
+
+
+def wheel_y(model):
+    return (track_top(model) + TRACK_BOTTOM) / 2 + 2
+
+
+def top_at(points, x):
+    """The topmost y of a polygon's outline above x (its top edge there)."""
+    best = None
+    n = len(points)
+    for i in range(n):
+        (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
+        if ax == bx or not (min(ax, bx) <= x <= max(ax, bx)):
+            continue
+        y = ay + (by - ay) * (x - ax) / (bx - ax)
+        best = y if best is None else min(best, y)
+    return best
 
 
 def anchors(model):
-    g = MODELS_GEO[model]
+    g = GEO[model]
     hx0 = min(p[0] for p in g["hull"])
     hx1 = max(p[0] for p in g["hull"])
     bx, by, length, thick, _ = g["barrel"]
-    t0, t1 = g["tracks"]
+    t0, t1, tt = g["tracks"]
     deck = g["deck"]
+    tx0 = min(p[0] for p in g["tower"])
+    tx1 = max(p[0] for p in g["tower"])
+    top = min(p[1] for p in g["tower"])
+    crown = [p[0] for p in g["tower"] if p[1] == top]   # the cupola's (or the roof's) top
+    hx = sum(crown) / len(crown) if len(crown) <= 2 else tx0 + (tx1 - tx0) * 0.36
+    head = (round(hx), round(top_at(g["tower"], hx)))
+    hood = hx1 - 62   # on the front deck, clear of the turret
     return {
         "silencer": (bx + length, by),
-        "spoiler": (hx0 + 20, deck + 2),
+        "spoiler": (hx0 + 20, round(top_at(g["hull"], hx0 + 20)) + 2),
         "exhaust": (hx0 + 6, deck + 26),
-        "head": g["hatch"],
+        "head": head,
         "bumper": (hx1 - 6, 136),
-        "hood": (hx1 - 62, deck + 2),   # on the front deck, clear of the turret
-        "sticker": ((hx0 + hx1) / 2 - 20, (deck + TRACK_TOP) / 2),
+        "hood": (hood, round(top_at(g["hull"], hood)) + 2),
+        "sticker": ((hx0 + hx1) / 2 - 20, (deck + tt) / 2),
         "tracks": ((t0 + t1) / 2, 196),
-        "wheels": ((t0 + t1) / 2, WHEEL_Y),
+        "wheels": ((t0 + t1) / 2, wheel_y(model)),
     }
+
 
 # ------------------------------------------------------------------------------------- SVGs
 
@@ -231,74 +374,108 @@ def numbers_in(d):
 
 
 def hull_pic(model, s):
-    g = MODELS_GEO[model]
+    g = GEO[model]
     base, pattern = paint(model, s)
-    d = poly(g["hull"])
-    box = path_box(g["hull"])
+    pts = g["hull"]
+    d = poly(pts)
+    box = path_box(pts)
     p = Pic(*box)
     for item in shaded_body(d, box, base, pattern, "h%s%s" % (model, s)):
         p.add(item)
     x0, y0, x1, y1 = box
     deck = g["deck"]
-    # engine deck louvres, a tool box and rivets along the side
-    p.add(rect(x0 + 14, deck + 8, 46, 12, dark(base), rx=2, width=2))
+    ex = g["extras"]
+    # the line where the deck meets the side (up to the front plate), the engine louvres, a tool box
+    front = [q for q in pts if q[1] == deck][-1][0]
+    p.add(path("M%g %g L%g %g" % (x0 + 12, deck + 12, min(x1 - 26, front - 4), deck + 12), "none", stroke=dark(base), width=2))
+    p.add(rect(x0 + 14, deck + 18, 44, 12, dark(base), rx=2, width=2))
     for i in range(4):
-        p.add(path("M%g %g L%g %g" % (x0 + 20 + i * 10, deck + 10, x0 + 20 + i * 10, deck + 18), "none", width=1.5))
-    p.add(rect(x1 - 120, deck + 10, 36, 10, light(base), rx=2, width=2))
-    for i in range(9):
-        p.add(circle(x0 + 30 + i * (x1 - x0 - 60) / 8.0, y1 - 14, 2.2, dark(base), width=1.2))
+        p.add(path("M%g %g L%g %g" % (x0 + 21 + i * 10, deck + 20, x0 + 21 + i * 10, deck + 28), "none", width=1.5))
+    if "glacis_line" in ex:   # the weld seam of the front plate and the driver's hatch on it
+        gx = [q for q in pts if q[1] == deck][-1][0]
+        gy = [q for q in pts if q[0] == x1][0][1]
+        p.add(path("M%g %g L%g %g" % (gx + 4, deck + 9, x1 - 5, gy + 5), "none", stroke=light(base), width=2))
+        p.add(rect(gx - 4, deck - 3, 22, 6, dark(base), rx=2, width=2))
+    if "stowage" in ex:       # a bin on the side
+        p.add(rect(x1 - 126, deck + 18, 40, 16, light(base), rx=3, width=2))
+    if "float" in ex:         # the boat hull's buoyancy line
+        p.add(path("M%g %g L%g %g" % (x0 + 20, deck + 26, x1 - 20, deck + 26), "none", stroke=light(base), width=3))
+    if "schurzen" in ex:      # side skirt plates hanging over the upper track run
+        for i in range(5):
+            sx = x0 + 30 + i * (x1 - x0 - 60) / 5.0
+            p.add(rect(sx, deck + 34, (x1 - x0 - 60) / 5.0 - 3, y1 - deck - 30, mix(base, "#000000", 0.12), width=2))
+    rivets = 14 if "rivets" in ex else 9
+    for i in range(rivets):
+        p.add(circle(x0 + 30 + i * (x1 - x0 - 60) / (rivets - 1.0), y1 - 12, 2.2, dark(base), width=1.2))
+    # headlight on the front of the deck
+    p.add(circle(front - 6, deck + 7, 4.5, "#e8e2c8", width=2))
     return p
 
 
 def mudflap_pic(model):
-    g = MODELS_GEO[model]
-    t1 = g["tracks"][1]
-    pts = [(t1 - 30, 120), (t1 + 2, 120), (t1 + 6, 160), (t1 - 6, 160)]
+    t1 = GEO[model]["tracks"][1]
+    top = track_top(model) - 8
+    pts = [(t1 - 30, top), (t1 + 2, top), (t1 + 6, top + 40), (t1 - 6, top + 40)]
     p = Pic(*path_box(pts))
     p.add(path(poly(pts), "#2b2a26"))
-    p.add(path("M%g 126 L%g 156" % (t1 - 10, t1 - 6), "none", stroke="#55534c", width=2))
+    p.add(path("M%g %g L%g %g" % (t1 - 10, top + 6, t1 - 6, top + 36), "none", stroke="#55534c", width=2))
     return p
 
 
 def tower_pic(model, s):
-    g = MODELS_GEO[model]
+    g = GEO[model]
     base, pattern = paint(model, s)
-    d = g["tower"]
-    box = path_box(numbers_in(d))
+    pts = g["tower"]
+    d = poly(pts)
+    box = path_box(pts)
     p = Pic(*box)
     for item in shaded_body(d, box, base, pattern, "t%s%s" % (model, s)):
         p.add(item)
     x0, y0, x1, y1 = box
-    hx, hy = g["hatch"]
-    # hatch, periscope, vision slit and turret number plate
-    p.add(rect(hx - 14, y0 + 2, 28, 6, dark(base), rx=2, width=2))
-    p.add(rect(hx + 22, y0 + 4, 8, 8, "#3a3a36", width=1.5))
-    p.add(rect(x1 - 34, y0 + (y1 - y0) * 0.45, 16, 4, "#1c1c1a", stroke=None))
-    p.add(circle(x0 + (x1 - x0) * 0.35, y0 + (y1 - y0) * 0.6, 4, light(base), width=1.5))
+    hx, hy = anchors(model)["head"]
+    roof = top_at(pts, x0 + (x1 - x0) * 0.6)
+    # hatch ring on the cupola, vision slit, a periscope, the turret number disc
+    p.add(rect(hx - 10, hy + 1, 20, 5, dark(base), rx=2, width=2))
+    p.add(rect(x1 - 30, roof + (y1 - roof) * 0.35, 14, 4, "#1c1c1a", stroke=None))
+    p.add(rect(x0 + (x1 - x0) * 0.62, roof - 6, 7, 7, "#3a3a36", width=1.5))
+    p.add(circle(x0 + (x1 - x0) * 0.3, roof + (y1 - roof) * 0.55, 5, light(base), width=1.5))
+    if "counterweight" in g["extras"]:   # the radio box hanging off the back
+        p.add(rect(x0 + 2, roof + 10, 26, (y1 - roof) * 0.5, dark(base), rx=3, width=2))
+    if "schurzen" in g["extras"]:        # turret skirt
+        p.add(path("M%g %g L%g %g L%g %g L%g %g Z" % (x0 - 6, roof + 8, x1 - 16, roof + 8, x1 - 12, y1 - 4, x0 - 6, y1 - 4),
+                   mix(base, "#000000", 0.12), width=2))
     return p
 
 
 def cannon_pic(model, s):
     """The cannon part's picture starts at its own (0, 0): the part is placed at its picture."""
-    g = MODELS_GEO[model]
+    g = GEO[model]
     base, pattern = paint(model, s)
     bx, by, length, thick, brake = g["barrel"]
+    mw, mx = g["mantlet"]
     top = by - thick / 2
-    extra = 4 if brake else 0
-    p = Pic(bx, top - extra, bx + length, top + thick + extra)
-    d = "M%g %g L%g %g L%g %g L%g %g Z" % (bx, top, bx + length, top + 1, bx + length, top + thick - 1, bx, top + thick)
+    extra = {None: 0, "single": 4, "double": 5}[brake]
+    collar = thick + 4 + mx
+    p = Pic(bx, min(top - extra, by - collar / 2), bx + length, max(top + thick + extra, by + collar / 2))
+    taper = thick * 0.18   # the barrel narrows toward the muzzle
+    d = "M%g %g L%g %g L%g %g L%g %g Z" % (bx, top, bx + length, top + taper, bx + length, top + thick - taper, bx, top + thick)
     p.add(path(d, base, stroke=None))
-    p.add(rect(bx, top + 1, length, thick * 0.35, light(base), stroke=None))
+    p.add(rect(bx, top + 1, length, thick * 0.32, light(base), stroke=None))
     if pattern == "gold":
         p.add(rect(bx + length * 0.55, top, 10, thick, "#d6a92e", stroke=None))
     elif pattern == "camo":
         p.add(rect(bx + length * 0.3, top, 14, thick, "#5b4330", stroke=None))
         p.add(rect(bx + length * 0.7, top, 10, thick, "#2a2a22", stroke=None))
     p.add(path(d, "none"))
-    # mantlet collar behind the turret face
-    p.add(rect(bx, top - 2, 22, thick + 4, dark(base), rx=3))
-    if brake:
-        p.add(rect(bx + length - 16, top - extra, 16, thick + 2 * extra, dark(base), rx=2))
+    # the mantlet at the turret face, and the muzzle brake
+    p.add(rect(bx, by - collar / 2, mw, collar, dark(base), rx=4))
+    p.add(rect(bx + 3, by - collar / 2 + 2, mw - 8, collar * 0.3, base, rx=2, stroke=None))
+    if "twin_mg" in g["extras"]:
+        p.add(rect(bx + mw - 4, by + thick / 2 + 1, length * 0.8 - mw, 4, "#2e2e2b", width=1.5))
+    if brake == "single":
+        p.add(rect(bx + length - 14, top - extra, 14, thick + 2 * extra, dark(base), rx=2))
+    elif brake == "double":
+        p.add(rect(bx + length - 18, top - extra, 18, thick + 2 * extra, dark(base), rx=2))
         p.add(rect(bx + length - 11, top - extra + 2, 3, thick + 2 * extra - 4, "#1c1c1a", stroke=None))
     return p, (bx + 14, by)   # rotation point: inside the turret, on the axis
 
@@ -314,9 +491,9 @@ TRACK_STYLES = [
 
 
 def tracks_pic(model, s):
-    t0, t1 = MODELS_GEO[model]["tracks"]
+    t0, t1, y0 = GEO[model]["tracks"]
     fill, tread, dash, cleat = TRACK_STYLES[TRACK_SETS.index(s)]
-    y0, y1 = TRACK_TOP, TRACK_BOTTOM
+    y1 = TRACK_BOTTOM
     r = (y1 - y0) / 2.0
     pad = 9
     outer = "M%g %g L%g %g A%g %g 0 0 1 %g %g L%g %g A%g %g 0 0 1 %g %g Z" % (
@@ -337,11 +514,24 @@ def tracks_pic(model, s):
     return p
 
 
-def wheel_centres(model, radius):
-    t0, t1 = MODELS_GEO[model]["tracks"]
-    n = MODELS_GEO[model]["wheels"]
+def wheel_centres(model):
+    """Where a model's road wheels stand: evenly spread, in pairs on bogies, or interleaved (the
+    inner row a little higher)."""
+    t0, t1, _ = GEO[model]["tracks"]
+    n, scale, kind = GEO[model]["wheels"]
+    y = wheel_y(model)
     first, last = t0 + 30, t1 - 30
-    return [(first + i * (last - first) / (n - 1), WHEEL_Y) for i in range(n)]
+    if kind == "bogie":
+        pairs = n // 2
+        gap = 24 * scale * 1.05
+        centres = []
+        for i in range(pairs):
+            c = first + gap / 2 + i * (last - first - gap) / max(1, pairs - 1)
+            centres += [(c - gap / 2, y), (c + gap / 2, y)]
+        return centres
+    if kind == "interleaved":
+        return [(first + i * (last - first) / (n - 1), y - (3 if i % 2 else 0)) for i in range(n)]
+    return [(first + i * (last - first) / (n - 1), y) for i in range(n)]
 
 
 # Wheel sets: radius, spokes, rim colour, hub colour, tyre colour.
@@ -511,59 +701,52 @@ def star(cx, cy, r, fill):
 
 # ----------------------------------------------------------------------------- fixed models
 
-DUMMIES = {
-    # hull length, hull height, turret width, turret height, barrel length, paint, wheels, sloped
-    "PanzerI": (230, 52, 70, 34, 40, "#6e7277", 4, False),
-    "PanzerII": (250, 56, 86, 38, 70, "#6e7277", 5, False),
-    "PanzerIII": (280, 62, 100, 46, 110, "#6a6e72", 6, False),
-    "PanzerIV": (300, 64, 110, 50, 160, "#6a6e72", 8, False),
-    "Panther": (330, 66, 120, 52, 220, "#b49a5e", 8, True),
-    "T28": (340, 70, 100, 50, 90, "#4f6a3a", 8, False),
-    "T34": (300, 62, 110, 48, 170, "#4b6638", 5, True),
-    "T37": (210, 50, 64, 34, 40, "#566e40", 4, True),
-    "T50": (250, 56, 84, 40, 90, "#4f6a3a", 6, True),
-}
+def group(pic, transform=None):
+    t = ' transform="%s"' % transform if transform else ""
+    return "<g%s>%s</g>" % (t, "".join(pic.items))
+
+
+def mg_turret(x, deck, base):
+    """One of the T28's small machine-gun turrets on the front deck."""
+    p = Pic(x - 18, deck - 24, x + 40, deck)
+    d = poly(dome_turret(x - 16, x + 16, deck - 24, deck))
+    for item in shaded_body(d, (x - 16, deck - 24, x + 16, deck), base, None, "m%d" % x):
+        p.add(item)
+    p.add(rect(x + 12, deck - 15, 26, 5, dark(base), rx=1.5, width=2))
+    return p
 
 
 def dummy_pic(name):
-    hl, hh, tw, th, bl, col, nw, sloped = DUMMIES[name]
-    x0 = 20
-    x1 = x0 + hl
-    ty0 = 2
-    hy0 = ty0 + th - 6
-    hy1 = max(hy0 + hh, 142)   # the hull reaches down behind the tracks
-    p = Pic(x0 - 6, ty0 - 6, max(x1 + 10, x0 + hl * 0.45 + tw + bl), 200 - MARGIN)
-    bx = x0 + hl * 0.45 + tw - 24
-    by = ty0 + th * 0.45
-    p.add(rect(bx, by - 5, bl, 10, col, rx=2))
-    if name == "Panther" or name == "PanzerIV":
-        p.add(rect(bx + bl - 14, by - 8, 14, 16, dark(col), rx=2))
-    hull = [(x0, hy0), (x1 - (40 if sloped else 10), hy0), (x1, hy0 + hh * 0.5), (x1 - 6, hy1), (x0 + 4, hy1), (x0 - 6, hy0 + hh * 0.5)]
-    d = poly(hull)
-    for item in shaded_body(d, path_box(hull), col, None, "d%s" % name):
-        p.add(item)
-    tx = x0 + hl * 0.45 - 10
-    tower = [(tx + (14 if sloped else 4), ty0), (tx + tw - 10, ty0), (tx + tw, ty0 + th), (tx - 4, ty0 + th)]
-    d = poly(tower)
-    for item in shaded_body(d, path_box(tower), col, None, "e%s" % name):
-        p.add(item)
-    if name == "T28":   # two small machine-gun turrets in front of the main one
-        p.add(rect(x1 - 44, hy0 - 12, 26, 5, col))
-        p.add(rect(x1 - 80, hy0 - 20, 40, 24, col, rx=6))
-    ty = 196 - 70
-    p.add(path("M%g %g L%g %g A35 35 0 0 1 %g %g L%g %g A35 35 0 0 1 %g %g Z" % (
-        x0 + 35, ty, x1 - 35, ty, x1 - 35, ty + 70, x0 + 35, ty + 70, x0 + 35, ty), "#3b3a37"))
-    for i in range(nw):
-        cx = x0 + 30 + i * (hl - 60) / (nw - 1)
-        p.add(circle(cx, ty + 40, 20, "#2a2a28"))
-        p.add(circle(cx, ty + 40, 12, dark(col), width=2))
-    cross = {"PanzerI": True, "PanzerII": True, "PanzerIII": True, "PanzerIV": True, "Panther": True}
-    mx, my = x0 + hl * 0.5, (hy0 + ty) / 2 + 4
-    if name in cross:
-        p.add(path("M%g %g h16 M%g %g v16" % (mx - 8, my, mx, my - 8), "none", stroke="#f2efe6", width=5))
-        p.add(path("M%g %g h16 M%g %g v16" % (mx - 8, my, mx, my - 8), "none", stroke="#1a1a1a", width=2))
-    else:
-        p.add(star(mx, my, 9, "#c02a20"))
+    """A ready-made model: its parts drawn as the factory models' are (set 0 paint, tracks and
+    wheels), in one picture in the body frame."""
+    g = GEO[name]
+    parts = [cannon_pic(name, "set0")[0], hull_pic(name, "set0"), tower_pic(name, "set0")]
+    base = paint(name, "set0")[0]
+    if "mg_turrets" in g["extras"]:
+        x1 = max(q[0] for q in g["hull"])
+        parts.append(mg_turret(x1 - 70, g["deck"], base))
+        parts.append(mg_turret(min(q[0] for q in g["hull"]) + 70, g["deck"], base))
+    tracks = tracks_pic(name, "set0")
+    wheel = wheel_pic("set0")
+    scale = g["wheels"][1]
+    centres = wheel_centres(name)
+    boxes = [q.box for q in parts + [tracks]]
+    p = Pic(0, 0, 0, 0)
+    p.box = (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
+    for q in parts:
+        p.add(group(q))
+    for cx, cy in centres:
+        p.add(group(wheel, "translate(%g %g) scale(%g)" % (round(cx, 2), round(cy, 2), scale)))
+    p.add(group(tracks))
+    hx0 = min(q[0] for q in g["hull"])
+    hx1 = max(q[0] for q in g["hull"])
+    mx, my = (hx0 + hx1) / 2 - 10, (g["deck"] + track_top(name)) / 2 + 2
+    if "cross" in g["extras"]:
+        p.add(path("M%g %g h20 M%g %g v20" % (mx - 10, my, mx, my - 10), "none", stroke="#f2efe6", width=7))
+        p.add(path("M%g %g h20 M%g %g v20" % (mx - 10, my, mx, my - 10), "none", stroke="#1a1a1a", width=3))
+    if "star" in g["extras"]:
+        p.add(star(mx, my, 10, "#c8302a"))
+        p.add('<path d="%s" fill="none" stroke="%s" stroke-width="1.5"/>' % (star(mx, my, 10, "x").split('"')[1], OUTLINE))
     return p
 
 # ------------------------------------------------------------------------------- the writing
@@ -702,13 +885,14 @@ def build(root, check=False):
         w.cls(model + "Tracks", [sub(s, "%sTracks_%s" % (model, s)) for s in TRACK_SETS])
 
         # wheels: the model's row of wheels, marker at the row's centre
+        scale = g["wheels"][1]
+        centres = wheel_centres(model)
         for s in WHEEL_SETS:
-            r = WHEEL_STYLES[WHEEL_SETS.index(s)][0]
             wp = wheel_pic(s)
-            centres = wheel_centres(model, r)
-            left = centres[0][0] + wp.x
-            top = WHEEL_Y + wp.y
-            children = [image("Wheel_%s_pic" % s, cx + wp.x - left, cy + wp.y - top) for cx, cy in centres]
+            left = min(cx for cx, _ in centres) + wp.x * scale
+            top = min(cy for _, cy in centres) + wp.y * scale
+            children = [image("Wheel_%s_pic" % s, cx + wp.x * scale - left, cy + wp.y * scale - top,
+                              scale=scale if scale != 1 else None) for cx, cy in centres]
             ax, ay = anc["wheels"]
             children.append(marker("wheels", ax - left, ay - top))
             w.cls("%sWheels_%s" % (model, s), children)

@@ -1,6 +1,7 @@
 #include "../../game/gamePlay/BattleTestKit.hpp"
 
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
+#include "game/gamePlay/utils/WorldCommonElemsData.hpp"
 
 #include "platform/display/BitmapData.hpp"
 
@@ -121,6 +122,10 @@ TEST(BattleSim, ScreenshotShowsTheBunkerOnItsGround) {
     auto at = [&](double x, double y) { return shot->getPixel(int(x - 1890), int(y - 802)); };
     EXPECT_EQ(at(2400, 900), 0x9cc8e8u);      // sky above the gate
     EXPECT_NE(at(2200, 1192), 0x9cc8e8u);     // the titan box
-    EXPECT_EQ(at(1950, 1300), 0x835231u);     // deep ground: colour 9 of Normandy's set
+    // Deep ground: colour 9 of Normandy's set in the light of the level's time of day (dusk).
+    const std::uint32_t deep = at(1950, 1300), light = game::WorldCommonElemsData::daylightOf(0);
+    for (int shift : {16, 8, 0})
+        EXPECT_NEAR(double((deep >> shift) & 0xFF), ((0x835231u >> shift) & 0xFF) * ((light >> shift) & 0xFF) / 255.0, 1.0)
+            << "channel at bit " << shift;
     std::remove(path.c_str());
 }
