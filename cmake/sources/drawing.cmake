@@ -1,0 +1,3 @@
+brum_test_sources(
+  tests/game/drawing/DrawnFramesTest.cpp
+)
