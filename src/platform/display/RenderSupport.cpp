@@ -512,14 +512,58 @@ void RenderSupport::drawQuad(const Texture* texture, const Vertex corners[4], Te
     // On the software renderer an upright rectangle in one colour is a copy or a fill, many times
     // cheaper than two triangles; turned, skewed and shaded quads stay triangles.
     if (_renderer.software() && drawUprightQuad(texture, corners, smoothing)) return;
+    Vertex placed[4];
+    const bool onPixels = !_renderer.software() && texture && placeOnPixels(*texture, corners, smoothing, placed);
+    if (onPixels) corners = placed;
     static const int QUAD[6] = {0, 1, 2, 1, 3, 2};
     std::optional<SDL_Rect> cover;
     if (_record && (_blendMode == BlendMode::Normal || _blendMode == BlendMode::Auto || _blendMode == BlendMode::None))
-        cover = opaqueCover(texture, corners);
+        cover = opaqueCover(texture, corners, onPixels);
     triangles(texture, corners, 4, QUAD, 6, smoothing, cover ? &*cover : nullptr);
 }
 
-std::optional<SDL_Rect> RenderSupport::opaqueCover(const Texture* texture, const Vertex corners[4]) const {
+bool RenderSupport::placeOnPixels(const Texture& texture, const Vertex corners[4], TextureSmoothing smoothing,
+                                  Vertex placed[4]) const {
+    if (_matrix.b != 0 || _matrix.c != 0 || _matrix.a == 0 || _matrix.d == 0) return false;
+    Point p[4];
+    for (int i = 0; i < 4; ++i) {
+        p[i] = _matrix.transformPoint(corners[i].position);
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y) || std::fabs(p[i].x) > 1e7f || std::fabs(p[i].y) > 1e7f)
+            return false;
+    }
+    if (p[0].y != p[1].y || p[2].y != p[3].y || p[0].x != p[2].x || p[1].x != p[3].x) return false;
+    const Matrix back = _matrix.inverted();
+    const bool linear = _forceSmoothing || smoothing != TextureSmoothing::None;
+    // Half a texel inside the picture's own rectangle of the texture: a filtered edge pixel
+    // blends texels of the picture only, never its neighbours on the atlas or the transparent
+    // margin around it.
+    const Texture& root = texture.root();
+    const float du = linear && texture.nativeWidth() < root.nativeWidth() && texture.nativeWidth() > 1
+                         ? 0.5f / texture.nativeWidth()
+                         : 0.0f;
+    const float dv = linear && texture.nativeHeight() < root.nativeHeight() && texture.nativeHeight() > 1
+                         ? 0.5f / texture.nativeHeight()
+                         : 0.0f;
+    float u0 = corners[0].uv.x, u1 = u0, v0 = corners[0].uv.y, v1 = v0;
+    for (int i = 1; i < 4; ++i) {
+        u0 = std::min(u0, corners[i].uv.x);
+        u1 = std::max(u1, corners[i].uv.x);
+        v0 = std::min(v0, corners[i].uv.y);
+        v1 = std::max(v1, corners[i].uv.y);
+    }
+    for (int i = 0; i < 4; ++i) {
+        placed[i] = corners[i];
+        // The quad's edges on whole pixels (those whose centres it covers, as the software
+        // renderer fills them): neighbouring pictures meet without a seam and a
+        // picture drawn at its size maps texels to pixels one to one.
+        placed[i].position = back.transformPoint(Point{std::ceil(p[i].x - 0.5f), std::ceil(p[i].y - 0.5f)});
+        if (u1 - u0 > 2 * du) placed[i].uv.x = corners[i].uv.x == u0 ? u0 + du : (corners[i].uv.x == u1 ? u1 - du : corners[i].uv.x);
+        if (v1 - v0 > 2 * dv) placed[i].uv.y = corners[i].uv.y == v0 ? v0 + dv : (corners[i].uv.y == v1 ? v1 - dv : corners[i].uv.y);
+    }
+    return true;
+}
+
+std::optional<SDL_Rect> RenderSupport::opaqueCover(const Texture* texture, const Vertex corners[4], bool onPixels) const {
     for (int i = 0; i < 4; ++i)
         if (corners[i].color != corners[0].color || toByte(corners[i].alpha) != 255) return std::nullopt;
     Point p[4];
@@ -528,8 +572,9 @@ std::optional<SDL_Rect> RenderSupport::opaqueCover(const Texture* texture, const
     const float left = std::min(p[0].x, p[1].x), right = std::max(p[0].x, p[1].x);
     const float top = std::min(p[0].y, p[2].y), bottom = std::max(p[0].y, p[2].y);
     if (!(left > -1e8f && right < 1e8f && top > -1e8f && bottom < 1e8f)) return std::nullopt;
-    // Filtering blends the edge pixels with the texels around the picture: those are left out.
-    const int inset = texture ? 1 : 0;
+    // Filtering blends the edge pixels with the texels around the picture: those are left out
+    // (unless the quad was placed to sample its own texels only).
+    const int inset = texture && !onPixels ? 1 : 0;
     const int x0 = int(std::ceil(left - 0.5f)) + inset, x1 = int(std::ceil(right - 0.5f)) - inset;
     const int y0 = int(std::ceil(top - 0.5f)) + inset, y1 = int(std::ceil(bottom - 0.5f)) - inset;
     if (x1 <= x0 || y1 <= y0) return std::nullopt;
@@ -541,9 +586,10 @@ std::optional<SDL_Rect> RenderSupport::opaqueCover(const Texture* texture, const
         const float tw = root.region().width, th = root.region().height;
         const float u0 = std::min(uv[0].x, uv[3].x) * tw, u1 = std::max(uv[0].x, uv[3].x) * tw;
         const float v0 = std::min(uv[0].y, uv[3].y) * th, v1 = std::max(uv[0].y, uv[3].y) * th;
-        // Every texel the quad may sample, a texel to spare on each side.
-        const int tx0 = std::max(0, int(std::floor(u0)) - 1), ty0 = std::max(0, int(std::floor(v0)) - 1);
-        const int tx1 = std::min(int(tw), int(std::ceil(u1)) + 1), ty1 = std::min(int(th), int(std::ceil(v1)) + 1);
+        // Every texel the quad may sample, a texel to spare on each side unless it was placed.
+        const int spare = onPixels ? 0 : 1;
+        const int tx0 = std::max(0, int(std::floor(u0 + 1e-3f)) - spare), ty0 = std::max(0, int(std::floor(v0 + 1e-3f)) - spare);
+        const int tx1 = std::min(int(tw), int(std::ceil(u1 - 1e-3f)) + spare), ty1 = std::min(int(th), int(std::ceil(v1 - 1e-3f)) + spare);
         if (tx1 <= tx0 || ty1 <= ty0) return std::nullopt;
         if (!_renderer.opaqueRegion(root, SDL_Rect{tx0, ty0, tx1 - tx0, ty1 - ty0})) return std::nullopt;
     }

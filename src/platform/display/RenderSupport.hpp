@@ -103,9 +103,13 @@ private:
                    int numIndices, TextureSmoothing smoothing, const SDL_Rect* cover);
     // Keeps a draw in the recorded list, inside the clip in force.
     void keep(DrawItem item, const BatchState& state);
+    // An upright textured quad for a GPU: its edges moved to whole pixels and, when filtered, its
+    // texture coordinates half a texel inside the picture's rectangle; false when not upright.
+    bool placeOnPixels(const Texture& texture, const Vertex corners[4], TextureSmoothing smoothing,
+                       Vertex placed[4]) const;
     // The device pixels an upright quad in one opaque colour covers whatever lay below (inside
     // its edges when it is textured and the texels it samples are all opaque); nullopt otherwise.
-    std::optional<SDL_Rect> opaqueCover(const Texture* texture, const Vertex corners[4]) const;
+    std::optional<SDL_Rect> opaqueCover(const Texture* texture, const Vertex corners[4], bool onPixels) const;
     // Sends the collected triangles, leaving the batch open.
     void sendTriangles();
     // An upright one-colour quad on the software renderer as a copy or a fill; false when the
