@@ -77,14 +77,17 @@ struct StartScreen {
 
 enum class StartScreenChange { Nothing, Tree, Everything };
 
-void startScreenFrames(benchmark::State& state, StartScreenChange change) {
-    const int w = int(state.range(0)), h = int(state.range(1));
-    StartScreen s;
+// Opens the start screen at the benchmark's size; false (the benchmark skipped) when it does not come.
+bool openAtSize(StartScreen& s, benchmark::State& state) {
     std::string error;
-    if (!s.open(w, h, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (s.open(int(state.range(0)), int(state.range(1)), &error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
+void startScreenFrames(benchmark::State& state, StartScreenChange change) {
+    StartScreen s;
+    if (!openAtSize(s, state)) return;
     platform::Renderer& renderer = *s.app->renderer();
     platform::Stage& stage = *s.app->stage();
     double drawCalls = 0;
@@ -113,11 +116,7 @@ BENCHMARK(BM_StartScreenWhole)->Args({1280, 720})->Args({2560, 1440})->Unit(benc
 void BM_StartScreenRunning(benchmark::State& state) {
     const int w = int(state.range(0)), h = int(state.range(1));
     StartScreen s;
-    std::string error;
-    if (!s.open(w, h, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!openAtSize(s, state)) return;
     platform::Renderer& renderer = *s.app->renderer();
     platform::FrameLoop& loop = s.app->frameLoop();
     double drawMs = 0, redrawn = 0;

@@ -419,21 +419,26 @@ bool RenderSupport::drawUprightQuad(const Texture* texture, const Vertex corners
     const uint8_t red = uint8_t((c0.color >> 16) & 255), green = uint8_t((c0.color >> 8) & 255),
                   blue = uint8_t(c0.color & 255), alpha = toByte(c0.alpha);
     SDL_Renderer* r = _renderer.sdlRenderer();
+    // The quad's pixel rectangle in its colour, as a draw of the recorded frame.
+    auto rectItem = [&](DrawItem::Kind kind, const SDL_FRect& dst) {
+        DrawItem item;
+        item.kind = kind;
+        item.r = red;
+        item.g = green;
+        item.b = blue;
+        item.a = alpha;
+        item.dst = dst;
+        item.bounds = SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+        return item;
+    };
     if (!texture) {
         if (x1 <= x0 || y1 <= y0) return true;
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         // An opaque colour blended normally covers what lies below: the plain fill is the same.
         const SDL_BlendMode sent = s.blend == SDL_BLENDMODE_BLEND && alpha == 255 ? SDL_BLENDMODE_NONE : s.blend;
         if (_record) {
-            DrawItem item;
-            item.kind = DrawItem::Kind::Fill;
+            DrawItem item = rectItem(DrawItem::Kind::Fill, dst);
             item.sentBlend = sent;
-            item.r = red;
-            item.g = green;
-            item.b = blue;
-            item.a = alpha;
-            item.dst = dst;
-            item.bounds = SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
             if (sent == SDL_BLENDMODE_NONE) item.cover = item.bounds;
             keep(std::move(item), s);
             return true;
@@ -469,19 +474,12 @@ bool RenderSupport::drawUprightQuad(const Texture* texture, const Vertex corners
     if ((p[1].x < p[0].x) != (u1 < u0)) flip |= SDL_FLIP_HORIZONTAL;
     if ((p[2].y < p[0].y) != (v1 < v0)) flip |= SDL_FLIP_VERTICAL;
     if (_record) {
-        DrawItem item;
-        item.kind = DrawItem::Kind::Copy;
+        DrawItem item = rectItem(DrawItem::Kind::Copy, dst);
         item.owner = root.rootPtr();
         item.revision = root.sourceRevision();
         item.copied = s.texture;
         item.src = src;
-        item.dst = dst;
         item.flip = flip;
-        item.r = red;
-        item.g = green;
-        item.b = blue;
-        item.a = alpha;
-        item.bounds = SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
         const bool scaled = src.w != item.bounds.w || src.h != item.bounds.h;
         // A picture that is opaque where it is copied replaces what lies below: copied without
         // blending it comes out the same.
