@@ -16,6 +16,7 @@
 #include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
 #include "Preloader.hpp"
 #include "platform/app/App.hpp"
+#include "platform/core/FrameLoop.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
@@ -74,35 +75,69 @@ struct StartScreen {
     }
 };
 
-void startScreenFrames(benchmark::State& state, bool changeEachFrame) {
-    const int w = int(state.range(0)), h = int(state.range(1));
-    StartScreen s;
+enum class StartScreenChange { Nothing, Tree, Everything };
+
+// Opens the start screen at the benchmark's size; false (the benchmark skipped) when it does not come.
+bool openAtSize(StartScreen& s, benchmark::State& state) {
     std::string error;
-    if (!s.open(w, h, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (s.open(int(state.range(0)), int(state.range(1)), &error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
+void startScreenFrames(benchmark::State& state, StartScreenChange change) {
+    StartScreen s;
+    if (!openAtSize(s, state)) return;
     platform::Renderer& renderer = *s.app->renderer();
     platform::Stage& stage = *s.app->stage();
     double drawCalls = 0;
     for (auto _ : state) {
-        if (changeEachFrame) stage.menuLayer()->contentChanged();
+        if (change == StartScreenChange::Tree) stage.menuLayer()->contentChanged();
+        if (change == StartScreenChange::Everything) renderer.invalidate();
         renderer.renderFrame(stage);
         drawCalls += renderer.drawCallsLastFrame();
     }
     state.counters["draw_calls"] = drawCalls / double(state.iterations());
 }
 
-void BM_StartScreenDrawn(benchmark::State& state) { startScreenFrames(state, true); }
+void BM_StartScreenDrawn(benchmark::State& state) { startScreenFrames(state, StartScreenChange::Tree); }
 BENCHMARK(BM_StartScreenDrawn)->Args({1280, 720})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
 
-void BM_StartScreenUnchanged(benchmark::State& state) { startScreenFrames(state, false); }
+void BM_StartScreenUnchanged(benchmark::State& state) { startScreenFrames(state, StartScreenChange::Nothing); }
 BENCHMARK(BM_StartScreenUnchanged)->Args({1280, 720})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
+
+// Every pixel of the start screen drawn again (as after a lost device or a resize).
+void BM_StartScreenWhole(benchmark::State& state) { startScreenFrames(state, StartScreenChange::Everything); }
+BENCHMARK(BM_StartScreenWhole)->Args({1280, 720})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
+
+// The start screen as the game runs it: each iteration is a whole frame of the game (its clocks,
+// the backdrop's pan, the buttons' bob, then the drawing). draw_ms is the drawing alone and
+// redrawn_share the part of the screen drawn again.
+void BM_StartScreenRunning(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    StartScreen s;
+    if (!openAtSize(s, state)) return;
+    platform::Renderer& renderer = *s.app->renderer();
+    platform::FrameLoop& loop = s.app->frameLoop();
+    double drawMs = 0, redrawn = 0;
+    // The frame's drawing, timed on its own.
+    loop.setRenderHook([&] {
+        const auto t0 = Clock::now();
+        renderer.renderFrame(*s.app->stage());
+        drawMs += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        const SDL_Rect r = renderer.redrawnLastFrame();
+        redrawn += double(r.w) * r.h / (double(w) * h);
+    });
+    for (auto _ : state) s.app->runFrame();
+    state.counters["draw_ms"] = drawMs / double(state.iterations());
+    state.counters["redrawn_share"] = redrawn / double(state.iterations());
+}
+BENCHMARK(BM_StartScreenRunning)->Args({1280, 720})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
 
 // The densest level of the campaign, the whole field fitted into 1280x720; each frame advances the
 // world by one frame and draws it (drawn even when the bunker stands still). draw_ms is the
 // drawing alone.
-void BM_BattleFrame(benchmark::State& state) {
+void battleFrames(benchmark::State& state, bool whole) {
     platform::Log::setStderrEnabled(false);
     battle_sim::BattleSim sim;
     std::string error;
@@ -131,7 +166,7 @@ void BM_BattleFrame(benchmark::State& state) {
     for (auto _ : state) {
         sim.runFrames(1);
         const auto t0 = Clock::now();
-        renderer->invalidate();
+        if (whole) renderer->invalidate();
         renderer->renderFrame(stage);
         drawMs += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     }
@@ -141,7 +176,12 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["draw_ms"] = drawMs / double(state.iterations());
     state.counters["draw_calls"] = double(renderer->drawCallsLastFrame());
 }
+void BM_BattleFrame(benchmark::State& state) { battleFrames(state, true); }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
+
+// The same with the camera at rest: only what changed on screen is drawn again.
+void BM_BattleFrameAtRest(benchmark::State& state) { battleFrames(state, false); }
+BENCHMARK(BM_BattleFrameAtRest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

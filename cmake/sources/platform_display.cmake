@@ -2,6 +2,7 @@ brum_platform_sources(
   src/platform/display/BitmapData.cpp
   src/platform/display/DisplayObject.cpp
   src/platform/display/DisplayObjectContainer.cpp
+  src/platform/display/FrameList.cpp
   src/platform/display/Image.cpp
   src/platform/display/MovieClip.cpp
   src/platform/display/Quad.cpp
@@ -19,6 +20,7 @@ brum_test_sources(
   tests/platform/display/BitmapDataTest.cpp
   tests/platform/display/DisplayObjectContainerTest.cpp
   tests/platform/display/EffectsTest.cpp
+  tests/platform/display/FrameListTest.cpp
   tests/platform/display/GeometryTest.cpp
   tests/platform/display/MovieClipTest.cpp
   tests/platform/display/RendererTest.cpp

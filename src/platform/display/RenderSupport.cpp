@@ -190,6 +190,88 @@ void RenderSupport::beginDraw(const BatchState& s) {
     ++_drawCalls;
 }
 
+int RenderSupport::replay(const FrameList& list, const SDL_Rect* damage) {
+    flush();
+    SDL_Renderer* r = _renderer.sdlRenderer();
+    int calls = 0;
+    bool open = false;
+    BatchState current;
+    std::optional<SDL_Rect> clip;
+    SDL_RenderSetClipRect(r, nullptr);
+    _sent.clear();
+    _sentIndices.clear();
+    auto sendBatch = [&] {
+        if (_sent.empty()) return;
+        if (current.texture) {
+            SDL_SetTextureBlendMode(current.texture, current.blend);
+            SDL_SetTextureScaleMode(current.texture, current.scale);
+        } else {
+            SDL_SetRenderDrawBlendMode(r, current.blend);
+        }
+        if (SDL_RenderGeometry(r, current.texture, _sent.data(), int(_sent.size()), _sentIndices.data(),
+                               int(_sentIndices.size())) != 0)
+            Log::warn(std::string("RenderSupport: draw failed: ") + SDL_GetError());
+        _sent.clear();
+        _sentIndices.clear();
+    };
+    for (const DrawItem& item : list.items) {
+        if (item.hidden) continue;
+        std::optional<SDL_Rect> want;
+        if (item.clipped) want = item.clip;
+        if (damage) {
+            if (!SDL_HasIntersection(&item.bounds, damage)) continue;
+            SDL_Rect both = *damage;
+            if (want && !SDL_IntersectRect(&*want, damage, &both)) continue;
+            want = both;
+        }
+        const bool sameClip = want.has_value() == clip.has_value() &&
+                              (!want || (want->x == clip->x && want->y == clip->y && want->w == clip->w && want->h == clip->h));
+        if (!sameClip) {
+            sendBatch();
+            clip = want;
+            SDL_RenderSetClipRect(r, clip ? &*clip : nullptr);
+            open = false;
+        }
+        const BatchState state{item.texture, item.blend, item.scale};
+        if (!open || item.newBatch || !(state == current)) {
+            sendBatch();
+            current = state;
+            open = true;
+            ++calls;
+        }
+        switch (item.kind) {
+        case DrawItem::Kind::Triangles:
+            for (uint32_t k = 0; k < item.vertexCount; ++k) {
+                _sentIndices.push_back(int(_sent.size()));
+                _sent.push_back(list.vertices[item.firstVertex + k]);
+            }
+            break;
+        case DrawItem::Kind::Fill:
+            sendBatch();
+            SDL_SetRenderDrawBlendMode(r, item.sentBlend);
+            SDL_SetRenderDrawColor(r, item.r, item.g, item.b, item.a);
+            SDL_RenderFillRectF(r, &item.dst);
+            break;
+        case DrawItem::Kind::Copy: {
+            sendBatch();
+            SDL_SetTextureBlendMode(item.copied, item.sentBlend);
+            SDL_SetTextureScaleMode(item.copied, SDL_ScaleModeNearest);
+            SDL_SetTextureColorMod(item.copied, item.r, item.g, item.b);
+            SDL_SetTextureAlphaMod(item.copied, item.a);
+            const int failed = item.flip == SDL_FLIP_NONE
+                                   ? SDL_RenderCopyF(r, item.copied, &item.src, &item.dst)
+                                   : SDL_RenderCopyExF(r, item.copied, &item.src, &item.dst, 0.0, nullptr,
+                                                       SDL_RendererFlip(item.flip));
+            if (failed != 0) Log::warn(std::string("RenderSupport: copy failed: ") + SDL_GetError());
+            break;
+        }
+        }
+    }
+    sendBatch();
+    SDL_RenderSetClipRect(r, nullptr);
+    return calls;
+}
+
 void RenderSupport::flush() {
     sendTriangles();
     _batchOpen = false;
@@ -227,6 +309,32 @@ void RenderSupport::sendTriangles() {
 
 void RenderSupport::drawTriangles(const Texture* texture, const Vertex* vertices, int numVertices, const int* indices,
                                   int numIndices, TextureSmoothing smoothing) {
+    triangles(texture, vertices, numVertices, indices, numIndices, smoothing, nullptr);
+}
+
+void RenderSupport::keep(DrawItem item, const BatchState& state) {
+    item.newBatch = !(_batchOpen && state == _state);
+    beginDraw(state);
+    item.texture = state.texture;
+    item.blend = state.blend;
+    item.scale = state.scale;
+    if (_clip) {
+        item.clipped = true;
+        item.clip = *_clip;
+    }
+    const SDL_Rect visible = visibleRect();
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&item.bounds, &visible, &inside)) inside = SDL_Rect{0, 0, 0, 0};
+    item.bounds = inside;
+    SDL_Rect covered{0, 0, 0, 0};
+    if (item.cover.w > 0 && item.cover.h > 0 && !SDL_IntersectRect(&item.cover, &visible, &covered))
+        covered = SDL_Rect{0, 0, 0, 0};
+    item.cover = covered;
+    _record->items.push_back(std::move(item));
+}
+
+void RenderSupport::triangles(const Texture* texture, const Vertex* vertices, int numVertices, const int* indices,
+                              int numIndices, TextureSmoothing smoothing, const SDL_Rect* cover) {
     if (numVertices <= 0 || numIndices <= 0) return;
     BatchState s;
     if (texture) {
@@ -239,10 +347,7 @@ void RenderSupport::drawTriangles(const Texture* texture, const Vertex* vertices
         const Point p = _matrix.transformPoint(vertices[i].position);
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // nothing sensible to draw
     }
-    beginDraw(s);
-    const int base = int(_vertices.size());
-    for (int i = 0; i < numVertices; ++i) {
-        const Vertex& v = vertices[i];
+    auto corner = [&](const Vertex& v) {
         const Point p = _matrix.transformPoint(v.position);
         const Point uv = texture ? texture->rootUv(v.uv.x, v.uv.y) : Point();
         SDL_Vertex sv;
@@ -250,8 +355,46 @@ void RenderSupport::drawTriangles(const Texture* texture, const Vertex* vertices
         sv.color = SDL_Color{uint8_t((v.color >> 16) & 255), uint8_t((v.color >> 8) & 255), uint8_t(v.color & 255),
                              toByte(v.alpha)};
         sv.tex_coord = SDL_FPoint{uv.x, uv.y};
-        _vertices.push_back(sv);
+        return sv;
+    };
+    if (_record) {
+        std::vector<SDL_Vertex> local;
+        local.reserve(size_t(numVertices));
+        for (int i = 0; i < numVertices; ++i) local.push_back(corner(vertices[i]));
+        std::vector<int> order(indices, indices + numIndices);
+        int tw = 0, th = 0;
+        if (s.texture && SDL_QueryTexture(s.texture, nullptr, nullptr, &tw, &th) == 0)
+            splitLargeTriangles(local, order, std::max(tw, th));
+        DrawItem item;
+        item.kind = DrawItem::Kind::Triangles;
+        if (texture) {
+            item.owner = texture->root().rootPtr();
+            item.revision = texture->root().sourceRevision();
+        }
+        item.firstVertex = uint32_t(_record->vertices.size());
+        float x0 = local[0].position.x, x1 = x0, y0 = local[0].position.y, y1 = y0;
+        for (const int i : order) {
+            const SDL_Vertex& v = local[size_t(i)];
+            _record->vertices.push_back(v);
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            y1 = std::max(y1, v.position.y);
+        }
+        item.vertexCount = uint32_t(order.size());
+        // A pixel more on every side than the corners reach.
+        const double bx0 = std::floor(x0) - 1, by0 = std::floor(y0) - 1, bx1 = std::ceil(x1) + 1, by1 = std::ceil(y1) + 1;
+        if (bx0 > -1e8 && by0 > -1e8 && bx1 < 1e8 && by1 < 1e8)
+            item.bounds = SDL_Rect{int(bx0), int(by0), int(bx1 - bx0), int(by1 - by0)};
+        else
+            item.bounds = _targetRect;
+        if (cover) item.cover = *cover;
+        keep(std::move(item), s);
+        return;
     }
+    beginDraw(s);
+    const int base = int(_vertices.size());
+    for (int i = 0; i < numVertices; ++i) _vertices.push_back(corner(vertices[i]));
     for (int i = 0; i < numIndices; ++i) _indices.push_back(base + indices[i]);
 }
 
@@ -276,13 +419,33 @@ bool RenderSupport::drawUprightQuad(const Texture* texture, const Vertex corners
     const uint8_t red = uint8_t((c0.color >> 16) & 255), green = uint8_t((c0.color >> 8) & 255),
                   blue = uint8_t(c0.color & 255), alpha = toByte(c0.alpha);
     SDL_Renderer* r = _renderer.sdlRenderer();
+    // The quad's pixel rectangle in its colour, as a draw of the recorded frame.
+    auto rectItem = [&](DrawItem::Kind kind, const SDL_FRect& dst) {
+        DrawItem item;
+        item.kind = kind;
+        item.r = red;
+        item.g = green;
+        item.b = blue;
+        item.a = alpha;
+        item.dst = dst;
+        item.bounds = SDL_Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+        return item;
+    };
     if (!texture) {
         if (x1 <= x0 || y1 <= y0) return true;
-        beginDraw(s);
-        sendTriangles();
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         // An opaque colour blended normally covers what lies below: the plain fill is the same.
-        SDL_SetRenderDrawBlendMode(r, s.blend == SDL_BLENDMODE_BLEND && alpha == 255 ? SDL_BLENDMODE_NONE : s.blend);
+        const SDL_BlendMode sent = s.blend == SDL_BLENDMODE_BLEND && alpha == 255 ? SDL_BLENDMODE_NONE : s.blend;
+        if (_record) {
+            DrawItem item = rectItem(DrawItem::Kind::Fill, dst);
+            item.sentBlend = sent;
+            if (sent == SDL_BLENDMODE_NONE) item.cover = item.bounds;
+            keep(std::move(item), s);
+            return true;
+        }
+        beginDraw(s);
+        sendTriangles();
+        SDL_SetRenderDrawBlendMode(r, sent);
         SDL_SetRenderDrawColor(r, red, green, blue, alpha);
         SDL_RenderFillRectF(r, &dst);
         return true;
@@ -305,13 +468,31 @@ bool RenderSupport::drawUprightQuad(const Texture* texture, const Vertex corners
     if (x1 <= x0 || y1 <= y0) return true;
     s.texture = _renderer.sdlTexture(texture->root());
     if (!s.texture) return true;
-    beginDraw(s);
-    sendTriangles();
     const SDL_Rect src{int(std::min(u0, u1)), int(std::min(v0, v1)), int(std::fabs(u1 - u0)), int(std::fabs(v1 - v0))};
     const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     int flip = SDL_FLIP_NONE;
     if ((p[1].x < p[0].x) != (u1 < u0)) flip |= SDL_FLIP_HORIZONTAL;
     if ((p[2].y < p[0].y) != (v1 < v0)) flip |= SDL_FLIP_VERTICAL;
+    if (_record) {
+        DrawItem item = rectItem(DrawItem::Kind::Copy, dst);
+        item.owner = root.rootPtr();
+        item.revision = root.sourceRevision();
+        item.copied = s.texture;
+        item.src = src;
+        item.flip = flip;
+        const bool scaled = src.w != item.bounds.w || src.h != item.bounds.h;
+        // A picture that is opaque where it is copied replaces what lies below: copied without
+        // blending it comes out the same.
+        const bool replaces = s.blend == SDL_BLENDMODE_NONE ||
+                              (s.blend == SDL_BLENDMODE_BLEND && alpha == 255 && _renderer.opaqueRegion(root, src));
+        item.sentBlend = replaces ? SDL_BLENDMODE_NONE : s.blend;
+        if (replaces) item.cover = item.bounds;
+        item.clipSensitive = scaled || flip != SDL_FLIP_NONE;
+        keep(std::move(item), s);
+        return true;
+    }
+    beginDraw(s);
+    sendTriangles();
     SDL_SetTextureBlendMode(s.texture, s.blend);
     // Software triangles always sample the nearest texel; copies do the same, so that a picture
     // looks alike whichever way it is drawn.
@@ -329,8 +510,88 @@ void RenderSupport::drawQuad(const Texture* texture, const Vertex corners[4], Te
     // On the software renderer an upright rectangle in one colour is a copy or a fill, many times
     // cheaper than two triangles; turned, skewed and shaded quads stay triangles.
     if (_renderer.software() && drawUprightQuad(texture, corners, smoothing)) return;
+    Vertex placed[4];
+    const bool onPixels = !_renderer.software() && texture && placeOnPixels(*texture, corners, smoothing, placed);
+    if (onPixels) corners = placed;
     static const int QUAD[6] = {0, 1, 2, 1, 3, 2};
-    drawTriangles(texture, corners, 4, QUAD, 6, smoothing);
+    std::optional<SDL_Rect> cover;
+    if (_record && (_blendMode == BlendMode::Normal || _blendMode == BlendMode::Auto || _blendMode == BlendMode::None))
+        cover = opaqueCover(texture, corners, onPixels);
+    triangles(texture, corners, 4, QUAD, 6, smoothing, cover ? &*cover : nullptr);
+}
+
+bool RenderSupport::placeOnPixels(const Texture& texture, const Vertex corners[4], TextureSmoothing smoothing,
+                                  Vertex placed[4]) const {
+    if (_matrix.b != 0 || _matrix.c != 0 || _matrix.a == 0 || _matrix.d == 0) return false;
+    Point p[4];
+    for (int i = 0; i < 4; ++i) {
+        p[i] = _matrix.transformPoint(corners[i].position);
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y) || std::fabs(p[i].x) > 1e7f || std::fabs(p[i].y) > 1e7f)
+            return false;
+    }
+    if (p[0].y != p[1].y || p[2].y != p[3].y || p[0].x != p[2].x || p[1].x != p[3].x) return false;
+    const Matrix back = _matrix.inverted();
+    const bool linear = _forceSmoothing || smoothing != TextureSmoothing::None;
+    // Half a texel inside the picture's own rectangle of the texture: a filtered edge pixel
+    // blends texels of the picture only, never its neighbours on the atlas or the transparent
+    // margin around it.
+    const Texture& root = texture.root();
+    const float du = linear && texture.nativeWidth() < root.nativeWidth() && texture.nativeWidth() > 1
+                         ? 0.5f / texture.nativeWidth()
+                         : 0.0f;
+    const float dv = linear && texture.nativeHeight() < root.nativeHeight() && texture.nativeHeight() > 1
+                         ? 0.5f / texture.nativeHeight()
+                         : 0.0f;
+    float u0 = corners[0].uv.x, u1 = u0, v0 = corners[0].uv.y, v1 = v0;
+    for (int i = 1; i < 4; ++i) {
+        u0 = std::min(u0, corners[i].uv.x);
+        u1 = std::max(u1, corners[i].uv.x);
+        v0 = std::min(v0, corners[i].uv.y);
+        v1 = std::max(v1, corners[i].uv.y);
+    }
+    for (int i = 0; i < 4; ++i) {
+        placed[i] = corners[i];
+        // The quad's edges on whole pixels (those whose centres it covers, as the software
+        // renderer fills them): neighbouring pictures meet without a seam and a
+        // picture drawn at its size maps texels to pixels one to one.
+        placed[i].position = back.transformPoint(Point{std::ceil(p[i].x - 0.5f), std::ceil(p[i].y - 0.5f)});
+        if (u1 - u0 > 2 * du) placed[i].uv.x = corners[i].uv.x == u0 ? u0 + du : (corners[i].uv.x == u1 ? u1 - du : corners[i].uv.x);
+        if (v1 - v0 > 2 * dv) placed[i].uv.y = corners[i].uv.y == v0 ? v0 + dv : (corners[i].uv.y == v1 ? v1 - dv : corners[i].uv.y);
+    }
+    return true;
+}
+
+std::optional<SDL_Rect> RenderSupport::opaqueCover(const Texture* texture, const Vertex corners[4], bool onPixels) const {
+    for (int i = 0; i < 4; ++i)
+        if (corners[i].color != corners[0].color || toByte(corners[i].alpha) != 255) return std::nullopt;
+    Point p[4];
+    for (int i = 0; i < 4; ++i) p[i] = _matrix.transformPoint(corners[i].position);
+    if (p[0].y != p[1].y || p[2].y != p[3].y || p[0].x != p[2].x || p[1].x != p[3].x) return std::nullopt;
+    const float left = std::min(p[0].x, p[1].x), right = std::max(p[0].x, p[1].x);
+    const float top = std::min(p[0].y, p[2].y), bottom = std::max(p[0].y, p[2].y);
+    if (!(left > -1e8f && right < 1e8f && top > -1e8f && bottom < 1e8f)) return std::nullopt;
+    // Filtering blends the edge pixels with the texels around the picture: those are left out
+    // (unless the quad was placed to sample its own texels only).
+    const int inset = texture && !onPixels ? 1 : 0;
+    const int x0 = int(std::ceil(left - 0.5f)) + inset, x1 = int(std::ceil(right - 0.5f)) - inset;
+    const int y0 = int(std::ceil(top - 0.5f)) + inset, y1 = int(std::ceil(bottom - 0.5f)) - inset;
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    if (texture) {
+        const Texture& root = texture->root();
+        if (!root.hasSource()) return std::nullopt;
+        Point uv[4];
+        for (int i = 0; i < 4; ++i) uv[i] = texture->rootUv(corners[i].uv.x, corners[i].uv.y);
+        const float tw = root.region().width, th = root.region().height;
+        const float u0 = std::min(uv[0].x, uv[3].x) * tw, u1 = std::max(uv[0].x, uv[3].x) * tw;
+        const float v0 = std::min(uv[0].y, uv[3].y) * th, v1 = std::max(uv[0].y, uv[3].y) * th;
+        // Every texel the quad may sample, a texel to spare on each side unless it was placed.
+        const int spare = onPixels ? 0 : 1;
+        const int tx0 = std::max(0, int(std::floor(u0 + 1e-3f)) - spare), ty0 = std::max(0, int(std::floor(v0 + 1e-3f)) - spare);
+        const int tx1 = std::min(int(tw), int(std::ceil(u1 - 1e-3f)) + spare), ty1 = std::min(int(th), int(std::ceil(v1 - 1e-3f)) + spare);
+        if (tx1 <= tx0 || ty1 <= ty0) return std::nullopt;
+        if (!_renderer.opaqueRegion(root, SDL_Rect{tx0, ty0, tx1 - tx0, ty1 - ty0})) return std::nullopt;
+    }
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 void RenderSupport::drawTexture(const Texture& texture, const Rectangle& rect, uint32_t color, float alpha,
@@ -358,7 +619,8 @@ SDL_Rect RenderSupport::visibleRect() const { return _clip ? *_clip : _targetRec
 void RenderSupport::setClip(const std::optional<SDL_Rect>& clip) {
     flush();
     _clip = clip;
-    SDL_RenderSetClipRect(_renderer.sdlRenderer(), _clip ? &*_clip : nullptr);
+    // A recorded draw keeps its clip and sets it when it is sent.
+    if (!_record) SDL_RenderSetClipRect(_renderer.sdlRenderer(), _clip ? &*_clip : nullptr);
 }
 
 void RenderSupport::renderWithEffects(DisplayObject& child, float parentAlpha) {
@@ -416,6 +678,14 @@ std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object,
         height = std::min(height, MAX_BITMAP_SIDE);
     }
     flush();
+    // An offscreen picture is made now, whatever the target's draws wait for.
+    FrameList* const recording = _record;
+    _record = nullptr;
+    struct Resume {
+        RenderSupport& support;
+        FrameList* list;
+        ~Resume() { support._record = list; }
+    } resume{*this, recording};
     SDL_Renderer* r = _renderer.sdlRenderer();
     auto bmp = BitmapData::make(width, height);
     SDL_Texture* previous = SDL_GetRenderTarget(r);
@@ -453,7 +723,7 @@ std::shared_ptr<BitmapData> RenderSupport::renderToBitmap(DisplayObject& object,
     SDL_DestroyTexture(target);
     // Switching targets forgets the clip rectangle.
     _clip = savedClip;
-    SDL_RenderSetClipRect(r, _clip ? &*_clip : nullptr);
+    SDL_RenderSetClipRect(r, _clip && !recording ? &*_clip : nullptr);
     unpremultiply(*bmp);
     return bmp;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/BlendMode.hpp"
+#include "platform/display/FrameList.hpp"
 #include "platform/display/Matrix.hpp"
 #include "platform/display/Texture.hpp"
 
@@ -65,6 +66,14 @@ public:
     void drawTriangles(const Texture* texture, const Vertex* vertices, int numVertices, const int* indices,
                        int numIndices, TextureSmoothing smoothing);
 
+    // While a list is given, the draws of the target are kept in it instead of being sent (the
+    // offscreen pictures they need are still made at once); replay() sends them. nullptr sends
+    // every draw as it comes again.
+    void record(FrameList* list) { _record = list; }
+    // Sends the recorded draws that are not hidden; with `damage`, only those that touch it,
+    // clipped to it. Answers the draw calls sent.
+    int replay(const FrameList& list, const SDL_Rect* damage);
+
     // Sends the pending batch. Consecutive draws in one state (texture, blend mode, filtering)
     // count as one draw call, whether they went out as triangles, copies or fills.
     void flush();
@@ -89,6 +98,18 @@ private:
 
     // Starts a batch in the state unless one in that state is open (a new batch counts a call).
     void beginDraw(const BatchState& s);
+    // Triangles in local coordinates; while recording, with the pixels they cover opaquely.
+    void triangles(const Texture* texture, const Vertex* vertices, int numVertices, const int* indices,
+                   int numIndices, TextureSmoothing smoothing, const SDL_Rect* cover);
+    // Keeps a draw in the recorded list, inside the clip in force.
+    void keep(DrawItem item, const BatchState& state);
+    // An upright textured quad for a GPU: its edges moved to whole pixels and, when filtered, its
+    // texture coordinates half a texel inside the picture's rectangle; false when not upright.
+    bool placeOnPixels(const Texture& texture, const Vertex corners[4], TextureSmoothing smoothing,
+                       Vertex placed[4]) const;
+    // The device pixels an upright quad in one opaque colour covers whatever lay below (inside
+    // its edges when it is textured and the texels it samples are all opaque); nullopt otherwise.
+    std::optional<SDL_Rect> opaqueCover(const Texture* texture, const Vertex corners[4], bool onPixels) const;
     // Sends the collected triangles, leaving the batch open.
     void sendTriangles();
     // An upright one-colour quad on the software renderer as a copy or a fill; false when the
@@ -119,6 +140,7 @@ private:
     int _culled = 0;
     SDL_Rect _targetRect{0, 0, 0, 0};
     std::optional<SDL_Rect> _clip;
+    FrameList* _record = nullptr;
 };
 
 } // namespace platform

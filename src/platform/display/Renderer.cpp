@@ -108,6 +108,7 @@ SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
             const auto& source = root.source();
             if (e.width == source->width() && e.height == source->height()) {
                 upload(e.texture, *source);
+                e.opaque.clear();
             } else {
                 SDL_DestroyTexture(e.texture);
                 e.texture = nullptr;
@@ -136,7 +137,9 @@ SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
     e.seen = e.revision;
     e.width = source->width();
     e.height = source->height();
-    _textures[&root] = e;
+    // A picture file's opacity is noted while its pixels are here; it does not change.
+    if (!root.pictureFile().empty()) noteOpacity(e, *source);
+    _textures[&root] = std::move(e);
     // Uploaded: a picture file's pixels need not stay in memory too.
     root.releaseSource();
     return t;
@@ -150,17 +153,133 @@ bool Renderer::upload(SDL_Texture* texture, const BitmapData& source) {
     // appended, the same u (still measured against the real size) samples floor(u * width), the
     // texel an accelerated renderer picks.
     const int w = source.width(), h = source.height(), pw = w + 1;
-    _padded.resize(size_t(pw) * size_t(h + 1));
+    // The padded copy lives only as long as the upload.
+    std::vector<uint32_t> padded(size_t(pw) * size_t(h + 1));
     for (int y = 0; y <= h; ++y) {
         const uint32_t* row = source.pixels() + size_t(std::min(y, h - 1)) * size_t(w);
-        uint32_t* out = _padded.data() + size_t(y) * size_t(pw);
+        uint32_t* out = padded.data() + size_t(y) * size_t(pw);
         std::copy(row, row + w, out);
         out[w] = row[w - 1];
     }
-    return SDL_UpdateTexture(texture, nullptr, _padded.data(), pw * 4) == 0;
+    return SDL_UpdateTexture(texture, nullptr, padded.data(), pw * 4) == 0;
+}
+
+void Renderer::noteOpacity(Entry& e, const BitmapData& source) {
+    const int w = source.width(), h = source.height();
+    e.stride = (w + 63) / 64;
+    e.opaque.assign(size_t(e.stride) * size_t(std::max(0, h)), 0);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = source.pixels() + size_t(y) * size_t(w);
+        uint64_t* bits = e.opaque.data() + size_t(y) * size_t(e.stride);
+        for (int x = 0; x < w; ++x)
+            if ((row[x] >> 24) == 255) bits[x >> 6] |= uint64_t(1) << (x & 63);
+    }
+}
+
+bool Renderer::opaqueRegion(const Texture& root, const SDL_Rect& texels) const {
+    const auto it = _textures.find(&root);
+    if (it == _textures.end() || it->second.owner.lock().get() != &root) return false;
+    const Entry& e = it->second;
+    if (texels.w <= 0 || texels.h <= 0 || texels.x < 0 || texels.y < 0 || texels.x + texels.w > e.width ||
+        texels.y + texels.h > e.height || e.opaque.empty())
+        return false;
+    const int x0 = texels.x, x1 = texels.x + texels.w;  // columns [x0, x1)
+    for (int y = texels.y; y < texels.y + texels.h; ++y) {
+        const uint64_t* bits = e.opaque.data() + size_t(y) * size_t(e.stride);
+        for (int word = x0 >> 6; word <= (x1 - 1) >> 6; ++word) {
+            uint64_t want = ~uint64_t(0);
+            if (word == x0 >> 6) want &= ~uint64_t(0) << (x0 & 63);
+            if (word == (x1 - 1) >> 6 && (x1 & 63) != 0) want &= ~(~uint64_t(0) << (x1 & 63));
+            if ((bits[word] & want) != want) return false;
+        }
+    }
+    return true;
+}
+
+void Renderer::destroyPiece(Piece& piece) {
+    if (!piece.texture) return;
+    SDL_DestroyTexture(piece.texture);
+    piece.texture = nullptr;
+}
+
+SDL_Texture* Renderer::scaledPiece(const Texture& root, SDL_Texture* source, const SDL_Rect& texels, int width,
+                                   int height) {
+    if (!_software || !_drawingFrame || !source || width <= 0 || height <= 0) return nullptr;
+    const std::size_t screen = std::size_t(std::max(1, this->width())) * std::size_t(std::max(1, this->height()));
+    const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    // A picture larger than the screen is scaled where it is drawn, as much of it as shows.
+    if (pixels > screen) return nullptr;
+    Piece& piece = _pieces[PieceKey{&root, texels.x, texels.y, texels.w, texels.h, width, height}];
+    if (piece.owner.lock().get() != &root || piece.revision != root.sourceRevision()) {
+        if (piece.texture) _piecePixels -= pixels;
+        destroyPiece(piece);
+        piece = Piece{};
+        piece.owner = root.weak_from_this();
+        piece.revision = root.sourceRevision();
+    }
+    piece.lastFrame = _frames;
+    if (piece.texture) return piece.texture;
+    // Drawn at this size on two frames: likely to stay so (not a size passing in a tween).
+    if (++piece.uses < 2) return nullptr;
+    constexpr std::size_t SCREENS_OF_PIECES = 3;
+    if (_piecePixels + pixels > SCREENS_OF_PIECES * screen) {
+        // The least recently drawn go first; none drawn in this frame.
+        std::vector<std::pair<uint64_t, PieceKey>> old;
+        for (const auto& [key, p] : _pieces)
+            if (p.texture && p.lastFrame < _frames) old.emplace_back(p.lastFrame, key);
+        std::sort(old.begin(), old.end());
+        for (const auto& [frame, key] : old) {
+            if (_piecePixels + pixels <= SCREENS_OF_PIECES * screen) break;
+            Piece& p = _pieces[key];
+            _piecePixels -= std::size_t(std::get<5>(key)) * std::size_t(std::get<6>(key));
+            destroyPiece(p);
+            _pieces.erase(key);
+        }
+        if (_piecePixels + pixels > SCREENS_OF_PIECES * screen) return nullptr;
+    }
+    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!made) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, made) != 0) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    const bool ok = SDL_RenderCopy(_renderer, source, &texels, nullptr) == 0;
+    SDL_SetRenderTarget(_renderer, previous);
+    if (!ok) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    piece.texture = made;
+    _piecePixels += pixels;
+    return made;
+}
+
+void Renderer::collectPieces() {
+    // Pieces not drawn for this many frames are given back.
+    constexpr uint64_t KEEP_FRAMES = 120;
+    for (auto it = _pieces.begin(); it != _pieces.end();) {
+        Piece& p = it->second;
+        const auto owner = p.owner.lock();
+        const bool stale = !owner || owner->sourceRevision() != p.revision || p.lastFrame + KEEP_FRAMES < _frames;
+        if (stale) {
+            if (p.texture) _piecePixels -= std::size_t(std::get<5>(it->first)) * std::size_t(std::get<6>(it->first));
+            destroyPiece(p);
+            it = _pieces.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void Renderer::collectGarbage() {
+    collectPieces();
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second.owner.expired()) {
             SDL_DestroyTexture(it->second.texture);
@@ -175,6 +294,11 @@ void Renderer::releaseTextures() {
     for (auto& [key, e] : _textures)
         if (e.texture) SDL_DestroyTexture(e.texture);
     _textures.clear();
+    for (auto& [key, piece] : _pieces) destroyPiece(piece);
+    _pieces.clear();
+    _piecePixels = 0;
+    _shown.clear();
+    _shownValid = false;
     if (_frameTarget) SDL_DestroyTexture(_frameTarget);
     _frameTarget = nullptr;
     invalidate();
@@ -246,6 +370,87 @@ SDL_Texture* Renderer::frameTexture(int w, int h) {
     return _frameTarget;
 }
 
+void Renderer::fillBackground(Stage& stage, const StageViewport& vp, const SDL_Rect* part) {
+    const int w = width(), h = height();
+    SDL_RenderSetClipRect(_renderer, part);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    const SDL_FRect area{vp.offsetX, vp.offsetY, stage.stageWidth() * vp.scale, stage.stageHeight() * vp.scale};
+    // Black bars where the stage does not reach the edges.
+    if (area.x > 0 || area.y > 0 || area.x + area.w < float(w) || area.y + area.h < float(h)) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        if (part) SDL_RenderFillRect(_renderer, part);
+        else SDL_RenderClear(_renderer);
+    }
+    const uint32_t c = stage.color();
+    SDL_SetRenderDrawColor(_renderer, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255);
+    SDL_RenderFillRectF(_renderer, &area);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void Renderer::drawRecorded(Stage& stage, RenderSupport& support, const StageViewport& vp, bool partial) {
+    const int w = width(), h = height();
+    _drawing.clear();
+    support.record(&_drawing);
+    _drawingFrame = true;
+    stage.render(support, 1.0f);
+    support.flush();
+    support.record(nullptr);
+    const int recordedCalls = int(std::count_if(_drawing.items.begin(), _drawing.items.end(),
+                                                [](const DrawItem& item) { return item.newBatch; }));
+    const int offscreenCalls = support.drawCalls() - recordedCalls;
+    _lastHidden = _drawing.hideCovered();
+    // An opaque picture drawn at another size than its texels' is scaled once and kept at that
+    // size. (A blended one is not: blending its copy 1:1 rounds differently from blending while
+    // scaling, and the picture would change by a shade.)
+    for (DrawItem& item : _drawing.items) {
+        if (item.hidden || item.kind != DrawItem::Kind::Copy || item.sentBlend != SDL_BLENDMODE_NONE ||
+            item.flip != SDL_FLIP_NONE || !item.owner)
+            continue;
+        const int dw = int(item.dst.w), dh = int(item.dst.h);
+        if (item.src.w == dw && item.src.h == dh) continue;
+        if (SDL_Texture* piece = scaledPiece(*item.owner, item.copied, item.src, dw, dh)) {
+            item.copied = piece;
+            item.src = SDL_Rect{0, 0, dw, dh};
+            item.clipSensitive = false;
+        }
+    }
+    const SDL_Rect screen{0, 0, w, h};
+    SDL_Rect redraw = screen;
+    if (partial) {
+        redraw = FrameList::changedBetween(_shown, _drawing);
+        // Scaled copies are drawn again only whole (see DrawItem::clipSensitive).
+        for (int pass = 0; pass < 4 && redraw.w > 0 && redraw.h > 0; ++pass) {
+            bool grew = false;
+            for (const DrawItem& item : _drawing.items) {
+                if (item.hidden || !item.clipSensitive || !SDL_HasIntersection(&item.bounds, &redraw)) continue;
+                SDL_Rect both;
+                SDL_UnionRect(&redraw, &item.bounds, &both);
+                if (both.x != redraw.x || both.y != redraw.y || both.w != redraw.w || both.h != redraw.h) {
+                    redraw = both;
+                    grew = true;
+                }
+            }
+            if (!grew) break;
+        }
+        SDL_Rect onScreen{0, 0, 0, 0};
+        if (redraw.w > 0 && redraw.h > 0 && SDL_IntersectRect(&redraw, &screen, &onScreen)) redraw = onScreen;
+        else redraw = SDL_Rect{0, 0, 0, 0};
+        // Most of the screen: drawn whole.
+        if (double(redraw.w) * redraw.h > 0.6 * double(w) * h) redraw = screen;
+    }
+    const bool whole = redraw.x == 0 && redraw.y == 0 && redraw.w == w && redraw.h == h;
+    int sentCalls = 0;
+    if (redraw.w > 0 && redraw.h > 0) {
+        fillBackground(stage, vp, whole ? nullptr : &redraw);
+        sentCalls = support.replay(_drawing, whole ? nullptr : &redraw);
+    }
+    _lastRedrawn = redraw;
+    std::swap(_shown, _drawing);
+    _drawing.clear();
+    _shownValid = _surface || _frameTarget;
+    _lastDrawCalls = offscreenCalls + sentCalls;
+}
+
 void Renderer::renderFrame(Stage& stage) {
     _lastStage = stage.weak_from_this();
     const int w = width(), h = height();
@@ -271,27 +476,31 @@ void Renderer::renderFrame(Stage& stage) {
     }
     _filters.clear();
     _masks.clear();
+    // The kept frame can be drawn over where it changed when only the tree differs.
+    FrameKey layout = key;
+    layout.revision = _frameKey.revision;
+    const bool partial = keeps && _shownValid && _keyStage.lock().get() == &stage && layout == _frameKey;
     SDL_SetRenderTarget(_renderer, kept);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     const StageViewport vp = StageViewport::fit(stage.stageWidth(), stage.stageHeight(), w, h);
-    const SDL_FRect area{vp.offsetX, vp.offsetY, stage.stageWidth() * vp.scale, stage.stageHeight() * vp.scale};
-    // Black bars where the stage does not reach the edges.
-    if (area.x > 0 || area.y > 0 || area.x + area.w < float(w) || area.y + area.h < float(h)) {
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
-    }
-    const uint32_t c = stage.color();
-    SDL_SetRenderDrawColor(_renderer, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255);
-    SDL_RenderFillRectF(_renderer, &area);
 
     RenderSupport support(*this);
     support.setMatrix(vp.stageToDrawable());
     _drawingFrame = true;
-    stage.render(support, 1.0f);
-    support.flush();
+    if (_direct) {
+        // Every draw sent as it comes, over the whole screen.
+        fillBackground(stage, vp, nullptr);
+        stage.render(support, 1.0f);
+        support.flush();
+        _lastDrawCalls = support.drawCalls();
+        _lastHidden = 0;
+        _lastRedrawn = SDL_Rect{0, 0, w, h};
+        _shown.clear();
+        _shownValid = false;
+    } else {
+        drawRecorded(stage, support, vp, partial);
+    }
     _drawingFrame = false;
     SDL_RenderFlush(_renderer);
-    _lastDrawCalls = support.drawCalls();
     _lastCulled = support.culled();
     ++_framesDrawn;
     if (kept) {

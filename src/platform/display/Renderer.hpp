@@ -1,13 +1,16 @@
 #pragma once
 
 #include "platform/display/BitmapData.hpp"
+#include "platform/display/FrameList.hpp"
 #include "platform/display/Matrix.hpp"
 #include "platform/display/Texture.hpp"
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +18,9 @@
 namespace platform {
 
 class DisplayObject;
+class RenderSupport;
 class Stage;
+struct StageViewport;
 
 // Draws display trees through SDL_Renderer: into a window (accelerated, vsync) or, headless, with
 // SDL's software renderer into a surface in memory (no display server needed).
@@ -35,6 +40,14 @@ class Stage;
 //
 // On the software renderer (headless, or a window without a GPU driver) upright one-colour quads
 // go out as copies or fills instead of triangles; see RenderSupport.
+//
+// A frame that is drawn is first recorded as a list of draws (FrameList). Draws that later opaque
+// draws cover whole are left out, opaque pictures are copied without blending, and on the
+// software renderer a picture drawn at another size than its texels' is scaled once and kept at
+// that size (at most a few screens of such pieces, the least recently drawn given back first).
+// The list is compared with the last frame's: where nothing differs the kept frame stays, and
+// when the draws differ in a small part of the screen only that part is drawn again. Every pixel
+// comes out as a full drawing of the frame would put it.
 class Renderer {
 public:
     // A software renderer on a width x height surface; nullptr (logged) on failure.
@@ -70,8 +83,30 @@ public:
     void noteOffscreenDraw() { ++_offscreenDraws; }
     // Objects skipped in the last drawn frame because they lay outside the target.
     int culledLastFrame() const { return _lastCulled; }
+    // Draws of the last drawn frame left out because opaque draws above covered them.
+    int hiddenLastFrame() const { return _lastHidden; }
+    // The part of the screen the last drawn frame drew again (the whole screen, a part of it, or
+    // nothing when its draws were those of the frame before).
+    SDL_Rect redrawnLastFrame() const { return _lastRedrawn; }
+    // Pictures kept scaled to the size they are drawn at, and their pixels.
+    int scaledPieceCount() const { return int(_pieces.size()); }
+    std::size_t scaledPiecePixels() const { return _piecePixels; }
+
+    // Whether every texel of the rectangle (root texture pixels) of an uploaded picture file is
+    // opaque (false for pictures drawn at run time, whose pixels may change).
+    bool opaqueRegion(const Texture& root, const SDL_Rect& texels) const;
+    // While a frame is drawn on the software renderer: the rectangle of the texture scaled to
+    // width x height, made on the second frame it is drawn so and kept while it is drawn;
+    // nullptr when it is not (yet) kept.
+    SDL_Texture* scaledPiece(const Texture& root, SDL_Texture* source, const SDL_Rect& texels, int width, int height);
     // The next frame is drawn whatever changed.
     void invalidate() { _frameKey.valid = false; }
+    // Draws every frame whole, each draw sent as it comes (no draws left out, no kept scaled
+    // pictures, no partial frames): the reference the recorded frames are compared with.
+    void setDirectDrawing(bool direct) {
+        _direct = direct;
+        invalidate();
+    }
 
     // Things a frame's picture depends on beyond the stage's tree, noted while it is drawn.
     void noteFilter(const std::shared_ptr<const class GlowFilter>& filter);
@@ -114,7 +149,23 @@ private:
         uint64_t revision = 0;  // of the source, as uploaded
         uint64_t seen = 0;      // of the source, when the last frame was drawn
         int width = 0, height = 0;
+        // One bit per texel, set where it is opaque; rows of `stride` words.
+        std::vector<uint64_t> opaque;
+        int stride = 0;
     };
+    struct Piece {
+        std::weak_ptr<const Texture> owner;
+        uint64_t revision = 0;
+        SDL_Texture* texture = nullptr;
+        int uses = 0;
+        uint64_t lastFrame = 0;
+    };
+    using PieceKey = std::tuple<const Texture*, int, int, int, int, int, int>;
+
+    static void noteOpacity(Entry& e, const BitmapData& source);
+    void destroyPiece(Piece& piece);
+    // Gives back pieces whose textures are gone or changed, and those not drawn for a while.
+    void collectPieces();
 
     // Uploads the source; on software renderers with one extra column and row (see sdlTexture).
     bool upload(SDL_Texture* texture, const BitmapData& source);
@@ -140,6 +191,11 @@ private:
         Matrix matrix;
     };
     FrameKey keyOf(Stage& stage) const;
+    // The black bars and the stage colour, over the whole target or a part of it.
+    void fillBackground(Stage& stage, const StageViewport& vp, const SDL_Rect* part);
+    // Records the frame, leaves out what is covered and sends what differs from the frame shown
+    // (everything unless `partial`).
+    void drawRecorded(Stage& stage, RenderSupport& support, const StageViewport& vp, bool partial);
     // Whether anything noted while drawing the last frame changed since.
     bool watchedChanged() const;
     // In a window: the target texture that keeps the frame (nullptr when the renderer has none).
@@ -155,11 +211,18 @@ private:
     uint64_t _framesDrawn = 0;
     uint64_t _offscreenDraws = 0;
     int _lastCulled = 0;
+    int _lastHidden = 0;
+    SDL_Rect _lastRedrawn{0, 0, 0, 0};
     bool _drawingFrame = false;
+    // The draws of the frame on screen, and of the one being drawn.
+    FrameList _shown, _drawing;
+    bool _shownValid = false;
+    bool _direct = false;
+    std::map<PieceKey, Piece> _pieces;
+    std::size_t _piecePixels = 0;
 
     SDL_Renderer* _renderer = nullptr;
     bool _software = false;
-    std::vector<uint32_t> _padded;
     SDL_Surface* _surface = nullptr;
     SDL_Window* _window = nullptr;
     std::unordered_map<const Texture*, Entry> _textures;

@@ -1,0 +1,89 @@
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/Texture.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+// A picture file of one colour (its pixels are read from the file when it is drawn).
+std::shared_ptr<Texture> pictureFile(const std::filesystem::path& path, int w, int h, uint32_t argb) {
+    EXPECT_TRUE(BitmapData::make(w, h, argb)->writePng(path.string()));
+    return Texture::fromFile(path.string());
+}
+
+bool inside(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// A frame changed in one place is drawn again there only, what an opaque picture hides is not drawn
+// at all, and every frame shows what drawing it whole shows.
+TEST(RecordedFrames, OnlyWhatChangedIsDrawnAgainAndHiddenDrawsAreLeftOut) {
+    const auto dir = std::filesystem::temp_directory_path() / ("brum-recorded-frames-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    auto stage = Stage::make(200, 100);
+    stage->setColor(0x101010);
+    auto hidden = Quad::make(40, 40, 0xFF0000);
+    hidden->setPosition(10, 10);
+    auto cover = Image::make(pictureFile(dir / "cover.png", 100, 100, 0xFF00FF00));
+    auto under = Quad::make(20, 20, 0x0000FF);
+    under->setPosition(130, 30);
+    auto glass = Image::make(pictureFile(dir / "glass.png", 50, 50, 0x80FFFFFF));
+    glass->setPosition(120, 20);
+    auto spinner = Quad::make(10, 10, 0xFFFF00);
+    spinner->setPosition(180, 80);
+    for (const auto& child : std::vector<std::shared_ptr<DisplayObject>>{hidden, cover, under, glass, spinner})
+        stage->menuLayer()->addChild(child);
+
+    auto renderer = Renderer::createHeadless(200, 100);
+    auto reference = Renderer::createHeadless(200, 100);
+    reference->setDirectDrawing(true);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->hiddenLastFrame(), 1) << "the red quad lies under the opaque picture";
+
+    const SDL_Rect whole{0, 0, 200, 100}, nothing{0, 0, 0, 0};
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        SDL_Rect within;  // the part drawn again lies inside
+        SDL_Rect covers;  // and covers this
+    };
+    const Case cases[] = {
+        {"the hidden quad moves", [&] { hidden->setX(15); }, nothing, nothing},
+        {"a quad under a see-through picture moves", [&] { under->setX(135); }, {120, 20, 50, 50}, {130, 30, 25, 20}},
+        {"a small quad elsewhere turns", [&] { spinner->setRotation(0.5f); }, {160, 60, 40, 40}, {181, 81, 8, 8}},
+        {"the opaque picture goes", [&] { cover->setVisible(false); }, {0, 0, 101, 101}, {15, 10, 40, 40}},
+        {"the opaque picture comes back", [&] { cover->setVisible(true); }, {0, 0, 101, 101}, {0, 0, 100, 100}},
+        {"everything", [&] { renderer->invalidate(); }, whole, whole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        renderer->renderFrame(*stage);
+        reference->renderFrame(*stage);
+        const SDL_Rect drawn = renderer->redrawnLastFrame();
+        if (c.within.w == 0) {
+            EXPECT_TRUE(drawn.w == 0 || drawn.h == 0) << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h;
+        } else {
+            EXPECT_TRUE(inside(c.within, drawn)) << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h;
+            EXPECT_TRUE(inside(drawn, c.covers)) << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h;
+        }
+        int differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) differing += renderer->readPixel(x, y) != reference->readPixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
