@@ -17,17 +17,17 @@ double clampPower(double p) { return hundredths(std::clamp(p, TurnPlayer::MIN_PO
 
 LevelSolver::LevelSolver(ForkedPlays& plays, Options options) : _plays(plays), _options(options) {}
 
-std::vector<PlannedShot> LevelSolver::candidates(const TurnPlayer::Ammo& left) const {
+std::vector<PlannedShot> LevelSolver::candidates(const TurnPlayer::Ammo& left, int step) const {
     std::vector<PlannedShot> out;
     for (std::int32_t kind = 0; kind < 4; ++kind) {
         if (left[size_t(kind)] <= 0) continue;
         if (kind == 3) {
-            for (double a = TurnPlayer::MIN_ANGLE; a <= TurnPlayer::MAX_ANGLE + 1e-9; a += 1.25)
+            for (double a = TurnPlayer::MIN_ANGLE; a <= TurnPlayer::MAX_ANGLE + 1e-9; a += 1.25 * step)
                 out.push_back({kind, a, TurnPlayer::MAX_POWER, -1});
             continue;
         }
-        for (double a = TurnPlayer::MIN_ANGLE; a <= TurnPlayer::MAX_ANGLE + 1e-9; a += 2.5)
-            for (int p = 0; p <= 10; ++p) {
+        for (double a = TurnPlayer::MIN_ANGLE; a <= TurnPlayer::MAX_ANGLE + 1e-9; a += 2.5 * step)
+            for (int p = 0; p <= 10; p += step) {
                 const double power = clampPower(TurnPlayer::MIN_POWER + p * (TurnPlayer::MAX_POWER - TurnPlayer::MIN_POWER) / 10);
                 out.push_back({kind, a, power, -1});
                 if (kind == 1) out.push_back({kind, a, power, 15});
@@ -57,6 +57,25 @@ std::vector<PlannedShot> LevelSolver::around(const PlannedShot& shot, double ang
     return out;
 }
 
+LevelSolver::SingleShots LevelSolver::singleShots(const std::string& level, const TurnPlayer::Ammo& granted, bool untilWon) {
+    SingleShots out;
+    const std::vector<PlannedShot> grid = candidates(granted);
+    // Each batch builds the level once and plays its shots from there.
+    constexpr size_t BATCH = 96;
+    for (size_t from = 0; from < grid.size(); from += BATCH) {
+        const std::vector<PlannedShot> batch(grid.begin() + long(from), grid.begin() + long(std::min(grid.size(), from + BATCH)));
+        const auto results = _plays.runAfter(level, {}, batch);
+        for (size_t i = 0; i < batch.size(); ++i) {
+            ++out.tried;
+            if (!results[i].won) continue;
+            ++out.won;
+            if (!out.winner) out.winner = batch[i];
+        }
+        if (untilWon && out.winner) break;
+    }
+    return out;
+}
+
 std::optional<LevelSolver::Solution> LevelSolver::solve(const std::string& level, const TurnPlayer::Ammo& granted) {
     _best = PlayResult{};
     const int total = std::accumulate(granted.begin(), granted.end(), 0);
@@ -81,7 +100,7 @@ std::optional<LevelSolver::Solution> LevelSolver::solve(const std::string& level
         };
         std::vector<std::pair<size_t, PlannedShot>> jobs;
         for (size_t b = 0; b < beam.size(); ++b)
-            for (const PlannedShot& shot : candidates(beam[b].left)) jobs.push_back({b, shot});
+            for (const PlannedShot& shot : candidates(beam[b].left, _options.step)) jobs.push_back({b, shot});
         runAll(jobs);
         double window = 0;
         if (depth == 1 && !tried.empty())

@@ -23,12 +23,22 @@ public:
     struct Options {
         int beam = 3;
         int maxShots = 6;  // never more than the level grants
+        int step = 1;  // every step-th angle and power of the grid is tried
+    };
+    // What the first shots of the grid do alone.
+    struct SingleShots {
+        size_t tried = 0;  // shots of the grid played
+        size_t won = 0;    // of them, shots that win the level alone
+        std::optional<PlannedShot> winner;  // the first of them
     };
 
     explicit LevelSolver(ForkedPlays& plays, Options options);
     LevelSolver(ForkedPlays& plays) : LevelSolver(plays, Options{}) {}
 
     std::optional<Solution> solve(const std::string& level, const TurnPlayer::Ammo& granted);
+    // Every shot of the grid of the granted kinds, angles and powers played alone, a batch at a time;
+    // with `untilWon` the search stops after the batch that holds the first win.
+    SingleShots singleShots(const std::string& level, const TurnPlayer::Ammo& granted, bool untilWon);
     // The play that came nearest when no win was found.
     const PlayResult& best() const { return _best; }
 
@@ -38,7 +48,7 @@ private:
         TurnPlayer::Ammo left;
         double score = 0;
     };
-    std::vector<PlannedShot> candidates(const TurnPlayer::Ammo& left) const;
+    std::vector<PlannedShot> candidates(const TurnPlayer::Ammo& left, int step = 1) const;
     std::vector<PlannedShot> around(const PlannedShot& shot, double angleStep, double powerStep) const;
 
     ForkedPlays& _plays;

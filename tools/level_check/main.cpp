@@ -5,12 +5,14 @@
 // Prints one line per problem ("F1M2L3: rule: detail"); exits 1 when there is any, 2 on bad use or
 // an unreadable file.
 #include "ForkedPlays.hpp"
+#include "LevelDesign.hpp"
 #include "LevelRules.hpp"
 #include "LevelSettle.hpp"
 #include "LevelSolver.hpp"
 #include "Solutions.hpp"
 
 #include "battle_sim/BattleSim.hpp"
+#include "cfg/loaders/CoreAssetsLoader.hpp"
 #include "platform/core/Log.hpp"
 
 #include <algorithm>
@@ -26,17 +28,24 @@
 namespace {
 
 int usage(FILE* to) {
-    std::fprintf(to, "usage: level_check [--settle | --solve | --replay SOLUTIONS] [--level NAME] [--mission FxMy]\n"
-                     "                   [--out SOLUTIONS] [--jobs N] [--assets DIR] FILE\n"
+    std::fprintf(to, "usage: level_check [--settle | --solve [--quick] | --replay SOLUTIONS | --single-shot [--every N]]\n"
+                     "                   [--level NAME] [--mission FxMy] [--out SOLUTIONS] [--jobs N] [--assets DIR] FILE\n"
                      "  checks every level of the level document FILE against the level rules\n"
                      "  --settle      also build each level, wake every body and run 5 s with no shot:\n"
                      "                an element that moves more than 8 px, leaves the walls, overlaps the\n"
                      "                ground or another element, or breaks, fails its level\n"
-                     "  --solve       search for shots that win each faction 1 level within the shots it\n"
+                     "  --solve       search for shots that win each level within the shots it\n"
                      "                grants and store them in --out (default: FILE with .solutions.json\n"
                      "                for .xml); levels left out by --level or --mission keep their entry\n"
-                     "  --replay SOLUTIONS  play the stored shots of each faction 1 level, a turn after the\n"
+                     "  --replay SOLUTIONS  play the stored shots of each level, a turn after the\n"
                      "                world came to rest; a level they do not win, or that has none, fails\n"
+                     "  --quick       with --solve: shots are tried on a grid half as fine and two\n"
+                     "                sequences are kept from shot to shot\n"
+                     "  --single-shot from mission 3 on, play every shot of the search's first grid (each\n"
+                     "                granted kind over its angles and powers) alone; a mission where more\n"
+                     "                than a third of the levels fall to one shot fails\n"
+                     "  --every N     with --single-shot: only levels 1, 1+N, 1+2N... of each mission, played\n"
+                     "                and told; a mission's third is judged only with N = 1\n"
                      "  --level NAME  only this level (e.g. F1M2L3)\n"
                      "  --mission FxMy  only the 21 levels of this mission (e.g. F1M2)\n"
                      "  --jobs N      plays run side by side (default: the processors less one)\n"
@@ -47,14 +56,15 @@ int usage(FILE* to) {
 
 struct MissionFigures {
     int levels = 0, solved = 0, used = 0, granted = 0;
+    int oneShot = 0;  // levels won with a single shot
     double window = 0;  // summed over the solved levels
 };
 
 void printFigures(const std::map<std::string, MissionFigures>& figures, const char* verb) {
     for (const auto& [mission, f] : figures)
-        std::printf("level_check: %s: %d of %d levels %s, %d shots used of %d granted; on average %.1f%% of first "
-                    "shots win alone\n",
-                    mission.c_str(), f.solved, f.levels, verb, f.used, f.granted,
+        std::printf("level_check: %s: %d of %d levels %s, %d with one shot, %d shots used of %d granted; on average "
+                    "%.1f%% of first shots win alone\n",
+                    mission.c_str(), f.solved, f.levels, verb, f.oneShot, f.used, f.granted,
                     f.solved ? 100.0 * f.window / f.solved : 0.0);
 }
 
@@ -74,8 +84,9 @@ int total(const levelcheck::TurnPlayer::Ammo& ammo) {
 
 struct Options {
     std::string file, level, mission, assets, replay, out;
-    bool settle = false, solve = false;
+    bool settle = false, solve = false, singleShot = false, quick = false;
     int jobs = 1;
+    int every = 1;  // --single-shot: every n-th level of a mission
     bool wanted(const std::string& name) const {
         if (!level.empty() && name != level) return false;
         if (!mission.empty() && missionOf(name) != mission) return false;
@@ -114,7 +125,7 @@ int settleLevels(const Options& o, const std::vector<std::string>& names, bool p
     return 0;
 }
 
-// --solve: a search per wanted faction 1 level; the file is written after each level, so an
+// --solve: a search per wanted level; the file is written after each level, so an
 // interrupted search keeps what it found.
 int solveLevels(const Options& o, const std::vector<const vo::LevelVO*>& playable, levelcheck::ForkedPlays& plays) {
     std::string error, out = o.out;
@@ -141,7 +152,9 @@ int solveLevels(const Options& o, const std::vector<const vo::LevelVO*>& playabl
         }
         stored = std::move(*existing);
     }
-    levelcheck::LevelSolver solver(plays);
+    levelcheck::LevelSolver::Options options;
+    if (o.quick) options.beam = 2, options.step = 2;
+    levelcheck::LevelSolver solver(plays, options);
     int unsolved = 0;
     for (const vo::LevelVO* l : playable) {
         const auto granted = grantedOf(*l);
@@ -158,6 +171,7 @@ int solveLevels(const Options& o, const std::vector<const vo::LevelVO*>& playabl
                         static_cast<unsigned long long>(plays.playsRun() - before));
         } else {
             ++f.solved;
+            f.oneShot += solution->shots.size() == 1 ? 1 : 0;
             f.used += int(solution->shots.size());
             f.window += solution->window;
             stored[l->levelName] = {solution->shots, solution->result.wonFrame, solution->steady, solution->window};
@@ -178,7 +192,7 @@ int solveLevels(const Options& o, const std::vector<const vo::LevelVO*>& playabl
     return unsolved ? 1 : 0;
 }
 
-// --replay: the stored shots of every wanted faction 1 level, checked, then played.
+// --replay: the stored shots of every wanted level, checked, then played.
 int replayLevels(const Options& o, const std::vector<vo::LevelVO>& levels, const std::vector<const vo::LevelVO*>& playable,
                  levelcheck::ForkedPlays& plays) {
     std::string error;
@@ -198,9 +212,9 @@ int replayLevels(const Options& o, const std::vector<vo::LevelVO>& levels, const
     int failed = 0, drifted = 0;
     for (const auto& [name, s] : *solutions) {
         bool known = false;
-        for (const vo::LevelVO& l : levels) known = known || (l.levelName == name && l.faction == 1);
+        for (const vo::LevelVO& l : levels) known = known || l.levelName == name;
         if (!known) {
-            std::printf("%s: replay: no faction 1 level of that name in %s\n", name.c_str(), o.file.c_str());
+            std::printf("%s: replay: no level of that name in %s\n", name.c_str(), o.file.c_str());
             ++failed;
         }
     }
@@ -254,6 +268,7 @@ int replayLevels(const Options& o, const std::vector<vo::LevelVO>& levels, const
         else {
             MissionFigures& f = figures[missionOf(name)];
             ++f.solved;
+            f.oneShot += r.shotsFired == 1 ? 1 : 0;
             f.used += r.shotsFired;
             f.window += solutions->at(name).window;
             // Still a win, but the battle no longer plays out as when the shots were found.
@@ -272,6 +287,54 @@ int replayLevels(const Options& o, const std::vector<vo::LevelVO>& levels, const
     return 0;
 }
 
+// --single-shot: from mission 3 on, a mission fails when more than a third of its levels fall to one
+// shot of the search's first grid. A level's search stops at its first win.
+int singleShotLevels(const Options& o, const std::vector<const vo::LevelVO*>& playable, levelcheck::ForkedPlays& plays) {
+    constexpr int FIRST_MISSION = 3;
+    struct Tally {
+        int levels = 0, oneShot = 0;
+        size_t plays = 0;
+    };
+    std::map<std::string, Tally> missions;
+    levelcheck::LevelSolver solver(plays);
+    for (const vo::LevelVO* l : playable) {
+        const std::string& name = l->levelName;
+        const size_t m = name.find('M'), n = name.find('L');
+        const int mission = std::atoi(name.c_str() + m + 1), number = std::atoi(name.c_str() + n + 1);
+        if (mission < FIRST_MISSION || (number - 1) % o.every != 0) continue;
+        const auto found = solver.singleShots(name, grantedOf(*l), true);
+        Tally& t = missions[missionOf(name)];
+        ++t.levels;
+        t.plays += found.tried;
+        if (found.winner) {
+            ++t.oneShot;
+            std::printf("%s: single shot: kind %d at angle %.2f, power %.2f wins alone\n", name.c_str(), found.winner->kind,
+                        found.winner->angle, found.winner->power);
+        }
+        std::fflush(stdout);
+    }
+    if (missions.empty()) {
+        std::fprintf(stderr, "level_check: no level of mission %d or later among those asked for\n", FIRST_MISSION);
+        return 2;
+    }
+    // A sample of a mission says nothing of its third: it is played and told, and fails nothing.
+    const bool whole = o.every == 1;
+    int failed = 0;
+    for (const auto& [mission, t] : missions) {
+        const bool tooMany = whole && 3 * t.oneShot > t.levels;
+        std::printf("%s: %s: %d of %d levels fall to one shot (%zu single shots played)%s\n", mission.c_str(),
+                    tooMany ? "single shot" : "ok", t.oneShot, t.levels, t.plays, tooMany ? ", more than a third" : "");
+        failed += tooMany ? 1 : 0;
+    }
+    if (failed) {
+        std::fprintf(stderr, "level_check: %d missions fall to single shots too often\n", failed);
+        return 1;
+    }
+    if (whole) std::printf("level_check: no mission falls to single shots in more than a third of its levels\n");
+    else std::printf("level_check: every %d-th level played; a mission's third is judged only on all its levels\n", o.every);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -283,7 +346,10 @@ int main(int argc, char** argv) {
         if (a == "--help" || a == "-h") return usage(stdout);
         if (a == "--settle") o.settle = true;
         else if (a == "--solve") o.solve = true;
-        else if (a == "--level" || a == "--assets" || a == "--mission" || a == "--replay" || a == "--out" || a == "--jobs") {
+        else if (a == "--quick") o.quick = true;
+        else if (a == "--single-shot") o.singleShot = true;
+        else if (a == "--level" || a == "--assets" || a == "--mission" || a == "--replay" || a == "--out" || a == "--jobs" ||
+                 a == "--every") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 std::fprintf(stderr, "level_check: %s needs a value\n", a.c_str());
                 return usage(stderr);
@@ -297,11 +363,12 @@ int main(int argc, char** argv) {
             else {
                 char* end = nullptr;
                 long n = std::strtol(v.c_str(), &end, 10);
-                if (*end != 0 || n < 1 || n > 256) {
-                    std::fprintf(stderr, "level_check: --jobs needs a whole number from 1 to 256, not '%s'\n", v.c_str());
+                const long most = a == "--jobs" ? 256 : long(levelcheck::LevelRules::LEVELS);
+                if (*end != 0 || n < 1 || n > most) {
+                    std::fprintf(stderr, "level_check: %s needs a whole number from 1 to %ld, not '%s'\n", a.c_str(), most, v.c_str());
                     return 2;
                 }
-                o.jobs = int(n);
+                (a == "--jobs" ? o.jobs : o.every) = int(n);
             }
         } else if (!a.empty() && a[0] == '-') {
             std::fprintf(stderr, "level_check: unknown option %s\n", a.c_str());
@@ -310,8 +377,8 @@ int main(int argc, char** argv) {
         else return usage(stderr);
     }
     if (o.file.empty()) return usage(stderr);
-    if (int(o.settle) + int(o.solve) + int(!o.replay.empty()) > 1) {
-        std::fprintf(stderr, "level_check: --settle, --solve and --replay go one at a time\n");
+    if (int(o.settle) + int(o.solve) + int(!o.replay.empty()) + int(o.singleShot) > 1) {
+        std::fprintf(stderr, "level_check: --settle, --solve, --replay and --single-shot go one at a time\n");
         return 2;
     }
 
@@ -324,16 +391,27 @@ int main(int argc, char** argv) {
     }
     // The parser's own warnings come back as problems; keep stderr for the tool's lines.
     platform::Log::setStderrEnabled(false);
-    auto problems = levelcheck::LevelRules::check(document);
+    const auto problems = levelcheck::LevelRules::check(document);
     for (const auto& problem : problems) std::printf("%s\n", levelcheck::LevelRules::describe(problem).c_str());
+    // The design of the whole campaign, over the levels as the game reads them; a level it faults can
+    // still be played, so only the plain check fails on it.
+    std::vector<levelcheck::LevelDesign::MissionRow> table;
+    std::vector<levelcheck::LevelRules::Problem> design;
+    {
+        std::vector<std::string> ignored;
+        design = levelcheck::LevelDesign::check(cfg::CoreAssetsLoader::loadXMLGameData(document, &ignored), &table);
+    }
+    std::printf("%s", levelcheck::LevelDesign::describe(table).c_str());
+    for (const auto& problem : design) std::printf("%s\n", levelcheck::LevelRules::describe(problem).c_str());
     std::vector<std::string> names;
     for (pugi::xml_node node : document.document_element().children())
         if (node.type() == pugi::node_element) names.push_back(node.attribute("name").value());
-    if (!problems.empty())
-        std::fprintf(stderr, "level_check: %s: %zu problems in %zu levels\n", o.file.c_str(), problems.size(), names.size());
+    if (!problems.empty() || !design.empty())
+        std::fprintf(stderr, "level_check: %s: %zu problems in %zu levels\n", o.file.c_str(), problems.size() + design.size(),
+                     names.size());
     else
         std::printf("level_check: %s: %zu levels keep every rule\n", o.file.c_str(), names.size());
-    if (!o.settle && !o.solve && o.replay.empty()) return problems.empty() ? 0 : 1;
+    if (!o.settle && !o.solve && o.replay.empty() && !o.singleShot) return problems.empty() && design.empty() ? 0 : 1;
     if (!problems.empty() && !o.settle) return 1;
 
     if (o.assets.empty()) {
@@ -352,11 +430,12 @@ int main(int argc, char** argv) {
     }
     std::vector<const vo::LevelVO*> playable;
     for (const vo::LevelVO& l : sim.levels())
-        if (l.faction == 1 && o.wanted(l.levelName)) playable.push_back(&l);
+        if (o.wanted(l.levelName)) playable.push_back(&l);
     if (playable.empty()) {
-        std::fprintf(stderr, "level_check: no faction 1 level named %s\n", o.filter().c_str());
+        std::fprintf(stderr, "level_check: no level named %s\n", o.filter().c_str());
         return 2;
     }
     levelcheck::ForkedPlays plays(sim, o.jobs);
+    if (o.singleShot) return singleShotLevels(o, playable, plays);
     return o.solve ? solveLevels(o, playable, plays) : replayLevels(o, sim.levels(), playable, plays);
 }

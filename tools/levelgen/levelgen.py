@@ -19,7 +19,10 @@ outpost, a one-cell bunker of its own far enough from the main one that no singl
 Shots granted: with --solutions (the file level_check --solve writes), a level grants the shots its
 stored solution fires plus the mission's spare shots; without, an estimate from the soldiers.
 
-Usage: levelgen.py [--seed N] [--out FILE] [--low FILE] [--solutions FILE]
+Faction 1's missions 1 and 2 are the gentle start: they are kept as they stand in the document
+(--keep), and only the rest is built anew.
+
+Usage: levelgen.py [--seed N] [--out FILE] [--low FILE] [--solutions FILE] [--keep F1M1,F1M2]
 """
 import json
 import argparse
@@ -148,6 +151,8 @@ def make_ground(rnd, base_y, hills, flats, gentle):
             clamp(i, i + 1)
     for p in pts:
         p[1] = min(max(p[1], 700), 1300)
+    # the last 10 px to the wall stay level
+    pts[-1][1] = pts[-2][1]
     return pts
 
 
@@ -380,7 +385,171 @@ def make_hand_level(lv, rnd):
     return lv
 
 
-def make_level(f, m, l, rnd, low=False, orng=None, solved=None):
+# From mission 3 of faction 1 on, and in every mission of factions 2 and 3, each level is built
+# around one idea, in a turn that starts at another place in every mission:
+#   topple   a tall tower beside the far bunker that falls onto it when its top is hit;
+#   split    the soldiers split between two bunkers too far apart for one shell;
+#   outpost  a small outpost in the line of fire to clear before the main bunker;
+#   shield   a wall of titan (steel before titan is taught) on the tank's side: shoot over it or bounce;
+#   ledge    the far bunker on a ledge behind a ridge, reached only by a high shot;
+#   wind     strong wind over two bunkers.
+IDEAS = ["topple", "split", "outpost", "shield", "ledge", "wind", "split"]
+# The shells granted for each idea. A split explosive shell scatters along its path and a bouncer
+# skips along the ground, so either can reach two bunkers at once: they are given where there is one
+# bunker, or where the second stands high on a ledge.
+IDEA_KINDS = {"topple": [0], "split": [0], "outpost": [0], "shield": [3, 1], "ledge": [0], "wind": [0]}
+FAR_APART = (1300, 1500)   # px between the centres of two bunkers no single shell takes both
+
+
+def idea_of(f, m, l):
+    return IDEAS[(l - 1 + 3 * f + m) % len(IDEAS)]
+
+
+def mats_at(mission, t, rnd, f):
+    """A material drawn from the mission's weights, leaning to the stronger ones late in the mission."""
+    weights = list(mission["mats"])
+    if f > 1 and sum(weights[:2]) == sum(weights):
+        weights = [weights[0] + 1, weights[1] + 1, 0, 0]
+    for k in range(len(weights)):
+        weights[k] = weights[k] * (1.0 + 1.5 * t * k / 3.0)
+    return pick(rnd, weights)
+
+
+def build_bunker(lv, rnd, mission, cx, floor_chain, cells, stories, t, f, columns=0, lookout=True, rank_boost=0):
+    """Cells (and box columns) side by side on one row of static bases centred on cx; returns soldiers
+    and the width used."""
+    width = cells * CELL_W + (cells - 1) * GAP + columns * (60 + GAP)
+    base_id = 102 if width <= 300 else 105
+    bw, bh = BASES[base_id]
+    count = max(1, math.ceil(width / bw))
+    base_mat = mats_at(mission, t, rnd, f)
+    for i in range(count):
+        lv.add(base_id, cx - bw * count / 2 + bw * (i + 0.5), floor_chain - bh / 2, base_mat)
+    floor = floor_chain - bh
+    order = ["cell"] * cells + ["column"] * columns
+    rnd.shuffle(order)
+    x = cx - width / 2
+    soldiers = 0
+    ranks = mission["ranks"]
+    for kind in order:
+        if kind == "cell":
+            mat = mats_at(mission, t, rnd, f)
+            inside = rnd.randint(1, stories)
+            rk = [min(3, pick(rnd, ranks) + rank_boost) for _ in range(stories)]
+            top = build_cell(lv, x + CELL_W / 2, floor, stories, mat, rk, inside)
+            soldiers += inside
+            if lookout and stories == 1 and rnd.random() < 0.45:
+                lv.add(SOLDIER + rnd.randrange(16), x + CELL_W / 2, top - SOLDIER_BOTTOM, pick(rnd, ranks))
+                soldiers += 1
+            x += CELL_W + GAP
+        else:
+            build_column(lv, x + 30, floor, rnd.randint(2, 3), mats_at(mission, t, rnd, f))
+            x += 60 + GAP
+    return soldiers, count * bw
+
+
+def make_idea_level(lv, rnd, mission, low, more=(0, None)):
+    f, m, l = lv.f, lv.m, lv.l
+    t = (l - 1) / 20.0
+    idea = idea_of(f, m, l)
+    if l == 1 and idea == "ledge":
+        idea = "split"   # the villain drives in across level 1: no cliffs there
+    lv.idea = idea
+    lv.location = m - 1 if f == 1 else (m - 1 + f) % 6
+    lv.time_of_day = (l - 1 + m + f) % 5
+    wlo, whi = mission["wind"]
+    lv.wind = rnd.randint(wlo, whi) if l > 2 else wlo
+    if idea == "wind":
+        lv.wind = min(5, max(3, whi + 1 + (f > 1)))
+    lv.wind_direction = rnd.randint(0, 1)
+    rtl = l > 3 and rnd.random() < max(mission["rtl"], 0.3)
+    lv.direction = 1 if rtl else 0
+    stories_hi = 1 if low else min(2, mission["stories"][1])
+    tank_x = 300 + rnd.randint(0, 120)
+    base_y = 1120 + rnd.randint(-60, 60)
+    tank_y = base_y + rnd.randint(-30, 30)
+    # cells grow through the mission
+    grow = lambda lo, hi: max(lo, min(hi, lo + int(round(t * (hi - lo) + rnd.uniform(-0.4, 0.4)))))
+    near_x = tank_x + 850 + rnd.randint(0, 250)
+    groups = []   # (cx, ground y, flat width, builder) in left-to-right coordinates
+    soldiers = 0
+    flats = [(tank_x - 250, tank_x + 250, tank_y)]
+    ridge = None
+    if idea == "outpost":
+        a_cells, b_cells = 1, grow(2, 3)
+    elif idea in ("split", "wind", "topple"):
+        a_cells, b_cells = grow(1, 2), grow(1, 2)
+    else:
+        a_cells, b_cells = 1, grow(1, 2)
+    ax = near_x
+    bx = ax + rnd.randint(*FAR_APART)
+    if bx > W - 330:
+        bx = W - 330
+        ax = bx - FAR_APART[0]
+    ay = base_y + rnd.randint(-50, 30)
+    by = base_y + rnd.randint(-80, 20)
+    if idea == "ledge":
+        by = max(770, base_y - 220 - int(120 * t) - rnd.randint(0, 40))
+        edge = bx - (240 + 160 * b_cells) / 2 - 60
+        ridge = (edge - 560, edge - 420, max(705, by - 60 - rnd.randint(0, 40)))
+    a_stories = 1 if idea == "outpost" else rnd.randint(1, stories_hi)
+    b_stories = rnd.randint(1, stories_hi) if t >= 0.3 else 1
+    def ba(cx=ax, y=ay, cells=a_cells, st=a_stories):
+        return build_bunker(lv, rnd, mission, cx, y + CHAIN_DROP, cells, st, t, f, lookout=st == 1)[0]
+    def bb(cx=bx, y=by, cells=b_cells, st=b_stories):
+        chain = y + CHAIN_DROP
+        s, w = build_bunker(lv, rnd, mission, cx, chain, cells, st, t, f, lookout=st == 1 and idea != "shield",
+                            rank_boost=1 if idea == "outpost" and t > 0.5 else 0)
+        if idea in ("shield", "topple"):
+            # on the tank's side, on a base of its own: a wall of titan as high as the bunker, or
+            # a tower of the weaker stuff that falls onto the bunker when its top is hit
+            wx = cx - w / 2 - GAP - 30 - 20
+            lv.add(100, wx, chain - 30, 0)
+            if idea == "shield":
+                build_column(lv, wx, chain - 60, min(4, 3 * st), 3 if m >= 4 or f > 1 else 2)
+            else:
+                build_column(lv, wx, chain - 60, 4, min(1, mats_at(mission, t, rnd, f)))
+        return s
+    groups.append((ax, ay, 170 + 160 * a_cells, ba))
+    groups.append((bx, by, 240 + 160 * b_cells, bb))
+    if ridge:
+        flats.append(ridge)   # before the bunkers, whose flats win where they meet
+    if idea == "shield":
+        groups = groups[1:]   # one bunker behind its wall
+    for cx, y, half, _ in groups:
+        flats.append((cx - half / 2 - 60, cx + half / 2, y))
+    mirror = (lambda x: W - x) if rtl else (lambda x: x)
+    mflats = []
+    for left, right, y in flats:
+        a, b2 = mirror(left), mirror(right)
+        mflats.append((min(a, b2), max(a, b2), y))
+    lv.ground = make_ground(rnd, base_y, mission["hills"] * 0.6, mflats, gentle=(l == 1))
+    lv.add(TANK, tank_x, tank_y - 90, 0, mirror=False)
+    for _, _, _, build in groups:
+        soldiers += build()
+    if rtl:
+        for it in lv.items:
+            it["x"] = W - it["x"]
+    # shots: one a bunker, the stronger the materials the more, the idea's two kinds, the mission's spare
+    kinds = list(IDEA_KINDS[idea])
+    if m >= 5 and idea == "shield":
+        kinds.append(2)
+    more_shots, more_kind = more
+    need = len(groups) + (1 if t > 0.5 else 0) + (more_shots if more_kind is None else 0)
+    lo, hi = mission["spare"]
+    spare = round(lo + (hi - lo) * t)
+    shares = [0, 0, 0, 0]
+    for i in range(need + spare):
+        shares[kinds[i % len(kinds)]] += 1
+    if more_kind is not None:
+        shares[more_kind] += more_shots
+    supply = kinds[0] if kinds[0] != 2 else kinds[1]
+    lv.ammo = [[shares[k], 1 if k == supply else 0] for k in range(4)]
+    lv.tutorial = TUTORIAL.get((m, l), "") if f == 1 else ""
+    return lv
+
+
+def make_level(f, m, l, rnd, low=False, orng=None, solved=None, more=(0, None)):
     lv = Level(f, m, l, rnd)
     if f == 1 and m == 1:
         lv = make_hand_level(lv, rnd)
@@ -388,6 +557,11 @@ def make_level(f, m, l, rnd, low=False, orng=None, solved=None):
             raise SystemExit(f"levelgen: the stored solution of F1M1L{l} fires more than the hand table grants")
         return lv
     mission = dict(MISSIONS[m])
+    if f > 1 or m >= 3:
+        if f > 1 and m <= 2:
+            # the other factions start where faction 1's second mission left off
+            mission = dict(MISSIONS[m + 1])
+        return make_idea_level(lv, rnd, mission, low, more)
     if low:
         # measured too tall to stand: one story everywhere
         mission["stories"] = (1, 1)
@@ -425,9 +599,62 @@ def make_level(f, m, l, rnd, low=False, orng=None, solved=None):
     return lv
 
 
-def write(levels, out):
+def kept_levels(path, missions):
+    """The <level> elements of the given missions ("F1M1") as they stand in the document at path."""
+    import re
+    try:
+        with open(path, encoding="utf-8") as fh:
+            text = fh.read()
+    except FileNotFoundError:
+        return {}
+    kept = {}
+    for block in re.findall(r"  <level name=\"[^\"]+\".*?</level>", text, re.S):
+        name = re.match(r'  <level name="([^"]+)"', block).group(1)
+        if name[:name.index("L")] in missions:
+            kept[name] = block
+    return kept
+
+
+def layout_of(lv, mirrored=False):
+    """The elements (the tank aside) set by their lowest left corner, as level_check compares them."""
+    out = []
+    for it in lv.items:
+        if it["id"] == TANK:
+            continue
+        kind = SOLDIER if SOLDIER <= it["id"] < SOLDIER + 16 else it["id"]
+        out.append((kind, it["material"], round(it["rot"]) % 180, -it["x"] if mirrored else it["x"], it["y"]))
+    left = min(p[3] for p in out)
+    bottom = max(p[4] for p in out)
+    return sorted((k, mat, rot, x - left, y - bottom) for k, mat, rot, x, y in out)
+
+
+def same_layout(a, b, offset=30):
+    if len(a) != len(b):
+        return False
+    used = [False] * len(b)
+    for k, mat, rot, x, y in a:
+        for i, (k2, mat2, rot2, x2, y2) in enumerate(b):
+            if not used[i] and (k, mat, rot) == (k2, mat2, rot2) and abs(x - x2) <= offset and abs(y - y2) <= offset:
+                used[i] = True
+                break
+        else:
+            return False
+    return True
+
+
+def repeats(lv, others):
+    mine = layout_of(lv)
+    return any(same_layout(mine, layout_of(o)) or same_layout(mine, layout_of(o, True)) for o in others)
+
+
+def write(levels, out, kept=None):
+    kept = kept or {}
     lines = ['<?xml version="1.0" encoding="utf-8"?>', "<levels>"]
     for lv in levels:
+        name = f"F{lv.f}M{lv.m}L{lv.l}"
+        if name in kept:
+            lines.append(kept[name])
+            continue
         lines.append(
             f'  <level name="F{lv.f}M{lv.m}L{lv.l}" faction="{lv.f}" location="{lv.location}" '
             f'time_of_day="{lv.time_of_day}" wind="{lv.wind}" windDirection="{lv.wind_direction}" '
@@ -463,7 +690,21 @@ def main():
                     help="names of levels built one story high (those whose taller bunker did not stand)")
     ap.add_argument("--solutions", default=None,
                     help="level_check --solve output: grant each solved level its solution's shots plus the spare ones")
+    ap.add_argument("--keep", default="F1M1,F1M2",
+                    help="missions whose levels are copied as they stand from the document at --out (the gentle start)")
+    ap.add_argument("--more", default="tools/levelgen/more_shots.txt",
+                    help="lines 'NAME N [KIND]': levels granted N shots more (of KIND), where the search found no win within the usual grant")
     args = ap.parse_args()
+    more = {}
+    try:
+        with open(args.more, encoding="utf-8") as fh:
+            for line in fh:
+                if line.strip() and not line.startswith("#"):
+                    fields = line.split()
+                    more[fields[0]] = (int(fields[1]), int(fields[2]) if len(fields) > 2 else None)
+    except FileNotFoundError:
+        pass
+    kept = kept_levels(args.out, set(filter(None, args.keep.split(","))))
     solved = {}
     if args.solutions:
         with open(args.solutions, encoding="utf-8") as fh:
@@ -486,8 +727,15 @@ def main():
                 rnd = random.Random(f"{args.seed}-{f}-{m}-{l}")
                 # outposts draw from a stream of their own, so adding them moved nothing else
                 orng = random.Random(f"{args.seed}-{f}-{m}-{l}-outpost")
-                levels.append(make_level(f, m, l, rnd, low=name in low, orng=orng, solved=solved.get(name)))
-    write(levels, args.out)
+                lv = make_level(f, m, l, rnd, low=name in low, orng=orng, solved=solved.get(name), more=more.get(name, (0, None)))
+                # no layout twice in a faction: a level that repeats one is drawn again from another seed
+                again = 0
+                while (f, m) != (1, 1) and name not in kept and repeats(lv, [o for o in levels if o.f == f and (o.f, o.m) != (1, 1)]):
+                    again += 1
+                    rnd = random.Random(f"{args.seed}-{f}-{m}-{l}-again-{again}")
+                    lv = make_level(f, m, l, rnd, low=name in low, orng=orng, solved=solved.get(name), more=more.get(name, (0, None)))
+                levels.append(lv)
+    write(levels, args.out, kept)
     print(f"levelgen: {len(levels)} levels written to {args.out}")
 
 

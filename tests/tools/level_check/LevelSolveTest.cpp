@@ -138,6 +138,32 @@ TEST(LevelSolver, FindsAWinWithinTheGrantedShotsAndItReplays) {
     EXPECT_FALSE(solver.solve(FIXTURE_LEVEL, {0, 0, 0, 0}));
 }
 
+// The single shots of the grid: stopping at the first win plays less than the whole grid and the
+// shot it names wins when played again; the whole grid of a kind finds the share of first shots the
+// solver measures.
+TEST(LevelSolver, SingleShotsStopAtTheFirstWinOrCountTheGridsWins) {
+    Fixture f;
+    levelcheck::ForkedPlays plays(f.sim, 4);
+    levelcheck::LevelSolver solver(plays);
+    const auto first = solver.singleShots(FIXTURE_LEVEL, {0, 1, 0, 0}, true);
+    ASSERT_TRUE(first.winner);
+    EXPECT_LT(first.tried, 31u * 11u * 2u) << "31 angles, 11 powers, split or not";
+    EXPECT_EQ(first.winner->kind, 1);
+    EXPECT_TRUE(plays.run({{FIXTURE_LEVEL, {*first.winner}}}).at(0).won);
+
+    const TurnPlayer::Ammo bouncer{0, 0, 0, 1};
+    const auto all = solver.singleShots(FIXTURE_LEVEL, bouncer, false);
+    EXPECT_EQ(all.tried, 61u) << "angles 1.25 degrees apart, always at full power";
+    EXPECT_EQ(all.won > 0, all.winner.has_value());
+    if (const auto solution = solver.solve(FIXTURE_LEVEL, bouncer))
+        EXPECT_DOUBLE_EQ(solution->window, double(all.won) / double(all.tried));
+    else
+        EXPECT_EQ(all.won, 0u);
+
+    // Nothing granted, nothing played.
+    EXPECT_EQ(solver.singleShots(FIXTURE_LEVEL, {0, 0, 0, 0}, false).tried, 0u);
+}
+
 TEST(Solutions, WrittenInCampaignOrderAndReadBackExactly) {
     std::map<std::string, levelcheck::StoredSolution> stored;
     stored["F1M2L10"] = {{{1, -22.35, 27.55, 14}, {3, 12.5, 35, -1}}, 211, 3, 0.0425};

@@ -167,14 +167,14 @@ TEST(HudPanels, ScoreAndXPCountUntilTheVictoryAndRestartFromTheStoredXP) {
 }
 
 TEST(HudPanels, EnemiesCountDownAndIgnoreUnknownRanks) {
-    HudLevel level("enemies", "F1M5L8");  // 4 captains, 2 majors, 1 general
+    HudLevel level("enemies", "F1M5L8");  // 2 majors, 1 general
     auto& hud = level.hud();
     auto& ctrl = *hud.zombiesPanelController;
     for (int rank : {9, -1}) level.mission().dispatchEvent(GamePlayEvent(GamePlayEvent::ZOMBIE_KILLED, std::int32_t(rank)));
     EXPECT_TRUE(level.rig.log.contains("[ZombiesPanel] zombieKilled with no rank 0 to 3 (9): ignored"));
-    EXPECT_EQ(hud.zombiesPanelModel->counts(), (std::array<std::int32_t, 4>{0, 4, 2, 1}));
+    EXPECT_EQ(hud.zombiesPanelModel->counts(), (std::array<std::int32_t, 4>{0, 0, 2, 1}));
     level.mission().dispatchEvent(GamePlayEvent(GamePlayEvent::ZOMBIE_KILLED, std::int32_t(3)));
-    EXPECT_TRUE(level.logged("ZombiesPanel update: 0x 4x 2x 0x"));
+    EXPECT_TRUE(level.logged("ZombiesPanel update: 0x 0x 2x 0x"));
     ASSERT_TRUE(ctrl.crossArr[3]);
     EXPECT_TRUE(ctrl.crossArr[3]->visible()) << "the last general's cross";
     EXPECT_FALSE(ctrl.headsArr[0]->visible()) << "no privates on this level";
@@ -183,7 +183,7 @@ TEST(HudPanels, EnemiesCountDownAndIgnoreUnknownRanks) {
     std::vector<int> victories;
     auto sub = level.mission().addEventListener(GamePlayEvent::VICTORY_SCREEN,
                                                 [&](platform::Event&) { victories.push_back(int(level.rig.app->frameCount())); });
-    for (int rank : {1, 1, 1, 1, 2, 2}) level.mission().dispatchEvent(GamePlayEvent(GamePlayEvent::ZOMBIE_KILLED, std::int32_t(rank)));
+    for (int rank : {2, 2}) level.mission().dispatchEvent(GamePlayEvent(GamePlayEvent::ZOMBIE_KILLED, std::int32_t(rank)));
     EXPECT_TRUE(level.logged("ZombiesPanel victory start"));
     EXPECT_TRUE(level.mission().allZombiesKilled);
     const auto killedAt = level.rig.app->frameCount();
@@ -193,7 +193,7 @@ TEST(HudPanels, EnemiesCountDownAndIgnoreUnknownRanks) {
     // A restart inside the second cancels the call.
     level.mission().restartGamePlay();
     level.frames(10);
-    for (int rank : {1, 1, 1, 1, 2, 2, 3}) level.mission().dispatchEvent(GamePlayEvent(GamePlayEvent::ZOMBIE_KILLED, std::int32_t(rank)));
+    for (int rank : {2, 2, 3}) level.mission().dispatchEvent(GamePlayEvent(GamePlayEvent::ZOMBIE_KILLED, std::int32_t(rank)));
     level.mission().restartGamePlay();
     level.frames(60);
     EXPECT_EQ(victories.size(), 1u);
