@@ -170,8 +170,18 @@ bool App::start() {
         }
         Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
         if (_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        _window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   _width, _height, flags);
+        // A full-screen window is made at the size and place of the screen itself: with no window
+        // manager to honour the full-screen request, the window keeps the size it was made with
+        // while SDL reports the screen's, and drawing and clicks would then disagree.
+        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = _width, h = _height;
+        SDL_Rect screen{};
+        if (_options.fullscreen && SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
+            x = screen.x;
+            y = screen.y;
+            w = screen.w;
+            h = screen.h;
+        }
+        _window = SDL_CreateWindow(WINDOW_TITLE, x, y, w, h, flags);
         if (!_window)
             return fail(std::string("brumvale: cannot open a window: ") + SDL_GetError() +
                         " (use --headless to run without one)", 1);

@@ -2,6 +2,7 @@
 
 #include "game/mvc/data/levels/LevelsData.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
+#include "game/mvc/ui/screens/major/menu/faction/screens/FactionsScreen.hpp"
 #include "platform/app/ScriptTarget.hpp"
 #include "platform/display/Renderer.hpp"
 
@@ -233,4 +234,57 @@ TEST(MenuControls, TheMenuBackdropMovesBehindTheStartScreen) {
     int changed = 0;
     for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
     EXPECT_GT(changed, int(before.size()) / 4) << "the start screen hides the backdrop";
+}
+
+// The faction, mission and level panels and the back button between them, on a profile whose
+// first Play leads to the factions (a first boot made it). Back on the start screen, the top bar
+// is drawn as at first.
+TEST(MenuControls, SelectionPanels) {
+    const auto saved = std::filesystem::temp_directory_path() / ("brum-saved-profile-for-panels-" + std::to_string(getpid()));
+    std::filesystem::remove_all(saved);
+    {
+        MenuRig first("controls-panels-first");
+        std::filesystem::copy(first.dir / "profile", saved, std::filesystem::copy_options::recursive);
+    }
+    StartupRig::Options options;
+    options.profileFrom = saved;
+    MenuRig rig("controls-panels", options);
+    struct Step {
+        const char* path;
+        const char* state;
+        int centredFaction;  // the faction the carousel shows after the tap, when it is shown
+    };
+    const Step steps[] = {
+        {"QuillmarkMenuPost/playBtn", "Faction", 1},
+        {"FactionsScreen/right_arrow", "Faction", 2},
+        {"FactionsScreen/left_arrow", "Faction", 1},
+        {"MenuNavigation/backBtn", "Post", 0},
+        {"QuillmarkMenuPost/playBtn", "Faction", 1},
+        {"FactionsScreen/ChooseFactionAllies", "Mission", 0},
+        {"MenuNavigation/backBtn", "Faction", 1},
+        {"FactionsScreen/ChooseFactionAllies", "Mission", 0},
+        {"MissionsScreen/level1", "Level", 0},
+        {"MenuNavigation/backBtn", "Mission", 0},
+        {"MissionsScreen/level1", "Level", 0},
+        {"LevelScreen/lvl2", "Level", 0},  // locked
+        {"LevelScreen/lvl1", "GamePlay", 0},
+    };
+    std::vector<std::uint32_t> bar;
+    for (const auto& path : TOP_BAR) bar.push_back(rig.drawnAt(path));
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.path);
+        ASSERT_TRUE(rig.tapName(s.path)) << "nothing visible at " << s.path;
+        rig.seconds(1.2);
+        EXPECT_EQ(rig.machineState(), s.state);
+        if (s.centredFaction) {
+            auto factions = std::dynamic_pointer_cast<game::FactionsScreen>(rig.find("FactionsScreen"));
+            ASSERT_TRUE(factions);
+            EXPECT_EQ(factions->currentState(), s.centredFaction);
+        }
+        if (std::string(s.state) == "Post") {
+            for (std::size_t i = 0; i < TOP_BAR.size(); ++i)
+                EXPECT_EQ(rig.drawnAt(TOP_BAR[i]), bar[i]) << TOP_BAR[i] << " is not drawn as at first";
+        }
+    }
+    std::filesystem::remove_all(saved);
 }
