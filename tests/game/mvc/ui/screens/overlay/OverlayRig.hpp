@@ -12,6 +12,7 @@
 #include "stateMachine/StateMachine.hpp"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,24 @@ struct OverlayRig : StartupRig {
         app->handleInput(InputEvent::named(InputEvent::Kind::TapNameUp, path, "test", id));
         frames(1);
         return !app->quitRequested();
+    }
+    // One row of a screen's control table: the control tapped by name, the seconds let run after
+    // the tap (slides), and what the tap must have changed.
+    struct Step {
+        std::string path;
+        double settle;
+        std::function<void()> check;
+    };
+    // The rows in order, the sounds of each tap alone in plays(); stops at the first fatal failure.
+    void walk(const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.path);
+            clearPlays();
+            ASSERT_TRUE(tapName(step.path)) << "nothing visible at " << step.path;
+            seconds(step.settle);
+            step.check();
+            if (::testing::Test::HasFatalFailure()) return;
+        }
     }
     // A key of the device's keyboard, pressed and released.
     void key(const std::string& name) {

@@ -27,12 +27,7 @@ TEST(GarageControls, EveryControlTappedByName) {
         auto t = game::SelectedTankVO::getTank();
         return t ? t->name + " " + t->accessor : std::string("none");
     };
-    struct Step {
-        std::string path;  // tapped by name
-        double settle;     // seconds let run after the tap
-        std::function<void()> check;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<OverlayRig::Step> steps = {
         {"btnGarage", 1, [&] {
              ASSERT_EQ(rig.machineState(), "Garage");
              ASSERT_TRUE(garage());
@@ -69,14 +64,8 @@ TEST(GarageControls, EveryControlTappedByName) {
              EXPECT_FALSE(garage());
          }},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.path);
-        rig.clearPlays();
-        ASSERT_TRUE(rig.tapName(step.path)) << "nothing visible at " << step.path;
-        rig.seconds(step.settle);
-        step.check();
-        if (::testing::Test::HasFatalFailure()) return;
-    }
+    rig.walk(steps);
+    if (HasFatalFailure()) return;
     // The garage that has gone takes no tap.
     EXPECT_FALSE(rig.tapName("GarageOverlayMC/closeBtn"));
 }

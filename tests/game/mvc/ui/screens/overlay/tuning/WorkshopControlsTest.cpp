@@ -45,22 +45,7 @@ struct WorkshopRig : OverlayRig {
     }
 };
 
-struct Step {
-    std::string path;  // tapped by name
-    double settle;     // seconds let run after the tap
-    std::function<void()> check;
-};
-
-void walk(WorkshopRig& rig, const std::vector<Step>& steps) {
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.path);
-        rig.clearPlays();
-        ASSERT_TRUE(rig.tapName(step.path)) << "nothing visible at " << step.path;
-        rig.seconds(step.settle);
-        step.check();
-        if (::testing::Test::HasFatalFailure()) return;
-    }
-}
+using Step = OverlayRig::Step;
 
 // Every part of the tank, the placeholders of the empty accessory slots among them, picked by a
 // tap on its name: the slot becomes the edited one, the strip shows its parts, its sound plays, and
@@ -100,7 +85,7 @@ TEST(WorkshopControls, EveryPartOfTheTankTappedByName) {
                              }
                          }});
     }
-    walk(rig, steps);
+    rig.walk(steps);
     rig.shoot("workshop_placeholders_head_again.png");
 }
 
@@ -164,7 +149,7 @@ TEST(WorkshopControls, EveryButtonTappedByName) {
                  << "saved a second time";
          }},
     };
-    walk(rig, steps);
+    rig.walk(steps);
 }
 
 } // namespace

@@ -44,12 +44,7 @@ struct ProfileRig : OverlayRig {
 // order a player uses them, with what each must change.
 TEST(ProfileControls, EveryControlTappedByName) {
     ProfileRig rig("profile-controls");
-    struct Step {
-        std::string path;  // tapped by name
-        double settle;     // seconds let run after the tap (slides)
-        std::function<void()> check;
-    };
-    const std::vector<Step> steps = {
+    const std::vector<OverlayRig::Step> steps = {
         {"nickname", 0.6, [&] {
              ASSERT_TRUE(rig.dialog());
              EXPECT_TRUE(rig.logged("OverlaySystem displayConfigEnter"));
@@ -97,13 +92,8 @@ TEST(ProfileControls, EveryControlTappedByName) {
              EXPECT_FALSE(rig.keyboard().isActive());
          }},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.path);
-        ASSERT_TRUE(rig.tapName(step.path)) << "nothing visible at " << step.path;
-        rig.seconds(step.settle);
-        step.check();
-        if (::testing::Test::HasFatalFailure()) return;
-    }
+    rig.walk(steps);
+    if (HasFatalFailure()) return;
     // A control that is not drawn takes no tap: the closed dialog's buttons are gone.
     EXPECT_FALSE(rig.tapName("ConfigScreen/saveBtn"));
 }
