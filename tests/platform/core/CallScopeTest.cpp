@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -151,4 +153,41 @@ TEST(CallScope, DropsItsSubscriptionsAndCancelsWhenDestroyedOrReplaced) {
     EXPECT_EQ(heard, 2);
     EXPECT_EQ(calls, 1);
     CoreReset::all();
+}
+
+namespace {
+// The groups a layer above the core was asked to cancel, in order.
+std::vector<CallGroup>& cancelledGroups() {
+    static std::vector<CallGroup> groups;
+    return groups;
+}
+const CallScope::Canceller recordsCancels([](CallGroup group) { cancelledGroups().push_back(group); });
+} // namespace
+
+// Work of other layers (the web client's requests) goes with the scope through their canceller: each
+// end of a life hands it that life's group once, and a scope moved from keeps none of the life it
+// gave away.
+TEST(CallScope, HandsEachEndedLifeToTheRegisteredCancellers) {
+    cancelledGroups().clear();
+    auto times = [](CallGroup group) {
+        return std::count(cancelledGroups().begin(), cancelledGroups().end(), group);
+    };
+    CallGroup carriedLife = 0;
+    {
+        CallScope scope;
+        const CallGroup first = scope.group();
+        scope.cancel();
+        EXPECT_EQ(cancelledGroups(), std::vector<CallGroup>{first});
+
+        const CallGroup second = scope.group();
+        scope = CallScope();
+        EXPECT_EQ(times(second), 1);
+        carriedLife = scope.group();
+
+        CallScope carried(std::move(scope));
+        scope.cancel();
+        EXPECT_EQ(times(carriedLife), 0);
+        EXPECT_EQ(carried.group(), carriedLife);
+    }
+    EXPECT_EQ(times(carriedLife), 1);  // it ends with its new owner
 }
