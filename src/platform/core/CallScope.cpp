@@ -9,9 +9,10 @@
 namespace platform {
 
 namespace {
+// Never destroyed: scopes held by static owners still cancel while the program exits.
 std::vector<CallScope::CancelGroup>& cancellers() {
-    static std::vector<CallScope::CancelGroup> list;
-    return list;
+    static auto* list = new std::vector<CallScope::CancelGroup>;
+    return *list;
 }
 } // namespace
 

@@ -156,28 +156,26 @@ TEST(CallScope, DropsItsSubscriptionsAndCancelsWhenDestroyedOrReplaced) {
 }
 
 namespace {
-// The groups a layer above the core was asked to cancel, in order.
-std::vector<CallGroup>& cancelledGroups() {
-    static std::vector<CallGroup> groups;
-    return groups;
-}
-const CallScope::Canceller recordsCancels([](CallGroup group) { cancelledGroups().push_back(group); });
+// Where a layer above the core notes the groups it is asked to cancel, while a test listens.
+std::vector<CallGroup>* cancelledGroups = nullptr;
+const CallScope::Canceller recordsCancels([](CallGroup group) {
+    if (cancelledGroups) cancelledGroups->push_back(group);
+});
 } // namespace
 
 // Work of other layers (the web client's requests) goes with the scope through their canceller: each
 // end of a life hands it that life's group once, and a scope moved from keeps none of the life it
 // gave away.
 TEST(CallScope, HandsEachEndedLifeToTheRegisteredCancellers) {
-    cancelledGroups().clear();
-    auto times = [](CallGroup group) {
-        return std::count(cancelledGroups().begin(), cancelledGroups().end(), group);
-    };
+    std::vector<CallGroup> cancelled;
+    cancelledGroups = &cancelled;
+    auto times = [&](CallGroup group) { return std::count(cancelled.begin(), cancelled.end(), group); };
     CallGroup carriedLife = 0;
     {
         CallScope scope;
         const CallGroup first = scope.group();
         scope.cancel();
-        EXPECT_EQ(cancelledGroups(), std::vector<CallGroup>{first});
+        EXPECT_EQ(cancelled, std::vector<CallGroup>{first});
 
         const CallGroup second = scope.group();
         scope = CallScope();
@@ -190,4 +188,5 @@ TEST(CallScope, HandsEachEndedLifeToTheRegisteredCancellers) {
         EXPECT_EQ(carried.group(), carriedLife);
     }
     EXPECT_EQ(times(carriedLife), 1);  // it ends with its new owner
+    cancelledGroups = nullptr;
 }
