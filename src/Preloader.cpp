@@ -145,7 +145,10 @@ void Preloader::init() {
         // for its first screens are made ready.
         loadEmbeddedLibrary();
         // 4. The on-screen keyboard.
-        VirtualKeyBoard::getInstance().init(*this);
+        VirtualKeyBoard::getInstance().init(*this, [] {
+            return DeviceSize{GameplayVals::DEVICE_WIDTH, GameplayVals::DEVICE_HEIGHT, GameplayVals::DEVICE_SCALE_X,
+                              GameplayVals::DEVICE_SCALE_Y};
+        });
         // 5. Device metrics.
         detectDeviceSize();
         // 6. The logo, for 3 s.

@@ -5,3 +5,9 @@ brum_check(platform_include_root
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check-platform-include-root ${CMAKE_SOURCE_DIR}
           ${CMAKE_CXX_COMPILER} "$<TARGET_PROPERTY:platform,INCLUDE_DIRECTORIES>"
           ${CMAKE_CXX20_STANDARD_COMPILE_OPTION})
+# The floors of src/: no include climbs to a higher floor unless scripts/check-floors.allow names it.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  brum_check(floors COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/check-floors ${CMAKE_SOURCE_DIR})
+  brum_check(floors_rejects COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check-floors-rejects ${CMAKE_SOURCE_DIR})
+endif()

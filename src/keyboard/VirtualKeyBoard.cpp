@@ -1,6 +1,5 @@
 #include "keyboard/VirtualKeyBoard.hpp"
 
-#include "game/mvc/data/GameplayVals.hpp"
 #include "keyboard/vkb/KeyBoardEvent.hpp"
 #include "keyboard/vkb/KeyBoardUI.hpp"
 #include "platform/core/Easing.hpp"
@@ -84,8 +83,10 @@ void VirtualKeyBoard::setTarget(const Target& target) {
     show();
 }
 
+float VirtualKeyBoard::deviceHeight() const { return _deviceSize ? float(_deviceSize().height) : 0.0f; }
+
 float VirtualKeyBoard::padY() const {
-    const float deviceHeight = float(GameplayVals::DEVICE_HEIGHT);
+    const float deviceHeight = this->deviceHeight();
     return _isActive ? deviceHeight - getHeight() : deviceHeight + 50;
 }
 
@@ -96,10 +97,12 @@ void VirtualKeyBoard::resize() {
     _keyboard->setY(padY());
 }
 
-void VirtualKeyBoard::init(platform::DisplayObject& onStage) {
+void VirtualKeyBoard::init(platform::DisplayObject& onStage, DeviceSizeSource deviceSize) {
     platform::Stage* stage = onStage.stage();
     if (!stage) throw std::runtime_error("VirtualKeyBoard.init: the object is not on the stage");
     _stage = stage;
+    _deviceSize = deviceSize;
+    _keyboard->setDeviceSize(std::move(deviceSize));
     std::weak_ptr<VirtualKeyBoard> weak = std::static_pointer_cast<VirtualKeyBoard>(shared_from_this());
     _resize = stage->addEventListener(platform::DisplayEvents::RESIZE, [weak](platform::Event&) {
         if (auto self = weak.lock()) self->resize();
@@ -107,7 +110,7 @@ void VirtualKeyBoard::init(platform::DisplayObject& onStage) {
 }
 
 void VirtualKeyBoard::show() {
-    const float deviceHeight = float(GameplayVals::DEVICE_HEIGHT);
+    const float deviceHeight = this->deviceHeight();
     _keyboard->setY(deviceHeight);
     _keyboard->setAlpha(0);
     // On top of everything shown so far (adding again moves it to the top).
@@ -119,7 +122,7 @@ void VirtualKeyBoard::show() {
 
 void VirtualKeyBoard::hide() {
     std::weak_ptr<VirtualKeyBoard> weak = std::static_pointer_cast<VirtualKeyBoard>(shared_from_this());
-    _slide = platform::Tweener::instance().to(_keyboard, 0.5, {{"alpha", 0}, {"y", float(GameplayVals::DEVICE_HEIGHT) + 50}},
+    _slide = platform::Tweener::instance().to(_keyboard, 0.5, {{"alpha", 0}, {"y", deviceHeight() + 50}},
                                               platform::TweenOptions().ease(platform::Easing::quartOut).onComplete([weak] {
                                                   if (auto self = weak.lock()) self->forget();
                                               }));

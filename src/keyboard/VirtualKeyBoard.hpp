@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keyboard/DeviceSize.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/core/TweenHandle.hpp"
 #include "platform/display/Sprite.hpp"
@@ -64,8 +65,9 @@ public:
     // Rebuilds the panel with the current layout and puts it on the bottom edge when active, else
     // 50 px below the screen (once `init` has given a stage).
     void resize();
-    // Remembers the stage of `onStage` (which must be on a stage) and follows its resize.
-    void init(platform::DisplayObject& onStage);
+    // Remembers the stage of `onStage` (which must be on a stage) and follows its resize, and lays
+    // the panel out by the size `deviceSize` gives at each build and slide.
+    void init(platform::DisplayObject& onStage, DeviceSizeSource deviceSize);
     void show();
     void hide();
     // hide(), and the target and the callback are forgotten at once.
@@ -93,6 +95,7 @@ private:
     void onUpdate(const std::string& key);
     void updateTarget();
     void forget();
+    float deviceHeight() const;
 
     std::weak_ptr<platform::TextField> _targetField;
     std::string _referenceText;
@@ -100,6 +103,7 @@ private:
     bool _isActive = false;
     bool _built = false;
     platform::Stage* _stage = nullptr;
+    DeviceSizeSource _deviceSize;
     std::function<void(int)> _autoPopulateFunction;
     platform::Subscription _resize;
     platform::Subscription _update;

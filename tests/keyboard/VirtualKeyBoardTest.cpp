@@ -1,5 +1,4 @@
 #include "game/GameMain.hpp"
-#include "game/mvc/data/GameplayVals.hpp"
 #include "keyboard/VirtualKeyBoard.hpp"
 #include "keyboard/vkb/KeyBoardEvent.hpp"
 #include "keyboard/vkb/KeyBoardUI.hpp"
@@ -17,27 +16,25 @@
 
 namespace {
 
-using game::GameplayVals;
 using game::KeyBoardUI;
 using game::VirtualKeyBoard;
 
-// A stage of a device size with the keyboard started on it, and the clocks moved by hand.
+// A stage of a device size with the keyboard started on it, and the clocks moved by hand. As at
+// start-up, the keyboard is started before the device is measured.
 struct KeyboardRig {
     std::shared_ptr<platform::Stage> stage;
     std::shared_ptr<platform::Sprite> host = platform::Sprite::make();
     std::vector<std::string> heard;
     std::vector<int> codes;
     std::vector<platform::Subscription> listeners;
+    game::DeviceSize device;
 
     KeyboardRig(int width, int height) {
         game::resetGameProcess();
-        GameplayVals::DEVICE_WIDTH = width;
-        GameplayVals::DEVICE_HEIGHT = height;
-        GameplayVals::DEVICE_SCALE_X = width / 760.0;
-        GameplayVals::DEVICE_SCALE_Y = height / 590.0;
         stage = platform::Stage::make(float(width), float(height));
         stage->addChild(host);
-        keyboard().init(*host);
+        keyboard().init(*host, [this] { return device; });
+        device = {double(width), double(height), width / 760.0, height / 590.0};
         for (const std::string& type : {VirtualKeyBoard::CLOSE, game::KeyBoardEvent::DONE, game::KeyBoardEvent::ENTER})
             listeners.push_back(keyboard().addEventListener(type, [this, type](platform::Event&) { heard.push_back(type); }));
     }

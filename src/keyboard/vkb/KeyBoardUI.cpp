@@ -1,6 +1,5 @@
 #include "keyboard/vkb/KeyBoardUI.hpp"
 
-#include "game/mvc/data/GameplayVals.hpp"
 #include "keyboard/vkb/KeyBoardEvent.hpp"
 #include "keyboard/vkb/KeyFactory.hpp"
 #include "platform/assets/AssetManager.hpp"
@@ -152,8 +151,9 @@ void KeyBoardUI::build(const std::optional<std::string>& layout) {
     _rows.clear();
     keyholder = platform::Sprite::make();
     keyholder->setName("keyholder");
-    const float sx = float(GameplayVals::DEVICE_SCALE_X), sy = float(GameplayVals::DEVICE_SCALE_Y);
-    const float deviceWidth = float(GameplayVals::DEVICE_WIDTH);
+    const DeviceSize device = _deviceSize ? _deviceSize() : DeviceSize{};
+    const float sx = float(device.scaleX), sy = float(device.scaleY);
+    const float deviceWidth = float(device.width);
     std::weak_ptr<KeyBoardUI> weak = std::static_pointer_cast<KeyBoardUI>(shared_from_this());
     float rowY = 0;
     float bottom = 0;

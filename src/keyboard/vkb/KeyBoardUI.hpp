@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keyboard/DeviceSize.hpp"
 #include "keyboard/vkb/IKey.hpp"
 #include "keyboard/vkb/KeyBoardTypes.hpp"
 #include "platform/core/CallHandle.hpp"
@@ -23,10 +24,10 @@ class InputArea;
 
 // The key panel: a black band `bg` under the rows of keys `keyholder`, in device pixels.
 //
-// - `build(layout)` makes every key anew: each key is its design size times DEVICE_SCALE_X and
-//   DEVICE_SCALE_Y, cut to whole pixels; keys stand 10 px apart and rows 10 px apart (the gaps do
-//   not scale); each row is centred on the device width (a row wider than the screen loses equal
-//   parts at both ends); `bg` is DEVICE_WIDTH wide and 40 px taller than the rows. A name that is
+// - `build(layout)` makes every key anew: each key is its design size times the device size's
+//   scaleX and scaleY (`setDeviceSize`), cut to whole pixels; keys stand 10 px apart and rows 10 px
+//   apart (the gaps do not scale); each row is centred on the device width (a row wider than the
+//   screen loses equal parts at both ends); `bg` is the device width wide and 40 px taller than the rows. A name that is
 //   no layout keeps the current one. A rebuild drops a press still waiting.
 // - A click on a key is one key press: its `letter` is acted on 1 ms later, so that the key has
 //   finished with its own press before a layout key rebuilds the panel. Layout keys ("?123", "ALT",
@@ -65,6 +66,8 @@ public:
     static const std::map<std::string, Layout>& allLayouts();
 
     void build(const std::optional<std::string>& layout = std::nullopt);
+    // Where the device size comes from; read at every build (none: a size of 0).
+    void setDeviceSize(DeviceSizeSource source) { _deviceSize = std::move(source); }
     const std::string& getCurrentType() const { return currentType; }
     // The keys as built, row by row.
     const std::vector<std::vector<std::shared_ptr<IKey>>>& keyRows() const { return _rows; }
@@ -92,6 +95,7 @@ private:
     std::vector<std::vector<std::shared_ptr<IKey>>> _rows;
     std::vector<platform::Subscription> _keyListeners;
     platform::Subscription _added;
+    DeviceSizeSource _deviceSize;
 };
 
 } // namespace game

@@ -3,11 +3,22 @@
 #include "platform/core/Juggler.hpp"
 #include "platform/core/RuntimeClock.hpp"
 #include "platform/core/Tweener.hpp"
-#include "platform/net/HttpClient.hpp"
 
 #include <utility>
 
 namespace platform {
+
+namespace {
+// Never destroyed: scopes held by static owners still cancel while the program exits.
+std::vector<CallScope::CancelGroup>& cancellers() {
+    static auto* list = new std::vector<CallScope::CancelGroup>;
+    return *list;
+}
+} // namespace
+
+CallScope::Canceller::Canceller(CancelGroup cancel) {
+    if (cancel) cancellers().push_back(cancel);
+}
 
 CallScope::CallScope() : _group(newCallGroup()) {}
 
@@ -43,8 +54,8 @@ void CallScope::release() {
     Juggler::main().cancelGroup(group);
     Tweener::instance().cancelGroup(group);
     RuntimeClock::instance().cancelGroup(group);
-    // Web requests of this life too, when the web client has been made at all.
-    if (HttpClient* http = HttpClient::existing()) http->cancelGroup(group);
+    // Then the work of this life that other layers run in the group (web requests among it).
+    for (CancelGroup cancel : cancellers()) cancel(group);
     // Dropping a subscription may run destructors that keep new ones here: take the list first.
     auto subscriptions = std::move(_subscriptions);
     _subscriptions.clear();

@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.hpp"
 
+#include "platform/core/CallScope.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/ResetRegistry.hpp"
 
@@ -206,6 +207,10 @@ HttpClient* HttpClient::existing() { return sharedClient().get(); }
 
 namespace {
 const ResetRegistry::Entry registered("HttpClient", ResetRegistry::PLATFORM, [] { HttpClient::resetShared(); });
+// An owner's CallScope takes the web requests sent in its group with it, when the client exists.
+const CallScope::Canceller cancelsRequests([](CallGroup group) {
+    if (HttpClient* http = HttpClient::existing()) http->cancelGroup(group);
+});
 } // namespace
 
 bool HttpClient::isAcceptedURL(const std::string& url) {

@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -151,4 +153,40 @@ TEST(CallScope, DropsItsSubscriptionsAndCancelsWhenDestroyedOrReplaced) {
     EXPECT_EQ(heard, 2);
     EXPECT_EQ(calls, 1);
     CoreReset::all();
+}
+
+namespace {
+// Where a layer above the core notes the groups it is asked to cancel, while a test listens.
+std::vector<CallGroup>* cancelledGroups = nullptr;
+const CallScope::Canceller recordsCancels([](CallGroup group) {
+    if (cancelledGroups) cancelledGroups->push_back(group);
+});
+} // namespace
+
+// Work of other layers (the web client's requests) goes with the scope through their canceller: each
+// end of a life hands it that life's group once, and a scope moved from keeps none of the life it
+// gave away.
+TEST(CallScope, HandsEachEndedLifeToTheRegisteredCancellers) {
+    std::vector<CallGroup> cancelled;
+    cancelledGroups = &cancelled;
+    auto times = [&](CallGroup group) { return std::count(cancelled.begin(), cancelled.end(), group); };
+    CallGroup carriedLife = 0;
+    {
+        CallScope scope;
+        const CallGroup first = scope.group();
+        scope.cancel();
+        EXPECT_EQ(cancelled, std::vector<CallGroup>{first});
+
+        const CallGroup second = scope.group();
+        scope = CallScope();
+        EXPECT_EQ(times(second), 1);
+        carriedLife = scope.group();
+
+        CallScope carried(std::move(scope));
+        scope.cancel();
+        EXPECT_EQ(times(carriedLife), 0);
+        EXPECT_EQ(carried.group(), carriedLife);
+    }
+    EXPECT_EQ(times(carriedLife), 1);  // it ends with its new owner
+    cancelledGroups = nullptr;
 }
