@@ -331,8 +331,10 @@ std::string HttpClient::followRedirect(Transfer& t) {
     ParsedURL next;
     if (!parseURL(target, next)) {
         const std::string scheme = schemeOf(target);
-        return "the redirect to " + (scheme.empty() ? std::string("an address that is not http or https")
-                                                    : "a " + Log::escape(scheme) + " address") + " is not followed";
+        const bool named = !scheme.empty() && scheme.size() <= 16;
+        return "the redirect to " +
+               (named ? "a " + Log::escape(scheme) + " address" : std::string("an address that is not http or https")) +
+               " is not followed";
     }
     if (origin(next.handle) != t.origin) return "the redirect to another host, port or scheme is not followed";
     const long status = t.response.status;

@@ -2,6 +2,7 @@
 
 #include "platform/app/App.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ResetRegistry.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/encode/ImageEncoder.hpp"
 #include "platform/net/HttpClient.hpp"
@@ -29,18 +30,25 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 // The picture server's address, read once for each value the setting takes; a refused value is
 // logged once, with why but without the address itself.
+struct ReadAddress {
+    std::optional<std::string> value;  // the value last read
+    std::optional<platform::WebAddress> address;
+};
+
+ReadAddress& readAddress() {
+    static ReadAddress read;
+    return read;
+}
+
 std::optional<platform::WebAddress> serverAddress(const std::string& base) {
-    static std::string last;
-    static std::optional<platform::WebAddress> parsed;
-    static bool read = false;
-    if (!read || base != last) {
-        read = true;
-        last = base;
+    ReadAddress& read = readAddress();
+    if (read.value != base) {
+        read.value = base;
         std::string why;
-        parsed = platform::WebAddress::parse(base, &why);
-        if (!parsed) Log::warn("UploadService: the picture server address is refused: " + why);
+        read.address = platform::WebAddress::parse(base, &why);
+        if (!read.address) Log::warn("UploadService: the picture server address is refused: " + why);
     }
-    return parsed;
+    return read.address;
 }
 
 // The server's address when there is a usable one; logs why nothing is sent otherwise.
@@ -90,9 +98,14 @@ std::string UploadService::pictureServer() {
 
 void UploadService::reset() {
     overrideBase().reset();
+    readAddress() = ReadAddress{};
     iconExists = nullptr;
     iconDoesntExist = nullptr;
 }
+
+namespace {
+const platform::ResetRegistry::Entry registered("UploadService", platform::ResetRegistry::GAME, [] { UploadService::reset(); });
+} // namespace
 
 std::vector<std::uint8_t> UploadService::imageBytes(const std::string& fileName, const platform::BitmapData& picture) {
     const bool png = endsWith(fileName, "png");
