@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace game {
 
 // The one pause switch of a mission: the HUD's pause button and the Back key in a mission go
@@ -10,11 +8,6 @@ namespace game {
 class PauseUtil {
 public:
     static void pauseGame();
-    // Back in a mission acts on what is on top: the first-use help of a shell closes (as a touch on
-    // it would); over a screen that ends the attempt (victory, new XP level, out of ammunition) it
-    // does nothing, since that screen's own buttons say where to go; otherwise it pauses or
-    // resumes. Answers what it did, for the log.
-    static std::string back();
     static void unpauseGame();
     static bool isPaused() { return _isPaused; }
     static void setIsPaused(bool paused) { _isPaused = paused; }

@@ -6,7 +6,11 @@
 #include "game/gamePlay/utils/WorldCommonElemsData.hpp"
 #include "game/gamePlay/mvc/controller/ui/screens/ExitScreenController.hpp"
 #include "game/gamePlay/mvc/model/ui/screens/ExitScreenModel.hpp"
+#include "game/gamePlay/mvc/view/GamePlayView.hpp"
+#include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
+#include "game/gamePlay/mvc/view/ui/HelpScreenView.hpp"
 #include "game/gamePlay/mvc/view/ui/screens/ExitScreenView.hpp"
+#include "game/gamePlay/mvc/view/ui/screens/NoAmmoScreenView.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 #include "game/mvc/data/persistence/PersistentLevels.hpp"
@@ -52,6 +56,33 @@ bool isMenuState(const std::string& state) {
     return state == MenuNavigationSystem::POST || state == MenuNavigationSystem::FACTION ||
            state == MenuNavigationSystem::MISSION || state == MenuNavigationSystem::LEVEL ||
            state == MenuNavigationSystem::GAME_PLAY;
+}
+
+// Back in a mission acts on what is on top: the first-use help of a shell closes (as a touch on it
+// would); over a screen that ends the attempt (victory, new XP level, out of ammunition) it does
+// nothing, since that screen's own buttons say where to go; otherwise it pauses or resumes.
+// Answers what it did, for the log.
+std::string backInMission() {
+    auto& root = Game::instance().gpuGamePlay;
+    auto* view = root ? root->gamePlayView.get() : nullptr;
+    if (view && view->helpScreen && view->helpScreen->showing() >= 0) {
+        view->helpScreen->close();
+        return "shell help closed";
+    }
+    if (auto* hud = view ? view->gamePlayUIView.get() : nullptr) {
+        for (const auto* screen : {static_cast<const platform::DisplayObject*>(hud->victoryScreenView.get()),
+                                   static_cast<const platform::DisplayObject*>(hud->newXPLevelView.get()),
+                                   static_cast<const platform::DisplayObject*>(hud->noAmmoScreenView.get())})
+            if (screen && screen->visible()) return "nothing, " + screen->name() + " is open";
+    }
+    // "nothing" when no mission runs to be paused (the intro film, a level still loading), so the
+    // log never claims a pause that did not happen.
+    if (PauseUtil::isPaused()) {
+        PauseUtil::unpauseGame();
+        return PauseUtil::isPaused() ? "nothing" : "unpauseGame";
+    }
+    PauseUtil::pauseGame();
+    return PauseUtil::isPaused() ? "pauseGame" : "nothing";
 }
 
 } // namespace
@@ -124,7 +155,7 @@ std::string Menu::menuKey(const std::string& keyName) {
     } else if (inMission || state == MenuNavigationSystem::GAME_PLAY) {
         // A mission can run with the machine left in "Post" (a new player's first level) or in a
         // panel state (an overlay closed during a mission): Back still goes to the mission.
-        action = PauseUtil::back();
+        action = backInMission();
     } else if (state == MenuNavigationSystem::POST) {
         if (_exit_screen_controller->isDisplayed()) {
             _exit_screen_controller->hideView();
