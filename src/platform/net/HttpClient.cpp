@@ -172,7 +172,8 @@ struct HttpClient::Transfer {
             return n;
         }
         const auto colon = line.find(':');
-        if (colon == std::string::npos || colon == 0) return n;
+        // A header line holding a line break of its own is malformed: it is not kept.
+        if (colon == std::string::npos || colon == 0 || hasLineBreak(line)) return n;
         std::string value = line.substr(colon + 1);
         const auto first = value.find_first_not_of(" \t");
         value = first == std::string::npos ? std::string() : value.substr(first);
