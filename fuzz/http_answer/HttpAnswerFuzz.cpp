@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -67,8 +68,10 @@ private:
                 in.append(buffer, std::size_t(n));
                 const auto end = in.find("\r\n\r\n");
                 if (end == std::string::npos) continue;
-                const auto at = in.find("Content-Length: ");
-                const std::size_t length = at == std::string::npos || at > end ? 0 : std::stoul(in.substr(at + 16));
+                // Only a header line says the length (a redirected request line may hold the words).
+                const auto at = in.find("\r\nContent-Length: ");
+                const std::size_t length =
+                    at == std::string::npos || at > end ? 0 : std::strtoul(in.c_str() + at + 18, nullptr, 10);
                 if (in.size() >= end + 4 + length) break;
             }
             std::string answer;

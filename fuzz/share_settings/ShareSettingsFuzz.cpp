@@ -1,6 +1,6 @@
 // The share settings from any settings file: the game's values take what the file holds under
 // "share.*" (a profile id only within 0..2^31-1), and the picture server's address is either
-// refused with a reason that never quotes it, or read into an http or https base whose every joined
+// refused with a reason of a few fixed texts, or read into an http or https base whose every joined
 // path is an address the web client accepts, on the same scheme, host and port, below the base's
 // path. Nothing is sent anywhere.
 #include "fuzz/FuzzTarget.hpp"
@@ -19,8 +19,10 @@ void checkAddress(const std::string& value) {
     std::string why;
     const auto address = WebAddress::parse(value, &why);
     if (!address) {
-        BRUM_FUZZ_CHECK(!why.empty());
-        if (value.size() >= 8) BRUM_FUZZ_CHECK(why.find(value) == std::string::npos);
+        // The reason is one of a few fixed texts: it never carries the address.
+        BRUM_FUZZ_CHECK(why == "not an http or https address with a host" ||
+                        why == "an address with a query cannot take a path" ||
+                        why == "an address with a fragment cannot take a path");
         return;
     }
     BRUM_FUZZ_CHECK(address->scheme == "http" || address->scheme == "https");

@@ -109,6 +109,13 @@ std::optional<WebAddress> WebAddress::parse(const std::string& text, std::string
     if (const std::string password = urlPart(url.handle, CURLUPART_PASSWORD); !password.empty())
         address.userinfo += ":" + password;
     address.host = urlPart(url.handle, CURLUPART_HOST);
+    // A host is a name of letters, digits, dots and dashes, or a bracketed IPv6 address.
+    const bool bracketed = address.host.size() > 2 && address.host.front() == '[' && address.host.back() == ']';
+    for (std::size_t i = bracketed ? 1 : 0; i < address.host.size() - (bracketed ? 1 : 0); ++i) {
+        const char c = address.host[i];
+        const bool ok = std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || (bracketed && c == ':');
+        if (!ok) return refuse("not an http or https address with a host");
+    }
     address.port = urlPart(url.handle, CURLUPART_PORT);
     address.path = urlPart(url.handle, CURLUPART_PATH);
     if (address.path.empty() || address.path.front() != '/') address.path.insert(0, "/");
@@ -173,7 +180,8 @@ struct HttpClient::Transfer {
             return n;
         }
         const auto colon = line.find(':');
-        if (colon == std::string::npos || colon == 0) return n;
+        // A header line holding a line break of its own is malformed: it is not kept.
+        if (colon == std::string::npos || colon == 0 || hasLineBreak(line)) return n;
         std::string value = line.substr(colon + 1);
         const auto first = value.find_first_not_of(" \t");
         value = first == std::string::npos ? std::string() : value.substr(first);
