@@ -1,4 +1,5 @@
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
+#include "game/mvc/data/persistence/ProfileValues.hpp"
 
 #include "game/mvc/data/collections/CollectionsData.hpp"
 #include "game/mvc/data/flags/FlagsHolder.hpp"
@@ -21,7 +22,6 @@
 #include "game/mvc/data/tuning/TuningTanksPartsProvider.hpp"
 #include "game/mvc/services/OfflineStorage.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
-#include "game/mvc/ui/screens/overlay/userconfig/UserConfigOverlay.hpp"
 #include "platform/core/ResetRegistry.hpp"
 
 namespace game {
@@ -54,12 +54,12 @@ std::string showableNickname(const std::string& stored) {
     std::string text;
     for (unsigned char c : stored) text += (c < 0x20 || c == 0x7F) ? ' ' : char(c);
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return UserConfigOverlay::DEFAULT_NICKNAME;
+    if (first == std::string::npos) return ProfileValues::DEFAULT_NICKNAME;
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (characters++ == std::size_t(UserConfigOverlay::NICKNAME_MAX_CHARACTERS)) {
+        if (characters++ == std::size_t(ProfileValues::NICKNAME_MAX_CHARACTERS)) {
             text.resize(i);
             break;
         }
@@ -76,7 +76,7 @@ void checkUserData() {
     SectionRepair repair("userData");
     if (auto it = user->find("nickname"); it != user->end() && !it->is_null()) {
         if (!it->is_string()) {
-            repair.text(*user, "nickname", UserConfigOverlay::DEFAULT_NICKNAME, "nickname");
+            repair.text(*user, "nickname", ProfileValues::DEFAULT_NICKNAME, "nickname");
         } else if (const std::string shown = showableNickname(it->get<std::string>()); shown != it->get<std::string>()) {
             const auto& was = it->get_ref<const std::string&>();
             repair.noteValue("nickname (was " + std::to_string(was.size()) + " bytes" +
@@ -86,17 +86,17 @@ void checkUserData() {
         }
     }
     if (auto it = user->find("country"); it != user->end() && !it->is_null()) {
-        const bool known = it->is_string() && (it->get<std::string>() == UserConfigOverlay::DEFAULT_COUNTRY ||
+        const bool known = it->is_string() && (it->get<std::string>() == ProfileValues::DEFAULT_COUNTRY ||
                                                FlagsHolder::isPlaceName(it->get<std::string>()));
         if (!it->is_string()) {
-            repair.text(*user, "country", UserConfigOverlay::DEFAULT_COUNTRY, "country");
+            repair.text(*user, "country", ProfileValues::DEFAULT_COUNTRY, "country");
         } else if (!known) {
             const std::string& was = it->get_ref<const std::string&>();
             repair.noteValue("country (no such place: " +
                              platform::StoreValue(was.size() > 40 ? was.substr(0, 40) + "..." : was)
                                  .dump(-1, ' ', false, platform::StoreValue::error_handler_t::replace) +
-                             "; now " + UserConfigOverlay::DEFAULT_COUNTRY + ")");
-            *it = UserConfigOverlay::DEFAULT_COUNTRY;
+                             "; now " + ProfileValues::DEFAULT_COUNTRY + ")");
+            *it = ProfileValues::DEFAULT_COUNTRY;
         }
     }
     repair.report();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mvc/data/persistence/ProfileValues.hpp"
 #include "game/mvc/services/StorageServiceInterface.hpp"
 #include "game/mvc/ui/screens/overlay/Overlay.hpp"
 #include "platform/core/Subscription.hpp"
@@ -45,11 +46,11 @@ namespace game {
 // Log line for headless checks: "UserConfigOverlay saved nickname=<json> country=<json>".
 class UserConfigOverlay : public platform::Sprite, public ProfileDialog {
 public:
-    static constexpr int NICKNAME_MAX_CHARACTERS = 16;
+    static constexpr int NICKNAME_MAX_CHARACTERS = ProfileValues::NICKNAME_MAX_CHARACTERS;
     static constexpr int DEFAULT_MIN_CHARS = 2;
     static inline const std::string TAP_TO_ENTER = "Tap to enter";
-    static inline const std::string DEFAULT_NICKNAME = "Player 1";
-    static inline const std::string DEFAULT_COUNTRY = "World";
+    static inline const std::string& DEFAULT_NICKNAME = ProfileValues::DEFAULT_NICKNAME;
+    static inline const std::string& DEFAULT_COUNTRY = ProfileValues::DEFAULT_COUNTRY;
 
     static std::shared_ptr<UserConfigOverlay> make();
     // Gives the overlay system its maker for the profile dialog.
