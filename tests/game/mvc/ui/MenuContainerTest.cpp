@@ -295,7 +295,10 @@ TEST(StartScreen, FirstStartStoresTheDefaultsAndTurnsTheFilmOn) {
     EXPECT_EQ((*config)["play_video"], true);
     const int init = rig.lineIndex("StartScreen init");
     EXPECT_GE(init, 0);
-    EXPECT_GT(rig.lineIndex("OK - FirebaseAnalytics setUserProperty allow_intro_video = true"), init);
+    // With no analytics settings nothing is recorded, and the log says so rather than claim it.
+    EXPECT_GT(rig.lineIndex("Error - FirebaseAnalytics setUserProperty allow_intro_video = true analytics are not "
+                            "running: nothing recorded"), init);
+    EXPECT_LT(rig.lineIndex("OK - FirebaseAnalytics setUserProperty allow_intro_video = true"), 0);
     auto& post = *menu()._post;
     ASSERT_TRUE(post.versionLabel());
     EXPECT_EQ(post.versionLabel()->text(), "0.69.28");

@@ -36,8 +36,9 @@ public:
     // analytics are not running (no settings, or not started), and nothing was recorded. Throws
     // when the call fails.
     virtual bool logEvent(const std::string& name, const Payload& parameters) = 0;
-    // A property of the player that later events carry. Throws when the call fails.
-    virtual void setUserProperty(const std::string& name, const std::string& value) = 0;
+    // A property of the player that later events carry. True when it was recorded; false when
+    // analytics are not running. Throws when the call fails.
+    virtual bool setUserProperty(const std::string& name, const std::string& value) = 0;
 };
 
 } // namespace game

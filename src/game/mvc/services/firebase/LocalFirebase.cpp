@@ -70,9 +70,10 @@ bool LocalFirebase::logEvent(const std::string& name, const Payload& parameters)
     return true;
 }
 
-void LocalFirebase::setUserProperty(const std::string& name, const std::string& value) {
-    if (!_analytics) return;
+bool LocalFirebase::setUserProperty(const std::string& name, const std::string& value) {
+    if (!_analytics) return false;
     platform::Log::info("[Analytics] user property " + name + "=" + value);
+    return true;
 }
 
 void LocalFirebase::deliverMessage(const std::string& message) {

@@ -26,7 +26,7 @@ public:
     void onMessage(std::function<void(const std::string&)> listener) override;
     std::optional<Payload> parsePayload(const std::string& message) const override;
     bool logEvent(const std::string& name, const Payload& parameters) override;
-    void setUserProperty(const std::string& name, const std::string& value) override;
+    bool setUserProperty(const std::string& name, const std::string& value) override;
 
     // Test hooks: the answer of the availability check on Android, and a message arriving.
     void setAvailability(Availability result) { _availability = result; }

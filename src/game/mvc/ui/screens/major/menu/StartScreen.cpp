@@ -130,8 +130,12 @@ void StartScreen::setIntroVideo() {
     }
     const std::string value = "true";
     try {
-        if (auto analytics = Game::instance().analytics()) analytics->setUserProperty("allow_intro_video", value);
-        platform::Log::info("OK - FirebaseAnalytics setUserProperty allow_intro_video = " + value);
+        auto analytics = Game::instance().analytics();
+        if (analytics && analytics->setUserProperty("allow_intro_video", value))
+            platform::Log::info("OK - FirebaseAnalytics setUserProperty allow_intro_video = " + value);
+        else
+            platform::Log::info("Error - FirebaseAnalytics setUserProperty allow_intro_video = " + value +
+                                " analytics are not running: nothing recorded");
     } catch (const std::exception& e) {
         platform::Log::warn("Error - FirebaseAnalytics setUserProperty allow_intro_video = " + value + "\n" + e.what());
     }
