@@ -21,17 +21,6 @@ namespace {
 struct MenuRig : OverlayRig {
     using OverlayRig::OverlayRig;
 
-    // A tap on the visible object PATH names (the `tapname` of the scripts); false when nothing
-    // visible answers to the name, which ends the run as it ends a script.
-    bool tapName(const std::string& path) {
-        using platform::InputEvent;
-        const int id = ++_taps;
-        app->handleInput(InputEvent::named(InputEvent::Kind::TapNameDown, path, "menu-controls", id));
-        frames(1);
-        app->handleInput(InputEvent::named(InputEvent::Kind::TapNameUp, path, "menu-controls", id));
-        frames(1);
-        return !app->quitRequested();
-    }
     std::shared_ptr<platform::DisplayObject> find(const std::string& path) const {
         const auto steps = platform::ScriptTarget::parsePath(path);
         return steps ? platform::ScriptTarget::find(*app->stage(), *steps) : nullptr;
@@ -48,9 +37,6 @@ struct MenuRig : OverlayRig {
         const auto b = object->getBounds(nullptr);
         return platform::Renderer::current()->readPixel(int(b.x + b.width / 2), int(b.y + b.height / 2));
     }
-
-private:
-    int _taps = 0;
 };
 
 // One control of a screen: its name, what must follow its tap (the screen state, a log line, an
