@@ -204,7 +204,7 @@ int RenderSupport::replay(const FrameList& list, const SDL_Rect* damage) {
         if (_sent.empty()) return;
         if (current.texture) {
             SDL_SetTextureBlendMode(current.texture, current.blend);
-            SDL_SetTextureScaleMode(current.texture, current.scale);
+            _renderer.setTextureScaleMode(current.texture, current.scale);
         } else {
             SDL_SetRenderDrawBlendMode(r, current.blend);
         }
@@ -255,7 +255,7 @@ int RenderSupport::replay(const FrameList& list, const SDL_Rect* damage) {
         case DrawItem::Kind::Copy: {
             sendBatch();
             SDL_SetTextureBlendMode(item.copied, item.sentBlend);
-            SDL_SetTextureScaleMode(item.copied, SDL_ScaleModeNearest);
+            _renderer.setTextureScaleMode(item.copied, SDL_ScaleModeNearest);
             SDL_SetTextureColorMod(item.copied, item.r, item.g, item.b);
             SDL_SetTextureAlphaMod(item.copied, item.a);
             const int failed = item.flip == SDL_FLIP_NONE
@@ -282,7 +282,7 @@ void RenderSupport::sendTriangles() {
     SDL_Renderer* r = _renderer.sdlRenderer();
     if (_state.texture) {
         SDL_SetTextureBlendMode(_state.texture, _state.blend);
-        SDL_SetTextureScaleMode(_state.texture, _state.scale);
+        _renderer.setTextureScaleMode(_state.texture, _state.scale);
         int tw = 0, th = 0;
         if (SDL_QueryTexture(_state.texture, nullptr, nullptr, &tw, &th) == 0)
             splitLargeTriangles(_vertices, _indices, std::max(tw, th));
@@ -496,7 +496,7 @@ bool RenderSupport::drawUprightQuad(const Texture* texture, const Vertex corners
     SDL_SetTextureBlendMode(s.texture, s.blend);
     // Software triangles always sample the nearest texel; copies do the same, so that a picture
     // looks alike whichever way it is drawn.
-    SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
+    _renderer.setTextureScaleMode(s.texture, SDL_ScaleModeNearest);
     SDL_SetTextureColorMod(s.texture, red, green, blue);
     SDL_SetTextureAlphaMod(s.texture, alpha);
     const int failed = flip == SDL_FLIP_NONE

@@ -91,6 +91,13 @@ int Renderer::height() const {
     return h;
 }
 
+void Renderer::setTextureScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    if (!texture || (SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode)) return;
+    SDL_RenderFlush(_renderer);
+    SDL_SetTextureScaleMode(texture, mode);
+}
+
 SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
     const Texture& root = texture.root();
     if (!root.hasSource()) return nullptr;
@@ -246,7 +253,7 @@ SDL_Texture* Renderer::scaledPiece(const Texture& root, SDL_Texture* source, con
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(source, SDL_ScaleModeNearest);
+    setTextureScaleMode(source, SDL_ScaleModeNearest);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
     const bool ok = SDL_RenderCopy(_renderer, source, &texels, nullptr) == 0;

@@ -134,6 +134,13 @@ public:
     void releaseTextures();
     int uploadedTextureCount() const { return int(_textures.size()); }
 
+    // Sets the filtering a texture is sampled with by the draw sent next, which must be a draw of
+    // that texture. SDL applies the mode at once, not in order with the draws it still holds, and
+    // its OpenGL driver binds the texture behind the back of the draws it holds: those would
+    // sample the wrong texture or filter. So the held draws go out first, and only when the
+    // mode changes.
+    void setTextureScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
+
     // The SDL texture for a root texture, uploaded or refreshed as needed (nullptr on failure).
     SDL_Texture* sdlTexture(const Texture& texture);
     // Destroys uploads whose textures are gone; called after each frame and each bitmap draw.
