@@ -4,6 +4,7 @@
 #include "game/mvc/data/GameVals.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/data/flags/FlagsHolder.hpp"
+#include "game/mvc/data/persistence/ProfileValues.hpp"
 #include "game/mvc/data/tanks/TankVO.hpp"
 #include "game/mvc/events/MenuEvents.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
@@ -25,9 +26,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* DEFAULT_NICKNAME = "Player 1";
-constexpr const char* DEFAULT_COUNTRY = "World";
 
 OverlaySystem* overlays() { return ScreensManager::instance().overlay(); }
 
@@ -89,7 +87,7 @@ void StartScreen::setUp() {
     auto user = StorageServiceProvider::getUserData();
     if (user && user->is_object()) {
         if (!user->contains("nickname")) {
-            (*user)["nickname"] = DEFAULT_NICKNAME;
+            (*user)["nickname"] = ProfileValues::DEFAULT_NICKNAME;
             StorageServiceProvider::feedUserData(user);
         }
         if (auto text = bvq_menu->getDescendant<platform::TextField>("nickname")) text->setText(storedNickname());
@@ -97,7 +95,7 @@ void StartScreen::setUp() {
             flag_bitmap = platform::Image::make(FlagsHolder::getFlag(country));
             flag_bitmap->setScale(1.5f);
         } else {
-            (*user)["country"] = DEFAULT_COUNTRY;
+            (*user)["country"] = ProfileValues::DEFAULT_COUNTRY;
             StorageServiceProvider::feedUserData(user);
         }
     }
@@ -106,7 +104,7 @@ void StartScreen::setUp() {
     // A missing "playerLevel" opens nothing.
     const bool aboveTwo = user && user->is_object() && user->contains("playerLevel") &&
                           (*user)["playerLevel"].is_number() && (*user)["playerLevel"].get<double>() > 2;
-    if (storedNickname() == DEFAULT_NICKNAME && aboveTwo) openProfile();
+    if (storedNickname() == ProfileValues::DEFAULT_NICKNAME && aboveTwo) openProfile();
 
     platform::Log::info("StartScreen init");
     setIntroVideo();
