@@ -4,6 +4,7 @@ brum_game_sources(
   src/game/gamePlay/mvc/model/player/PlayerModel.cpp
   src/game/gamePlay/mvc/model/player/TankModel.cpp
   src/game/gamePlay/mvc/controller/player/TankController.cpp
+  src/game/gamePlay/mvc/controller/player/TankEntry.cpp
   src/game/gamePlay/mvc/controller/rarEvav/RarEvavController.cpp
   src/game/gamePlay/mvc/view/player/TankView.cpp
   src/game/gamePlay/mvc/view/player/TankViewUtils.cpp

@@ -5,7 +5,9 @@
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/ShotControl.hpp"
 #include "game/gamePlay/effects/CoinJumpEffect.hpp"
+#include "game/gamePlay/effects/ComboManager.hpp"
 #include "game/gamePlay/mvc/controller/GamePlayController.hpp"
+#include "game/gamePlay/mvc/controller/player/TankController.hpp"
 #include "game/gamePlay/mvc/background/BackgroundController.hpp"
 #include "game/gamePlay/mvc/background/BackgroundModel.hpp"
 #include "game/gamePlay/mvc/background/BackgroundView.hpp"
@@ -18,19 +20,20 @@
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/GameplayCollectionsModel.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
+#include "game/gamePlay/mvc/model/player/PlayerModel.hpp"
+#include "game/gamePlay/mvc/model/player/TankModel.hpp"
+#include "game/gamePlay/mvc/model/ui/panels/AmmoPanelModel.hpp"
 #include "game/gamePlay/mvc/model/rarEvav/RarEvavModel.hpp"
 #include "game/gamePlay/mvc/plane/AmmoPlaneController.hpp"
 #include "game/gamePlay/mvc/plane/AmmoPlaneModel.hpp"
 #include "game/gamePlay/mvc/plane/AmmoPlaneView.hpp"
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
+#include "game/gamePlay/mvc/view/player/TankView.hpp"
+#include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
 #include "game/gamePlay/mvc/view/rarEvav/RarEvavView.hpp"
 #include "platform/core/Log.hpp"
 
 namespace game {
-
-namespace {
-GpuGamePlay* g_current = nullptr;
-}
 
 GpuGamePlay::GpuGamePlay()
     : gamePlayModel(std::make_shared<GamePlayModel>(*this)),
@@ -40,17 +43,28 @@ GpuGamePlay::GpuGamePlay()
     setName("GpuGamePlay");
 }
 
-GpuGamePlay::~GpuGamePlay() {
-    if (g_current == this) g_current = nullptr;
-}
+GpuGamePlay::~GpuGamePlay() = default;
 
-GpuGamePlay* GpuGamePlay::current() { return g_current; }
+std::shared_ptr<PlayerModel> GpuGamePlay::makePlayer() {
+    // Model, controller, view: the tank model hears "ammoTypeChange" before the controller.
+    auto hud = gamePlayView ? gamePlayView->gamePlayUIView : nullptr;
+    AmmoPanelModel* shells = hud ? hud->ammoPanelModel.get() : nullptr;
+    PlayerModel::Tank tank;
+    tank.model = std::make_shared<TankModel>();
+    if (shells) tank.model->listenTo(*shells);
+    tank.controller = TankController::make(tank.model, *gamePlayModel, *this, hud, shells);
+    tank.view = TankView::make(tank.model, tank.controller);
+    tank.body = tank.view->body();
+    tank.show = [view = std::weak_ptr<TankView>(tank.view)](const TankSpritesheetVO& sheet) {
+        if (auto v = view.lock()) v->setSpritesheet(sheet);
+    };
+    return PlayerModel::make(*gamePlayModel, std::move(tank));
+}
 
 // The order of these steps is the order of every listener on the mission model.
 void GpuGamePlay::init() {
     if (_initialized) return;
     _initialized = true;
-    g_current = this;
     platform::Log::info("[GpuGamePlay] init");
     fonts->registerFonts();
     // 1. The free sprites.
@@ -59,7 +73,7 @@ void GpuGamePlay::init() {
     // 3. The mission controller (the camera comes with it once it is built).
     gamePlayController = GamePlayController::make(gamePlayModel);
     // 4. The mission view, which makes the HUD and its panels, then its layers.
-    gamePlayView = GamePlayView::make(gamePlayModel, gamePlayController, *gamePlayElementsModel, *this);
+    gamePlayView = GamePlayView::make(gamePlayModel, gamePlayController, *gamePlayElementsModel, *levelsModel, *this);
     gameElementsContainer = gamePlayView->gameElementsContainer;
     trajectoryContainer = gamePlayView->trajectoryContainer;
     collectionsContainer = gamePlayView->collectionsContainer;
@@ -103,8 +117,11 @@ void GpuGamePlay::init() {
     gamePlayView->cloudsContainer->addChild(cloudsView);
     gamePlayView->foregroundContainer->addChild(foregroundView);
     gamePlayView->bushContainer->addChild(bushView);
-    // 16. The mission model's own set-up: hook-up, the world, the state listener.
-    gamePlayModel->init();
+    // 16. The mission model's own set-up: hook-up, the tank, the world, the state listener; then the
+    // combo banners on the mission view.
+    gamePlayModel->init(gamePlayView->gamePlayUIView, [this] { return makePlayer(); });
+    if (gamePlayView->gameContainer)
+        ComboManager::instance().init(*gamePlayModel, *gamePlayView->gameContainer, gamePlayView->gamePlayUIView);
     shotControl = ShotControl::make(*this);
     // 17. The coin jumps, once the pools are filled.
     if (collectionsContainer) CoinJumpEffect::init(*gamePlayModel, *collectionsContainer);

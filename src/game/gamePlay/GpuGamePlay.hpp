@@ -30,6 +30,7 @@ class GamePlayElementsModel;
 class GamePlayView;
 class GameplayCollectionsModel;
 class LevelsModel;
+class PlayerModel;
 class RarEvavController;
 class RarEvavModel;
 class RarEvavView;
@@ -37,14 +38,13 @@ class ShotControl;
 
 // The battle root: the first child of the battle layer. It holds the battle's models, controllers
 // and views for the whole run, made in a fixed order (which is the order of their listeners on the
-// mission model); `init` builds the rest once the packaged assets are in.
+// mission model); `init` builds the rest once the packaged assets are in. Nothing looks the root
+// up: each part is handed what it uses when it is made (its models, the world, the HUD behind the
+// small interfaces TankHud and MissionHud, or the root itself where it uses much of it).
 class GpuGamePlay : public platform::Sprite {
 public:
     static std::shared_ptr<GpuGamePlay> make() { return std::shared_ptr<GpuGamePlay>(new GpuGamePlay()); }
     ~GpuGamePlay() override;
-
-    // The battle root in use (the last one initialised that still exists), or nullptr.
-    static GpuGamePlay* current();
 
     // The mission model: every battle component hears the mission's events on it.
     std::shared_ptr<GamePlayModel> gamePlayModel;
@@ -99,6 +99,9 @@ protected:
     GpuGamePlay();
 
 private:
+    // The player's tank, made inside the mission model's set-up.
+    std::shared_ptr<PlayerModel> makePlayer();
+
     bool _initialized = false;
 };
 

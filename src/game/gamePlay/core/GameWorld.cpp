@@ -50,6 +50,10 @@ void GameWorld::setWorld() {
     _game->SetContactListener(&_listener);
 }
 
+const vo::LevelVO* GameWorld::runningLevel() const {
+    return _root.gamePlayModel ? _root.gamePlayModel->currentLevelVO().get() : nullptr;
+}
+
 void GameWorld::listen() {
     GamePlayModel& model = *_root.gamePlayModel;
     auto on = [&](const std::string& type, std::function<void(GameWorld&, GamePlayEvent&)> fn) {

@@ -18,6 +18,10 @@ namespace platform {
 class QuadBatch;
 }
 
+namespace vo {
+struct LevelVO;
+}
+
 namespace game {
 
 class GamePlayElementsModel;
@@ -86,6 +90,8 @@ public:
     // The attempt at the level that is being built or played; bumped by every start, restart, end.
     std::uint64_t attempt() const { return _attempt; }
     platform::CallGroup levelCallGroup() const { return _attemptScope.group(); }
+    // The level the mission runs (nullptr before the first start).
+    const vo::LevelVO* runningLevel() const;
     // The attempt's teardown scope: its calls on every clock and the subscriptions it keeps.
     platform::CallScope& attemptScope() { return _attemptScope; }
     // Runs `change` now, or right after the physics step when the world is inside one.

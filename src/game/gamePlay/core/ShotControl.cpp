@@ -63,8 +63,8 @@ void ShotControl::breakBullet() {
     _root.gamePlayModel->bulletTrippled();
     SoundsPlayer::playTripplingSound();
     const b2Vec2 v = shell->bodyModel()->GetLinearVelocity();
-    extra1Bullet = Explosive::make(0, 0, 0, at, 1, false);
-    extra2Bullet = Explosive::make(0, 0, 0, at, 1, false);
+    extra1Bullet = Explosive::make(_root, 0, 0, 0, at, 1, false);
+    extra2Bullet = Explosive::make(_root, 0, 0, 0, at, 1, false);
     if (extra1Bullet->bodyModel()) extra1Bullet->bodyModel()->SetLinearVelocity(b2Vec2(v.x, v.y + 5));
     if (extra2Bullet->bodyModel()) extra2Bullet->bodyModel()->SetLinearVelocity(b2Vec2(v.x, v.y - 5));
 }

@@ -40,9 +40,9 @@ namespace {
 
 template <class T>
 ElementsUtils::ShapeClass shapeClass() {
-    return [](std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    return [](GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
               std::shared_ptr<platform::MovieClip> picture) -> std::shared_ptr<ShapeBase> {
-        return std::make_shared<T>(std::move(material), record, std::move(picture));
+        return std::make_shared<T>(root, std::move(material), record, std::move(picture));
     };
 }
 
@@ -132,7 +132,7 @@ int ElementsUtils::getFirstFrame(const vo::ElementVO& record) {
     return record.material >= 0 && record.material < 4 ? firstFrames[record.material] : 0;
 }
 
-std::shared_ptr<GamePlayElementVO> ElementsUtils::createElement(const ShapeClass& shape, const MaterialClass& material,
+std::shared_ptr<GamePlayElementVO> ElementsUtils::createElement(GpuGamePlay& root, const ShapeClass& shape, const MaterialClass& material,
                                                                 const Textures& textures,
                                                                 const vo::ElementVO& record) {
     if (!std::isfinite(record.xPos) || !std::isfinite(record.yPos) || !std::isfinite(record.rot)) {
@@ -143,8 +143,7 @@ std::shared_ptr<GamePlayElementVO> ElementsUtils::createElement(const ShapeClass
     if (record.xPos < 0 || record.xPos > GameplayVals::BACKGROUND_WIDTH || record.yPos < 0 ||
         record.yPos > GameplayVals::BACKGROUND_HEIGHT)
         return nullptr;
-    GpuGamePlay* root = GpuGamePlay::current();
-    if (!root || !shape || !material) return nullptr;
+    if (!shape || !material) return nullptr;
 
     auto clip = platform::MovieClip::make(textures);
     const int frame = getFirstFrame(record);
@@ -154,7 +153,7 @@ std::shared_ptr<GamePlayElementVO> ElementsUtils::createElement(const ShapeClass
         clip->setScaleX(-1);
     }
     if (ShapeBase::kindOf(record.itemID) == ShapeBase::FLAG) {
-        const auto& level = root->gamePlayModel->currentLevelVO();
+        const auto& level = root.gamePlayModel->currentLevelVO();
         const int wind = level ? level->wind : 0;
         // A negative wind is read as calm rather than as a negative rate.
         clip->setFps(float(12 + 14 * double(std::max(0, wind))));
@@ -165,15 +164,15 @@ std::shared_ptr<GamePlayElementVO> ElementsUtils::createElement(const ShapeClass
         clip->play();
         platform::Juggler::main().add(clip);
     }
-    auto element = shape(material(), record, clip);
+    auto element = shape(root, material(), record, clip);
     element->finishConstruction();
-    root->gamePlayModel->gameWorld()->retain(element);
+    root.gamePlayModel->gameWorld()->retain(element);
 
     auto entry = std::make_shared<GamePlayElementVO>();
     entry->body = element->bodyContainer();
     entry->elementVO = record;
     entry->physShape = element;
-    root->gamePlayElementsModel->addElement(entry);
+    root.gamePlayElementsModel->addElement(entry);
     return entry;
 }
 

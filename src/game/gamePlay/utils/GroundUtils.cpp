@@ -1,10 +1,7 @@
 #include "game/gamePlay/utils/GroundUtils.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/ContactReports.hpp"
-#include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/QuickPhys.hpp"
-#include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "platform/core/ResetRegistry.hpp"
 
@@ -40,10 +37,8 @@ std::vector<GroundUtils::ChainPoint>& GroundUtils::scalePoints(std::vector<Chain
     return points;
 }
 
-void GroundUtils::generatePhysForeground(const platform::BitmapData* bitmap) {
-    GpuGamePlay* root = GpuGamePlay::current();
-    if (!root) return;
-    b2World* world = root->gamePlayModel->gameWorld()->gamePhxWorld();
+void GroundUtils::generatePhysForeground(b2World& physics, const platform::BitmapData* bitmap) {
+    b2World* world = &physics;
 
     ground_points.clear();
     if (bitmap) ground_points = scanForegShape(*bitmap, 60);

@@ -22,7 +22,7 @@ public:
     static inline b2Body* wall = nullptr;
     static inline b2Body* ground = nullptr;
 
-    static void generatePhysForeground(const platform::BitmapData* bitmap);
+    static void generatePhysForeground(b2World& world, const platform::BitmapData* bitmap);
     // Surface points in pixels, one per column of `step` px that holds ground.
     static std::vector<ChainPoint> scanForegShape(const platform::BitmapData& bitmap, int step);
     // Pixels to physics units in place (x truncated to three decimals, y 0.2 units lower), plus the

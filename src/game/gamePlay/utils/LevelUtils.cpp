@@ -12,22 +12,23 @@
 
 namespace game {
 
-void LevelUtils::createBunker(const std::vector<vo::ElementVO>& records) {
-    for (const vo::ElementVO& record : records) phraseElementItem(record);
+void LevelUtils::createBunker(GpuGamePlay& root, const std::vector<vo::ElementVO>& records) {
+    for (const vo::ElementVO& record : records) phraseElementItem(root, record);
 }
 
-void LevelUtils::phraseElementItem(const vo::ElementVO& record) {
+void LevelUtils::phraseElementItem(GpuGamePlay& root, const vo::ElementVO& record) {
     auto shape = ElementsUtils::getShape(record.itemID, record.mirror);
     auto textures = ElementsUtils::getElementsTextures(record.itemID, record.mirror);
     auto material = ElementsUtils::getMaterial(record.material);
     if (!shape || !textures || !material) return;
-    ElementsUtils::createElement(shape, material, *textures, record);
+    ElementsUtils::createElement(root, shape, material, *textures, record);
 }
 
-void LevelUtils::createGround(const std::shared_ptr<platform::BitmapData>& bitmap, const vo::LevelVO* level) {
+void LevelUtils::createGround(b2World& world, const std::shared_ptr<platform::BitmapData>& bitmap,
+                              const vo::LevelVO* level) {
     if (level && level->groundCoordinates.empty())
         platform::Log::error("[LevelUtils] level " + level->levelName + " has no ground points");
-    GroundUtils::generatePhysForeground(bitmap.get());
+    GroundUtils::generatePhysForeground(world, bitmap.get());
 }
 
 LevelUtils::ZoomerPoints LevelUtils::getZoomerPoints(const vo::LevelVO& level) {

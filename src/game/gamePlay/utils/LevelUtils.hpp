@@ -8,16 +8,21 @@
 #include <string>
 #include <vector>
 
+class b2World;
+
 namespace game {
+
+class GpuGamePlay;
 
 // Builds a level: the bunker from its element records and the physics ground from its bitmap.
 class LevelUtils {
 public:
-    static void createBunker(const std::vector<vo::ElementVO>& records);
-    static void phraseElementItem(const vo::ElementVO& record);
+    static void createBunker(GpuGamePlay& root, const std::vector<vo::ElementVO>& records);
+    static void phraseElementItem(GpuGamePlay& root, const vo::ElementVO& record);
     // The physics ground from the ground bitmap; a level without ground points gets the walls only,
     // and an error naming it.
-    static void createGround(const std::shared_ptr<platform::BitmapData>& bitmap, const vo::LevelVO* level = nullptr);
+    static void createGround(b2World& world, const std::shared_ptr<platform::BitmapData>& bitmap,
+                             const vo::LevelVO* level = nullptr);
 
     struct ZoomerPoints {
         std::optional<platform::Point> tank;

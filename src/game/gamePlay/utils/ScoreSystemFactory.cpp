@@ -1,6 +1,5 @@
 #include "game/gamePlay/utils/ScoreSystemFactory.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/shapes/ShapeBase.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/mvc/data/ScoreData.hpp"
@@ -26,7 +25,7 @@ ScoreSystemFactory::Amount ScoreSystemFactory::getDestroyPoints(std::int32_t mat
     }
 }
 
-std::optional<ScoreSystemFactory::Amount> ScoreSystemFactory::addDamagePoints(std::int32_t material,
+std::optional<ScoreSystemFactory::Amount> ScoreSystemFactory::addDamagePoints(GamePlayModel& mission, std::int32_t material,
                                                                               std::int32_t itemId) {
     using S = ScoreData;
     if (ShapeBase::kindOf(itemId) == ShapeBase::SOLDIER) return std::nullopt;
@@ -37,7 +36,7 @@ std::optional<ScoreSystemFactory::Amount> ScoreSystemFactory::addDamagePoints(st
         case 2: paid = {S::STEEL_DAMAGE_POINTS, S::STEEL_DAMAGE_XP}; break;
         default: break;
     }
-    if (GpuGamePlay* root = GpuGamePlay::current()) root->gamePlayModel->addScore(paid.first, paid.second);
+    mission.addScore(paid.first, paid.second);
     return paid;
 }
 

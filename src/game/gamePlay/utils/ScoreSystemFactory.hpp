@@ -6,6 +6,8 @@
 
 namespace game {
 
+class GamePlayModel;
+
 // Score values of bunker elements: what a destruction is worth and what one damage pays.
 class ScoreSystemFactory {
 public:
@@ -13,7 +15,7 @@ public:
 
     static Amount getDestroyPoints(std::int32_t material, std::int32_t itemId);
     // Pays one damage through the mission model (even 0 and 0) and answers it; nothing for a soldier.
-    static std::optional<Amount> addDamagePoints(std::int32_t material, std::int32_t itemId);
+    static std::optional<Amount> addDamagePoints(GamePlayModel& mission, std::int32_t material, std::int32_t itemId);
     // What building the element adds to the level's maximum score, before the combo point.
     static double getMaxScorePoints(std::int32_t material, std::int32_t itemId);
 };

@@ -1,6 +1,5 @@
 #include "game/gamePlay/utils/ShapeBaseController.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/ContactReports.hpp"
 #include "game/gamePlay/core/PhysBodyOwner.hpp"
 #include "game/gamePlay/core/shapes/ShapeBase.hpp"
@@ -9,12 +8,10 @@
 
 namespace game {
 
-void ShapeBaseController::addMaxComboPoints(const vo::ElementVO& record) {
-    GpuGamePlay* root = GpuGamePlay::current();
-    if (!root) return;
+void ShapeBaseController::addMaxComboPoints(LevelsModel& levels, const vo::ElementVO& record) {
     const auto kind = ShapeBase::kindOf(record.itemID);
     if (kind == ShapeBase::SOLDIER || (kind == ShapeBase::BLOCK && record.material != vo::ElementVO::TITAN))
-        root->levelsModel->addMaxScore(1);
+        levels.addMaxScore(1);
 }
 
 void ShapeBaseController::activateContactEndReport(b2Body* first) {

@@ -6,10 +6,12 @@
 
 namespace game {
 
+class LevelsModel;
+
 class ShapeBaseController {
 public:
     // The combo point of the maximum score: 1 for a soldier and for a block not of titan.
-    static void addMaxComboPoints(const vo::ElementVO& record);
+    static void addMaxComboPoints(LevelsModel& levels, const vo::ElementVO& record);
     // Switches end-contact reports on for the ground, the walls and every non-static element body,
     // walking the body list from `first`.
     static void activateContactEndReport(b2Body* first);

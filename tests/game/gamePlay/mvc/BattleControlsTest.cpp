@@ -3,6 +3,8 @@
 // says what the tap must change.
 #include "MissionRig.hpp"
 
+#include "game/gamePlay/core/bullets/BulletsFactory.hpp"
+#include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/screens/NewXPLevelPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/screens/PauseScreenController.hpp"
@@ -68,12 +70,19 @@ TEST(BattleControls, EveryGrantedShellKindIsChosenByATapOnItsSlotAndIsWhatFires)
         EXPECT_EQ(switches(), sounded + 1);
         for (int other = 0; other < 4; ++other) EXPECT_EQ(outlined(run, other), other == kind) << names[std::size_t(other)];
     }
-    // The joystick's tap fires the chosen explosive shell.
+    // The joystick's tap fires the chosen explosive shell, announced once the shell exists: the
+    // mission's listeners of "fire" find it in the world.
     const std::size_t before = run.rig.log.lines().size();
+    std::vector<bool> shellAtFire;
+    auto heard = run.mission().addEventListener(game::GamePlayEvent::FIRE, [&](platform::Event&) {
+        const auto shell = game::BulletsFactory::lastBullet();
+        shellAtFire.push_back(shell && shell->ammoType == 1 && shell->bodyModel());
+    });
     run.tap("joystick");
     ASSERT_TRUE(run.until([&] { return linesFrom(run, before, "[mission] fire ") > 0; }, 60));
     EXPECT_EQ(linesFrom(run, before, "[mission] fire 1 "), 1);
     EXPECT_EQ(linesFrom(run, before, "AmmoPanel shot: kind 1, 0 left"), 1);
+    EXPECT_EQ(shellAtFire, std::vector<bool>{true});
 }
 
 // A success line of analytics is written only when the event was recorded: with the analytics

@@ -52,9 +52,9 @@ std::weak_ptr<Bullet> Bullet::weakSelf() {
     return std::static_pointer_cast<Bullet>(shared_from_this());
 }
 
-void Bullet::create(bool launch) {
-    _root = GpuGamePlay::current();
-    if (!_root || !_root->gamePlayModel || !_root->gamePlayModel->gameWorld()) return;
+void Bullet::create(GpuGamePlay& root, bool launch) {
+    _root = &root;
+    if (!_root->gamePlayModel || !_root->gamePlayModel->gameWorld()) return;
     GamePlayModel& model = *_root->gamePlayModel;
     auto world = model.gameWorld();
     _world = world;

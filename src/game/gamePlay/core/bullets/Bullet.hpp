@@ -86,13 +86,13 @@ protected:
     Bullet(ShellClass shellClass, double power, double angle, double barrelLength, const platform::Point& barrelPivot,
            std::int32_t ammoType, bool gravitated);
     // The second half of construction, once the object is owned by a shared pointer.
-    void create(bool launch);
+    void create(GpuGamePlay& root, bool launch);
     void kill(double group);
 
     template <class T, class... Args>
-    static std::shared_ptr<T> build(bool launch, Args&&... args) {
+    static std::shared_ptr<T> build(GpuGamePlay& root, bool launch, Args&&... args) {
         std::shared_ptr<T> shell(new T(std::forward<Args>(args)...));
-        shell->create(launch);
+        shell->create(root, launch);
         return shell;
     }
 
@@ -129,9 +129,9 @@ private:
 
 class Piercing : public Bullet {
 public:
-    static std::shared_ptr<Piercing> make(double power, double angle, double barrelLength, const platform::Point& pivot,
+    static std::shared_ptr<Piercing> make(GpuGamePlay& root, double power, double angle, double barrelLength, const platform::Point& pivot,
                                           std::int32_t kind) {
-        return build<Piercing>(true, power, angle, barrelLength, pivot, kind);
+        return build<Piercing>(root, true, power, angle, barrelLength, pivot, kind);
     }
     Piercing(double power, double angle, double barrelLength, const platform::Point& pivot, std::int32_t kind)
         : Bullet(PIERCING_CLASS, power, angle, barrelLength, pivot, kind, true) {}
@@ -139,9 +139,9 @@ public:
 
 class Explosive : public Bullet {
 public:
-    static std::shared_ptr<Explosive> make(double power, double angle, double barrelLength, const platform::Point& pivot,
+    static std::shared_ptr<Explosive> make(GpuGamePlay& root, double power, double angle, double barrelLength, const platform::Point& pivot,
                                            std::int32_t kind, bool launch = true) {
-        return build<Explosive>(launch, power, angle, barrelLength, pivot, kind);
+        return build<Explosive>(root, launch, power, angle, barrelLength, pivot, kind);
     }
     Explosive(double power, double angle, double barrelLength, const platform::Point& pivot, std::int32_t kind)
         : Bullet(EXPLOSIVE_CLASS, power, angle, barrelLength, pivot, kind, true) {}
@@ -149,9 +149,9 @@ public:
 
 class Nuke : public Bullet {
 public:
-    static std::shared_ptr<Nuke> make(double power, double angle, double barrelLength, const platform::Point& pivot,
+    static std::shared_ptr<Nuke> make(GpuGamePlay& root, double power, double angle, double barrelLength, const platform::Point& pivot,
                                       std::int32_t kind) {
-        return build<Nuke>(true, power, angle, barrelLength, pivot, kind);
+        return build<Nuke>(root, true, power, angle, barrelLength, pivot, kind);
     }
     Nuke(double power, double angle, double barrelLength, const platform::Point& pivot, std::int32_t kind)
         : Bullet(NUKE_CLASS, power, angle, barrelLength, pivot, kind, true) {}
@@ -159,9 +159,9 @@ public:
 
 class Bouncer : public Bullet {
 public:
-    static std::shared_ptr<Bouncer> make(double power, double angle, double barrelLength, const platform::Point& pivot,
+    static std::shared_ptr<Bouncer> make(GpuGamePlay& root, double power, double angle, double barrelLength, const platform::Point& pivot,
                                          std::int32_t kind) {
-        return build<Bouncer>(true, power, angle, barrelLength, pivot, kind);
+        return build<Bouncer>(root, true, power, angle, barrelLength, pivot, kind);
     }
     Bouncer(double power, double angle, double barrelLength, const platform::Point& pivot, std::int32_t kind)
         : Bullet(BOUNCER_CLASS, power, angle, barrelLength, pivot, kind, false) {}

@@ -12,8 +12,8 @@ class BulletsFactory {
 public:
     static inline const std::string PIERCING = "piercing", EXPLOSIVE = "explosive", NUKE = "nuke", BOUNCER = "bouncer";
 
-    // nullptr for any other name, or when no battle runs.
-    static std::shared_ptr<Bullet> getBullet(const std::string& typeName, double power, double angle,
+    // nullptr for any other name, or when the battle has no world.
+    static std::shared_ptr<Bullet> getBullet(GpuGamePlay& root, const std::string& typeName, double power, double angle,
                                              double barrelLength, const platform::Point& barrelPivot, std::int32_t kind);
     static const std::string& nameOf(std::int32_t kind);
 

@@ -1,26 +1,16 @@
 #include "game/gamePlay/core/bullets/GhostBullet.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/ContactReports.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/PhysBodyOwner.hpp"
 #include "game/gamePlay/core/QuickPhys.hpp"
 #include "game/gamePlay/core/bullets/BulletLaunch.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
-#include "game/mvc/data/levels/LevelsDataProvider.hpp"
+#include "vo/LevelVO.hpp"
 
 #include <cmath>
 
 namespace game {
-
-std::shared_ptr<GhostBullet> GhostBullet::make(double power, double angle, double barrelLength,
-                                               const platform::Point& barrelPivot, std::int32_t ammoType) {
-    GpuGamePlay* root = GpuGamePlay::current();
-    if (!root || !root->gamePlayModel || !root->gamePlayModel->gameWorld()) return nullptr;
-    const auto& level = root->gamePlayModel->currentLevelVO();
-    const bool leftToRight = !level || LevelsDataProvider::isTankLeftToRight(*level);
-    return make(*root->gamePlayModel->gameWorld(), leftToRight, power, angle, barrelLength, barrelPivot, ammoType);
-}
 
 std::shared_ptr<GhostBullet> GhostBullet::make(GameWorld& world, bool leftToRight, double power, double angle,
                                                double barrelLength, const platform::Point& barrelPivot,
@@ -66,9 +56,7 @@ void GhostBullet::build(GameWorld& world, bool leftToRight, double barrelLength,
     _fix = _bodyModel->CreateFixture(&fixture.get());
     ContactReports::set(_fix, true, false, false, false);
 
-    const auto* level = GpuGamePlay::current() && GpuGamePlay::current()->gamePlayModel
-                            ? GpuGamePlay::current()->gamePlayModel->currentLevelVO().get()
-                            : nullptr;
+    const vo::LevelVO* level = world.runningLevel();
     _windFactor = level ? std::int32_t(level->wind * 0.05) : 0;
     setPosition(startPoint.x, startPoint.y);
     setRotation(float(QuickPhys::degreesToRadians(angle)));

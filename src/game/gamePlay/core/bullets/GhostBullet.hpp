@@ -18,10 +18,8 @@ class GameWorld;
 // (killing it steps its world by zero time, which only empties the broad-phase buffers).
 class GhostBullet : public platform::Sprite, public IBullet {
 public:
-    // Made in the ghost world of the running battle, launched at once. The level's direction comes
-    // from the mission's current level (left to right when there is none).
-    static std::shared_ptr<GhostBullet> make(double power, double angle, double barrelLength,
-                                             const platform::Point& barrelPivot, std::int32_t ammoType);
+    // Made in the ghost world of the battle, launched at once; the wind is the one of the world's
+    // running level.
     static std::shared_ptr<GhostBullet> make(GameWorld& world, bool leftToRight, double power, double angle,
                                              double barrelLength, const platform::Point& barrelPivot,
                                              std::int32_t ammoType);

@@ -6,9 +6,9 @@ namespace game {
 
 class BigBase3 : public ShapeBase {
 public:
-    BigBase3(std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    BigBase3(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
              std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(std::move(material), record, std::move(picture), b2_staticBody) {
+        : ShapeBase(root, std::move(material), record, std::move(picture), b2_staticBody) {
         addFixture(createBoxFixture(15.0, 3.0, 0.0, 0.0));
     }
 };

@@ -6,9 +6,9 @@ namespace game {
 
 class MediumBase3 : public ShapeBase {
 public:
-    MediumBase3(std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    MediumBase3(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                 std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(std::move(material), record, std::move(picture), b2_staticBody) {
+        : ShapeBase(root, std::move(material), record, std::move(picture), b2_staticBody) {
         addFixture(createBoxFixture(15.0, 1.5, 0.0, 0.0));
     }
 };

@@ -41,9 +41,9 @@ ShapeBase::ElementKind ShapeBase::kindOf(std::int32_t itemID) {
     }
 }
 
-ShapeBase::ShapeBase(std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+ShapeBase::ShapeBase(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                      std::shared_ptr<platform::MovieClip> picture, b2BodyType bodyType)
-    : _root(GpuGamePlay::current()),
+    : _root(&root),
       _material(std::move(material)),
       _elementVO(record),
       _picture(std::move(picture)),
@@ -71,7 +71,7 @@ ShapeBase::ShapeBase(std::shared_ptr<MaterialBase> material, const vo::ElementVO
         energy = record.material >= 0 && size_t(record.material) < table.size() ? table[size_t(record.material)] : 0;
     }
     _root->levelsModel->addMaxScore(ScoreSystemFactory::getMaxScorePoints(record.material, record.itemID));
-    ShapeBaseController::addMaxComboPoints(record);
+    ShapeBaseController::addMaxComboPoints(*_root->levelsModel, record);
 
     const auto& world = _root->gamePlayModel->gameWorld();
     _attempt = world->attempt();
@@ -146,7 +146,7 @@ void ShapeBase::removeEnergy(double amount, bool destroyWhenEmpty) {
 
 void ShapeBase::addDamagePoints() {
     if (_destroyed) return;
-    if (auto paid = ScoreSystemFactory::addDamagePoints(_elementVO.material, _elementVO.itemID)) {
+    if (auto paid = ScoreSystemFactory::addDamagePoints(*_root->gamePlayModel, _elementVO.material, _elementVO.itemID)) {
         _paidPoints += paid->first;
         _paidXP += paid->second;
     }

@@ -69,7 +69,7 @@ public:
     void releaseBody();
 
 protected:
-    ShapeBase(std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    ShapeBase(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
               std::shared_ptr<platform::MovieClip> picture, b2BodyType bodyType = b2_dynamicBody);
 
     virtual void shapeAdded() {}

@@ -6,9 +6,9 @@ namespace game {
 
 class ShapeHugeBox : public ShapeBase {
 public:
-    ShapeHugeBox(std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    ShapeHugeBox(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                  std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(std::move(material), record, std::move(picture), b2_dynamicBody) {
+        : ShapeBase(root, std::move(material), record, std::move(picture), b2_dynamicBody) {
         addFixture(createBoxFixture(3.0, 3.0, 0.0, 0.0));
     }
 };

@@ -6,9 +6,9 @@ namespace game {
 
 class ShapeI : public ShapeBase {
 public:
-    ShapeI(std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    ShapeI(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
            std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(std::move(material), record, std::move(picture), b2_dynamicBody) {
+        : ShapeBase(root, std::move(material), record, std::move(picture), b2_dynamicBody) {
         addFixture(createBoxFixture(1.0, 5.0, 0.0, 0.0));
     }
 };

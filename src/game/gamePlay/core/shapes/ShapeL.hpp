@@ -6,9 +6,9 @@ namespace game {
 
 class ShapeL : public ShapeBase {
 public:
-    ShapeL(std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    ShapeL(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
            std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(std::move(material), record, std::move(picture), b2_dynamicBody) {
+        : ShapeBase(root, std::move(material), record, std::move(picture), b2_dynamicBody) {
         addFixture(createBoxFixture(1.0, 3.0, 0.5, 0.0));
         addFixture(createBoxFixture(1.0, 1.0, -0.5, 1.0));
     }

@@ -4,15 +4,10 @@
 #include "game/Game.hpp"
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
-#include "game/gamePlay/effects/ComboManager.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
-#include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
-#include "game/gamePlay/mvc/model/player/PlayerModel.hpp"
-#include "game/gamePlay/mvc/model/ui/panels/ZombiesPanelModel.hpp"
-#include "game/gamePlay/mvc/view/GamePlayView.hpp"
-#include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
+#include "game/gamePlay/mvc/model/core/MissionHud.hpp"
 #include "game/gamePlay/utils/LevelUtils.hpp"
 #include "game/mvc/events/GameEvent.hpp"
 #include "game/mvc/events/MVCGpuEvent.hpp"
@@ -81,21 +76,17 @@ GamePlayModel::GamePlayModel(GpuGamePlay& root) : _root(root) {
 
 GamePlayModel::~GamePlayModel() = default;
 
-GamePlayUIView* GamePlayModel::hud() const { return _hud.lock().get(); }
-
-void GamePlayModel::init() {
+void GamePlayModel::init(std::weak_ptr<MissionHud> hud, const std::function<std::shared_ptr<PlayerModel>()>& makePlayer) {
     if (_gameWorld) return;
     dispatchEvent(MVCGpuEvent(MVCGpuEvent::HOOK_UP));
-    playerModel = PlayerModel::make(*this, _root, PlayerVO{});
+    playerModel = makePlayer();
     _gameWorld = GameWorld::make(_root);
     _subscriptions.push_back(platform::listen<GameEvent>(Game::instance(), GameEvent::GAME_STATE_CHANGED, weak_from_this(),
                                                          [](GamePlayModel& self, GameEvent& e) {
         const auto* state = e.valueAs<std::string>();
         self.onGameStateChanged(state ? std::optional<std::string>(*state) : std::nullopt);
     }));
-    if (_root.gamePlayView) _hud = _root.gamePlayView->gamePlayUIView;
-    if (_root.gamePlayView && _root.gamePlayView->gameContainer)
-        ComboManager::instance().init(*this, *_root.gamePlayView->gameContainer, _hud.lock());
+    _hud = std::move(hud);
 }
 
 void GamePlayModel::onGameStateChanged(const std::optional<std::string>& state) {
@@ -108,13 +99,13 @@ void GamePlayModel::onGameStateChanged(const std::optional<std::string>& state) 
         startGame(std::make_shared<const vo::LevelVO>(*level));
         return;
     }
-    auto* view = hud();
-    if (view && view->stage()) exitGamePlay();
+    auto view = hud();
+    if (view && view->hudObject()->stage()) exitGamePlay();
 }
 
 void GamePlayModel::startGame(Level level) {
-    auto* view = hud();
-    if (view) view->pauseButton->setVisible(false);
+    auto view = hud();
+    if (view) view->missionStarts();
     ++games_played;
     gameplayStarted = true;
     _currentLevelVO = std::move(level);
@@ -123,12 +114,13 @@ void GamePlayModel::startGame(Level level) {
     GamePlayEvent event(GamePlayEvent::GAME_PLAY_START, _currentLevelVO);
     dispatchEvent(event);
     // The HUD goes on the menu layer, above the battle (none in a battle without the hub's stage).
-    if (view) {
-        if (auto stage = Game::instance().stage; stage && view->parent() != stage->menuLayer().get())
-            stage->menuLayer()->addChild(std::static_pointer_cast<platform::DisplayObject>(view->shared_from_this()));
+    const auto shown = view ? view->hudObject() : nullptr;
+    if (shown) {
+        if (auto stage = Game::instance().stage; stage && shown->parent() != stage->menuLayer().get())
+            stage->menuLayer()->addChild(shown);
     }
     MusicPlayer::playGameplayBgMusic();
-    if (view) view->setVisible(true);
+    if (shown) shown->setVisible(true);
 }
 
 void GamePlayModel::restartGamePlay() {
@@ -137,24 +129,15 @@ void GamePlayModel::restartGamePlay() {
     GamePlayEvent event(GamePlayEvent::GAME_PLAY_RESET, _currentLevelVO);
     dispatchEvent(event);
     // The coin jumps are reset here once they exist.
-    auto* view = hud();
-    if (view) {
-        view->playUICollection->removeChildren();
-        view->playUICollection->setVisible(true);
-        view->comboContainer->removeChildren();
-    }
+    if (auto view = hud()) view->missionRestarts();
     _shellsInFlight = 0;
-    if (view) view->pauseButton->setVisible(true);
 }
 
 void GamePlayModel::createLevel() {
     static const std::vector<vo::ElementVO> none;
-    LevelUtils::createBunker(_currentLevelVO ? _currentLevelVO->gameElements : none);
-    LevelUtils::createGround(_root.foregroundController->foregroundBMD, _currentLevelVO.get());
-    if (auto* view = hud()) {
-        view->zombiesPanelModel->refresh();
-        view->ammoPanelController->onLevelStarted();
-    }
+    LevelUtils::createBunker(_root, _currentLevelVO ? _currentLevelVO->gameElements : none);
+    LevelUtils::createGround(*_gameWorld->gamePhxWorld(), _root.foregroundController->foregroundBMD, _currentLevelVO.get());
+    if (auto view = hud()) view->levelBuilt();
     dispatchEvent(GamePlayEvent(GamePlayEvent::LEVEL_CREATED));
 }
 
@@ -162,11 +145,9 @@ void GamePlayModel::exitGamePlay() {
     paused = false;
     gameplayStarted = false;
     dispatchEvent(GamePlayEvent(GamePlayEvent::GAME_PLAY_END));
-    auto* view = hud();
-    if (view && view->parent()) view->removeFromParent();
-    if (view) {
-        view->playUICollection->removeChildren();
-        view->playUICollection->setVisible(true);
+    if (auto view = hud()) {
+        if (auto shown = view->hudObject(); shown->parent()) shown->removeFromParent();
+        view->missionEnds();
     }
 }
 

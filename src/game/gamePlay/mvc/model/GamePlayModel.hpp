@@ -13,9 +13,9 @@
 
 namespace game {
 
-class GamePlayUIView;
 class GameWorld;
 class GpuGamePlay;
+class MissionHud;
 class PlayerModel;
 
 // Runs one mission (one level of play) from its start to its end, and is the one dispatcher on
@@ -36,9 +36,10 @@ public:
     explicit GamePlayModel(GpuGamePlay& root);
     ~GamePlayModel() override;
 
-    // Once, after every battle triad exists: hook-up of the layers and the HUD, the physics world,
-    // the hub's state listener.
-    void init();
+    // Once, after every battle triad exists: hook-up of the layers and the HUD, the player's tank
+    // (made by `makePlayer`), the physics world, the hub's state listener. `hud` is the HUD the
+    // mission shows (none in a battle without one).
+    void init(std::weak_ptr<MissionHud> hud, const std::function<std::shared_ptr<PlayerModel>()>& makePlayer);
 
     void startGame(Level level);
     void restartGamePlay();
@@ -77,13 +78,13 @@ public:
 
 private:
     void onGameStateChanged(const std::optional<std::string>& state);
-    GamePlayUIView* hud() const;
+    std::shared_ptr<MissionHud> hud() const { return _hud.lock(); }
 
     GpuGamePlay& _root;
     Level _currentLevelVO;
     std::shared_ptr<GameWorld> _gameWorld;
     int _shellsInFlight = 0;
-    std::weak_ptr<GamePlayUIView> _hud;
+    std::weak_ptr<MissionHud> _hud;
     std::vector<platform::Subscription> _subscriptions;
 };
 

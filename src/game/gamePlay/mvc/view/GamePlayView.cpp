@@ -1,6 +1,8 @@
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
 
 #include "game/Game.hpp"
+#include "game/gamePlay/mvc/controller/GamePlayController.hpp"
+#include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
 #include "game/gamePlay/mvc/view/ui/HelpScreenView.hpp"
@@ -12,12 +14,13 @@
 namespace game {
 
 std::shared_ptr<GamePlayView> GamePlayView::make(const std::shared_ptr<GamePlayModel>& model,
-                                                 std::shared_ptr<IGpuController> controller,
-                                                 GamePlayElementsModel& registry, platform::DisplayObjectContainer& root) {
+                                                 const std::shared_ptr<GamePlayController>& battle,
+                                                 GamePlayElementsModel& registry, LevelsModel& levels,
+                                                 platform::DisplayObjectContainer& root) {
     std::shared_ptr<GamePlayView> view(new GamePlayView(model, root));
     view->setName("GamePlayView");
-    view->init(std::move(controller));
-    view->gamePlayUIView = GamePlayUIView::make(*model, registry);
+    view->init(battle);
+    view->gamePlayUIView = GamePlayUIView::make(*model, registry, levels, battle);
     auto layer = [](const char* name) {
         auto s = platform::Sprite::make();
         s->setName(name);
@@ -46,7 +49,8 @@ std::shared_ptr<GamePlayView> GamePlayView::make(const std::shared_ptr<GamePlayM
     view->trajectoryContainer->setName("trajectoryContainer");
     view->_hookUp = platform::listen<MVCGpuEvent>(*model, MVCGpuEvent::HOOK_UP, std::weak_ptr<GamePlayView>(view),
                                                   [](GamePlayView& self, MVCGpuEvent&) { self.hookUp(); });
-    view->helpScreen = HelpScreenView::make();
+    view->helpScreen = HelpScreenView::make(view->gamePlayUIView);
+    if (view->gamePlayUIView->ammoPanelController) view->gamePlayUIView->ammoPanelController->setHelpScreen(view->helpScreen);
     return view;
 }
 

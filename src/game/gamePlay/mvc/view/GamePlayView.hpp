@@ -11,10 +11,12 @@ class Quad;
 
 namespace game {
 
+class GamePlayController;
 class GamePlayElementsModel;
 class GamePlayModel;
 class GamePlayUIView;
 class HelpScreenView;
+class LevelsModel;
 
 // The mission's view: the fixed stack of battle layers every battle component draws into, and the
 // HUD root, made first so that the HUD's mission listeners come right after the controller's.
@@ -30,9 +32,11 @@ class HelpScreenView;
 // gameContainer, then helpScreen, on the battle root.
 class GamePlayView : public AbstractGpuView {
 public:
+    // The HUD is handed `registry`, `levels` and `battle` (the mission controller).
     static std::shared_ptr<GamePlayView> make(const std::shared_ptr<GamePlayModel>& model,
-                                              std::shared_ptr<IGpuController> controller,
-                                              GamePlayElementsModel& registry, platform::DisplayObjectContainer& root);
+                                              const std::shared_ptr<GamePlayController>& battle,
+                                              GamePlayElementsModel& registry, LevelsModel& levels,
+                                              platform::DisplayObjectContainer& root);
 
     std::shared_ptr<GamePlayUIView> gamePlayUIView;
     std::shared_ptr<platform::Sprite> gameContainer;

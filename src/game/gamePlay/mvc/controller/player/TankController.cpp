@@ -3,20 +3,20 @@
 #include "Preloader.hpp"
 #include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
+#include "game/gamePlay/core/QuickPhys.hpp"
 #include "game/gamePlay/core/bullets/BulletLaunch.hpp"
 #include "game/gamePlay/core/bullets/BulletsFactory.hpp"
 #include "game/gamePlay/core/bullets/GhostBullet.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/events/GamePlayUIEvent.hpp"
 #include "game/gamePlay/mvc/controller/GamePlayController.hpp"
-#include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
+#include "game/gamePlay/mvc/controller/core/TankHud.hpp"
+#include "game/gamePlay/mvc/controller/player/TankEntry.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/player/TankModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/AmmoPanelModel.hpp"
-#include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/mvc/view/player/TankView.hpp"
 #include "game/gamePlay/mvc/view/player/TankViewUtils.hpp"
-#include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/mvc/sounds/Sounds.hpp"
@@ -28,7 +28,6 @@
 #include "platform/core/Tweener.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/input/VirtualJoystick.hpp"
-#include "sound/SoundManager.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -39,7 +38,6 @@ namespace game {
 
 namespace {
 
-double toRadians(double degrees) { return degrees * M_PI / 180.0; }
 double toDegrees(double radians) { return radians * 180.0 / M_PI; }
 
 std::string twoDecimals(double v) {
@@ -64,15 +62,18 @@ const platform::ResetRegistry::Entry resetObserver("TankController", platform::R
 } // namespace
 
 std::shared_ptr<TankController> TankController::make(const std::shared_ptr<TankModel>& model, GamePlayModel& mission,
-                                                     GpuGamePlay& root) {
-    std::shared_ptr<TankController> controller(new TankController(model, mission, root));
+                                                     GpuGamePlay& root, std::weak_ptr<TankHud> hud,
+                                                     AmmoPanelModel* shells) {
+    std::shared_ptr<TankController> controller(new TankController(model, mission, root, std::move(hud)));
     controller->init();
-    controller->registerListeners();
+    controller->makeEntry();
+    controller->registerListeners(shells);
     return controller;
 }
 
-TankController::TankController(const std::shared_ptr<TankModel>& model, GamePlayModel& mission, GpuGamePlay& root)
-    : AbstractGpuController(model), _tank(*model), _mission(mission), _root(root) {}
+TankController::TankController(const std::shared_ptr<TankModel>& model, GamePlayModel& mission, GpuGamePlay& root,
+                               std::weak_ptr<TankHud> hud)
+    : AbstractGpuController(model), _tank(*model), _mission(mission), _root(root), _hud(std::move(hud)) {}
 
 TankView* TankController::view() {
     auto typed = _typedView.lock();
@@ -83,7 +84,7 @@ TankView* TankController::view() {
     return typed.get();
 }
 
-void TankController::registerListeners() {
+void TankController::registerListeners(AmmoPanelModel* shells) {
     std::weak_ptr<TankController> weak = std::static_pointer_cast<TankController>(shared_from_this());
     auto on = [&](const std::string& type, std::function<void(TankController&, GamePlayEvent&)> fn) {
         _subscriptions.push_back(platform::listen<GamePlayEvent>(_mission, type, weak, std::move(fn)));
@@ -108,14 +109,13 @@ void TankController::registerListeners() {
     });
     on(GamePlayEvent::GAME_PLAY_END, [](TankController& self, GamePlayEvent&) {
         self._attempt.cancel();
-        self._entering = false;
+        self._entry->stop();
         self._paused = false;
         self.deactivateJoyStick();
         self.clearTrajectory();
     });
-    if (_root.gamePlayView && _root.gamePlayView->gamePlayUIView) {
-        auto& panel = *_root.gamePlayView->gamePlayUIView->ammoPanelModel;
-        _subscriptions.push_back(platform::listen<GamePlayUIEvent>(panel, GamePlayUIEvent::AMMO_CHANGE, weak,
+    if (shells) {
+        _subscriptions.push_back(platform::listen<GamePlayUIEvent>(*shells, GamePlayUIEvent::AMMO_CHANGE, weak,
                                                                    [](TankController& self, GamePlayUIEvent&) {
             if (self._canAim) self.aim(self._canonPower);
         }));
@@ -129,7 +129,7 @@ void TankController::registerListeners() {
 
 void TankController::onGameStart(const std::shared_ptr<const vo::LevelVO>& level) {
     _attempt.cancel();
-    _entering = false;
+    _entry->stop();
     _paused = false;
     _level = level;
     // Parked: nothing of the last mission's turn is left to the player.
@@ -142,14 +142,14 @@ void TankController::onGameStart(const std::shared_ptr<const vo::LevelVO>& level
     _lookRight = !level || LevelsDataProvider::isTankLeftToRight(*level);
     v->body()->setScaleX(_lookRight ? 1.0f : -1.0f);
     v->body()->setRotation(0);
-    v->body()->setPosition(_hadEntry ? _tankP.x : 0, -1200);
+    v->body()->setPosition(_entry->hadEntry() ? _entry->spot().x : 0, float(TankEntry::PARKED_Y));
     setAngle(0);
 }
 
 void TankController::onGameReset() {
     _attempt.cancel();
     _paused = false;
-    if (_entering) finishEntryAtOnce();
+    if (_entry->entering()) _entry->finishAtOnce();
     if (auto* v = view()) v->aimTool->setVisible(true);
     deactivateJoyStick();
     clearTrajectory();
@@ -158,156 +158,38 @@ void TankController::onGameReset() {
 
 // ---- entry ----
 
-void TankController::readTankElement() {
-    _tankElement = _level && !_level->gameElements.empty() ? _level->gameElements.front() : vo::ElementVO(vo::ElementVO::TANK_ID);
-    _tankP = platform::Point(float(_tankElement.xPos), float(_tankElement.yPos));
-    _hadEntry = true;
-}
+platform::Point TankController::restingPoint() const { return _entry->restingPoint(); }
 
-platform::Point TankController::restingPoint() const {
-    return platform::Point(float(_tankElement.xPos), float(_tankElement.yPos + 90));
-}
+void TankController::startAnimation() { _entry->start(_level, _lookRight); }
 
-void TankController::startAnimation() {
-    auto* v = view();
-    if (!v) return;
-    readTankElement();
-    _headStartY = v->headImg->y();
-    v->headImg->setY(float(_headStartY + 50));
-    v->headImg->setAlpha(0);
-    _entering = true;
-    const bool parachute = LevelsDataProvider::curMissionNum() == 1 && LevelsDataProvider::curLevelNum() == 1;
-    platform::Log::info(std::string("[TankController] entry ") + (parachute ? "parachute " : "drive-in ") + when());
-    if (observer) observer("entry");
-    if (parachute) parachuteDrop();
-    else driveIn(DRIVE_DELAY);
-}
+std::vector<GroundFactory::SurfacePoint>& TankController::animationCoords() { return _entry->coords(); }
 
-void TankController::parachuteDrop() {
-    auto* v = view();
-    auto& tweens = platform::Tweener::instance();
-    const auto group = _attempt.group();
-    const auto& body = v->body();
-    v->parashoot->setVisible(true);
-    v->parashoot->setAlpha(1);
-    body->setPosition(float(_tankElement.xPos), -1200);
-    body->setRotation(0);
-    const double rot = _lookRight ? _tankElement.rot : _tankElement.rot + 180;
-    tweens.to(body, 1, {{"y", _tankElement.yPos + 90}}, platform::TweenOptions().delay(0.25).ease(platform::Easing::linear).group(group));
-    tweens.to(body, 0.1, {{"rotation", toRadians(rot)}},
-              platform::TweenOptions().delay(2).ease(platform::Easing::linear).group(group));
-    tweens.to(v->parashoot, 0.6, {{"alpha", 0}}, platform::TweenOptions().delay(1.8).group(group));
-    headPop(2);
-}
+void TankController::setAnimationCoords(const std::vector<GroundFactory::SurfacePoint>& points) { _entry->setCoords(points); }
 
-void TankController::driveIn(double delay) {
-    auto* v = view();
-    const auto& body = v->body();
-    const auto& points = _animationCoords;
-    v->parashoot->setVisible(false);
-    _driveIndex = 0;
-    if (points.empty()) {
-        // No ground to follow: straight to the spot.
-        body->setRotation(0);
-        lastLeg();
-        return;
-    }
-    body->setY(float(points[0].y));
-    const double slope = points.size() >= 2 ? GroundFactory::getElementAngle(&points[0], &points[1]) : 0;
-    body->setRotation(float(toRadians(slope)));
-    body->setX(float(points[0].x + (_lookRight ? -100 : 100)));
-    _driveIndex = 1;
+void TankController::makeEntry() {
     std::weak_ptr<TankController> weak = std::static_pointer_cast<TankController>(shared_from_this());
-    platform::Tweener::instance().delayedCall(
-        delay / 2, [] { sound::sound().item(Sounds::TANK_MOVE)->play(12); },
-        platform::CallOptions(weak, _attempt.group()));
-    driveLeg(delay);
-}
-
-void TankController::driveLeg(double delay) {
-    const auto& points = _animationCoords;
-    if (_driveIndex >= points.size()) {
-        // The points end before the spot: the last leg goes straight there.
-        lastLeg();
-        return;
-    }
-    auto* v = view();
-    std::weak_ptr<TankController> weak = std::static_pointer_cast<TankController>(shared_from_this());
-    const auto& p = points[_driveIndex];
-    platform::Tweener::instance().to(
-        v->body(), LEG_TIME, {{"x", p.x}, {"y", p.y}},
-        platform::TweenOptions().delay(delay).ease(platform::Easing::linear).group(_attempt.group()).onComplete([weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            const auto& pts = self->_animationCoords;
-            ++self->_driveIndex;
-            if (self->_driveIndex >= pts.size()) return self->lastLeg();
-            const double x = pts[self->_driveIndex].x;
-            const double left = self->_lookRight ? self->_tankElement.xPos - x : x - self->_tankElement.xPos;
-            if (left >= STOP_DISTANCE) return self->driveLeg(0);
-            const double slope = GroundFactory::getElementAngle(&pts[self->_driveIndex - 1], &pts[self->_driveIndex]);
-            if (auto* view = self->view()) view->body()->setRotation(float(toRadians(slope)));
-            self->lastLeg();
-        }));
-}
-
-void TankController::lastLeg() {
-    auto* v = view();
-    std::weak_ptr<TankController> weak = std::static_pointer_cast<TankController>(shared_from_this());
-    const platform::Point rest = restingPoint();
-    platform::Tweener::instance().to(
-        v->body(), LEG_TIME, {{"x", rest.x}, {"y", rest.y}},
-        platform::TweenOptions().ease(platform::Easing::linear).group(_attempt.group()).onComplete([weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            sound::sound().item(Sounds::TANK_MOVE)->stop();
-            self->headPop(0);
-        }));
-}
-
-void TankController::headPop(double delay) {
-    auto* v = view();
-    std::weak_ptr<TankController> weak = std::static_pointer_cast<TankController>(shared_from_this());
-    const bool hasHead = v->tankSpritesheet.headless;
-    platform::Tweener::instance().to(
-        v->headImg, 0.1, {{"y", _headStartY}, {"alpha", 1}},
-        platform::TweenOptions()
-            .delay(delay)
-            .group(_attempt.group())
-            .onStart([hasHead] {
-                if (hasHead) Sounds::play(Sounds::HEAD_POP);
-            })
-            .onComplete([weak] {
-                auto self = weak.lock();
-                if (!self) return;
-                self->_entering = false;
-                if (auto* hud = self->_root.gamePlayView ? self->_root.gamePlayView->gamePlayUIView.get() : nullptr)
-                    hud->pauseButton->setVisible(true);
-                self->prepareTurn();
-            }));
-}
-
-void TankController::finishEntryAtOnce() {
-    // A restart inside the entry leaves the tank where the entry would have: at its spot.
-    _entering = false;
-    auto* v = view();
-    if (!v) return;
-    platform::Tweener::instance().killTweensOf(v->body());
-    platform::Tweener::instance().killTweensOf(v->headImg);
-    platform::Tweener::instance().killTweensOf(v->parashoot);
-    sound::sound().item(Sounds::TANK_MOVE)->stop();
-    const platform::Point rest = restingPoint();
-    v->body()->setPosition(rest.x, rest.y);
-    v->body()->setRotation(float(toRadians(_lookRight ? _tankElement.rot : _tankElement.rot + 180)));
-    v->parashoot->setVisible(false);
-    v->headImg->setY(float(_headStartY));
-    v->headImg->setAlpha(1);
+    auto figure = [weak]() -> std::optional<TankEntry::Figure> {
+        auto self = weak.lock();
+        auto* v = self ? self->view() : nullptr;
+        if (!v) return std::nullopt;
+        return TankEntry::Figure{v->body(), v->headImg, v->parashoot, v->tankSpritesheet.headless};
+    };
+    auto started = [](bool parachute) {
+        platform::Log::info(std::string("[TankController] entry ") + (parachute ? "parachute " : "drive-in ") + when());
+        if (observer) observer("entry");
+    };
+    auto done = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto hud = self->_hud.lock()) hud->entryDone();
+        self->prepareTurn();
+    };
+    _entry = std::make_shared<TankEntry>(_attempt, std::move(figure), std::move(started), std::move(done));
 }
 
 // ---- turns ----
 
 void TankController::prepareTurn() {
-    auto* hud = _root.gamePlayView ? _root.gamePlayView->gamePlayUIView.get() : nullptr;
     std::weak_ptr<TankController> weak = std::static_pointer_cast<TankController>(shared_from_this());
     const auto group = _attempt.group();
     auto done = [weak, group] {
@@ -321,7 +203,7 @@ void TankController::prepareTurn() {
         self->aim(self->_canonPower);
         SoundsPlayer::playWeaponLoad();
     };
-    if (hud && hud->ammoPanelController) hud->ammoPanelController->displayBulletHelpScreen(done);
+    if (auto hud = _hud.lock()) hud->beforeTurn(done);
     else done();
 }
 
@@ -377,8 +259,7 @@ void TankController::activate(bool announce) {
         _joystick->show();
         _joystick->activate();
     }
-    if (auto* hud = _root.gamePlayView ? _root.gamePlayView->gamePlayUIView.get() : nullptr)
-        hud->ammoPanelController->setLoad(false);
+    if (auto hud = _hud.lock()) hud->aimingStarts();
     aim(_canonPower);
     if (announce) announceTurn();
 }
@@ -438,7 +319,7 @@ void TankController::setAngle(double degrees) {
     auto* v = view();
     if (!v) return;
     v->setBarrelAngle(degrees);
-    v->aimTool->setRotation(float(toRadians(degrees)));
+    v->aimTool->setRotation(float(QuickPhys::degreesToRadians(degrees)));
 }
 
 // ---- shots ----
@@ -462,23 +343,27 @@ double TankController::barrelLength() const {
 }
 
 std::shared_ptr<Bullet> TankController::creatBullet() {
-    return BulletsFactory::getBullet(_tank.currentAmmoTypeName, _firePower, launchAngle(), barrelLength(), launchPosition(),
+    return BulletsFactory::getBullet(_root, _tank.currentAmmoTypeName, _firePower, launchAngle(), barrelLength(), launchPosition(),
                                      _tank.currentAmmoTypeId);
 }
 
 std::shared_ptr<GhostBullet> TankController::getGhostBullet() {
-    return GhostBullet::make(_firePower, launchAngle(), barrelLength(), launchPosition(), _tank.currentAmmoTypeId);
+    auto world = _mission.gameWorld();
+    if (!world) return nullptr;
+    const auto& level = _mission.currentLevelVO();
+    const bool leftToRight = !level || LevelsDataProvider::isTankLeftToRight(*level);
+    return GhostBullet::make(*world, leftToRight, _firePower, launchAngle(), barrelLength(), launchPosition(),
+                             _tank.currentAmmoTypeId);
 }
 
 void TankController::onJoyStickTap() {
-    auto* hud = _root.gamePlayView ? _root.gamePlayView->gamePlayUIView.get() : nullptr;
-    if (!hud || hud->UIOut) fire();
+    auto hud = _hud.lock();
+    if (!hud || hud->tapFires()) fire();
 }
 
 void TankController::fire() {
-    auto* hud = _root.gamePlayView ? _root.gamePlayView->gamePlayUIView.get() : nullptr;
-    auto* panel = hud ? hud->ammoPanelController.get() : nullptr;
-    if (!panel || !panel->shotPermission()) {
+    auto hud = _hud.lock();
+    if (!hud || !hud->shotPermission()) {
         Sounds::play(Sounds::NO_AMMO);
         platform::Log::info("[TankController] no shot left");
         return;
@@ -492,12 +377,13 @@ void TankController::fire() {
     _canAim = false;
     const double a = launchAngle();
     const platform::Point from = BulletLaunch::startPoint(launchPosition(), barrelLength(), a);
+    // The shot is announced once its shell exists.
+    auto shell = creatBullet();
     platform::Log::info("[TankController] fire " + BulletsFactory::nameOf(_tank.currentAmmoTypeId) + " angle " + twoDecimals(a) +
                         " power " + twoDecimals(_firePower) + " from " + twoDecimals(from.x) + " " + twoDecimals(from.y));
     _mission.fire(_tank.currentAmmoTypeId);
-    auto shell = creatBullet();
     if (_root.gamePlayController) _root.gamePlayController->spyBullet(shell);
-    panel->onFire();
+    hud->onFire();
     deactivateJoyStick();
 }
 

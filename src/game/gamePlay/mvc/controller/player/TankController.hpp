@@ -20,16 +20,20 @@ class VirtualJoystick;
 
 namespace game {
 
+class AmmoPanelModel;
 class Bullet;
 class GamePlayModel;
 class GhostBullet;
 class GpuGamePlay;
+class TankEntry;
+class TankHud;
 class TankModel;
 class TankView;
 
-// The player's tank in a mission: parked above the field at the start, brought in by parachute
-// (level 1 of mission 1) or along the ground, then the joystick: the stick sets power and barrel
-// angle (the preview follows every change) and a tap fires the chosen kind when the HUD allows it.
+// The player's tank in a mission: parked above the field at the start, brought in by its entry
+// (TankEntry: by parachute on level 1 of mission 1, otherwise along the ground), then the joystick:
+// the stick sets power and barrel angle (the preview follows every change) and a tap fires the
+// chosen kind when the HUD allows it; the shot is announced ("fire") once its shell exists.
 //
 // - Listeners, in this order: on the mission model "gameStart", "gameReset", "gamePlayPause",
 //   "gamePlayResume", "gameEnd"; on the HUD's ammunition panel "ammoTypeChange" (after the tank
@@ -46,10 +50,11 @@ public:
     static constexpr double AIM_WIDTH = 250, POWER_FLOOR = 0.3, POWER_SPEED = 2, ANGLE_SPEED = 1;
     static constexpr double MIN_ANGLE = -50, MAX_ANGLE = 25, START_ANGLE = -25, START_POWER = 125;
     static constexpr double JOYSTICK_SCALE = 0.35;
-    static constexpr double LEG_TIME = 0.35, DRIVE_DELAY = 0.5, STOP_DISTANCE = 20;
 
+    // `hud` answers for the shots and `shells` announces the chosen kind; either may be missing (a
+    // battle without a HUD).
     static std::shared_ptr<TankController> make(const std::shared_ptr<TankModel>& model, GamePlayModel& mission,
-                                                GpuGamePlay& root);
+                                                GpuGamePlay& root, std::weak_ptr<TankHud> hud, AmmoPanelModel* shells);
 
     TankView* view();
     std::uint32_t traceColor = 0xFFFFFF;
@@ -65,8 +70,9 @@ public:
 
     double angle() const;
     void setAngle(double degrees);
-    std::vector<GroundFactory::SurfacePoint>& animationCoords() { return _animationCoords; }
-    void setAnimationCoords(const std::vector<GroundFactory::SurfacePoint>& points) { _animationCoords = points; }
+    // The ground points the entry drives along (handed over by the villain).
+    std::vector<GroundFactory::SurfacePoint>& animationCoords();
+    void setAnimationCoords(const std::vector<GroundFactory::SurfacePoint>& points);
 
     // Sets the aim power (aim units, 0 to 250) and aims with it while aiming is on.
     void setCanonPower(double power);
@@ -92,8 +98,9 @@ public:
     static inline std::function<void(const std::string& what)> observer;
 
 private:
-    TankController(const std::shared_ptr<TankModel>& model, GamePlayModel& mission, GpuGamePlay& root);
-    void registerListeners();
+    TankController(const std::shared_ptr<TankModel>& model, GamePlayModel& mission, GpuGamePlay& root,
+                   std::weak_ptr<TankHud> hud);
+    void registerListeners(AmmoPanelModel* shells);
     void onGameStart(const std::shared_ptr<const vo::LevelVO>& level);
     void onGameReset();
     void aim(double power);
@@ -102,30 +109,19 @@ private:
     void blink();
     void announceTurn();
     void activate(bool announce);
-    void readTankElement();
-    void parachuteDrop();
-    void driveIn(double delay);
-    void driveLeg(double delay);
-    void lastLeg();
-    void headPop(double delay);
-    void finishEntryAtOnce();
+    void makeEntry();
 
     TankModel& _tank;
     GamePlayModel& _mission;
     GpuGamePlay& _root;
+    std::weak_ptr<TankHud> _hud;
     std::weak_ptr<TankView> _typedView;
     std::shared_ptr<const vo::LevelVO> _level;
-    vo::ElementVO _tankElement{vo::ElementVO::TANK_ID};
-    platform::Point _tankP{0, 0};
-    bool _hadEntry = false;
+    std::shared_ptr<TankEntry> _entry;
     double _canonPower = START_POWER;
     double _firePower = 0;
     bool _canAim = false;
     bool _lookRight = true;
-    double _headStartY = 0;
-    std::vector<GroundFactory::SurfacePoint> _animationCoords;
-    std::size_t _driveIndex = 0;
-    bool _entering = false;
     bool _paused = false;
     bool _aimAtPause = false;
     std::shared_ptr<platform::VirtualJoystick> _joystick;

@@ -4,6 +4,7 @@
 #include "game/mvc/data/tuning/TankSpritesheetVO.hpp"
 #include "platform/core/Subscription.hpp"
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -13,19 +14,28 @@ class Sprite;
 namespace game {
 
 class GamePlayModel;
-class GpuGamePlay;
 class TankController;
 class TankModel;
 class TankView;
 
-// The player's tank for the whole run: model, then controller, then view (so the tank model hears
-// "ammoTypeChange" before the controller, and the controller hears "gameStart" before this). At
-// every mission start it has the selected tank drawn at TANK_SCALE for the view.
+// The player's tank for the whole run. The battle root makes its model, then controller, then view
+// (so the tank model hears "ammoTypeChange" before the controller, and the controller hears
+// "gameStart" before this) and hands them in. At every mission start it has the selected tank drawn
+// at TANK_SCALE and hands the drawing to `show` (the view's).
 class PlayerModel : public std::enable_shared_from_this<PlayerModel> {
 public:
     static constexpr double TANK_SCALE = 0.8;
 
-    static std::shared_ptr<PlayerModel> make(GamePlayModel& mission, GpuGamePlay& root, PlayerVO player = {});
+    struct Tank {
+        std::shared_ptr<TankModel> model;
+        std::shared_ptr<TankController> controller;
+        std::shared_ptr<TankView> view;
+        // The view's body sprite, and what hands the view a drawn tank.
+        std::shared_ptr<platform::Sprite> body;
+        std::function<void(const TankSpritesheetVO&)> show;
+    };
+
+    static std::shared_ptr<PlayerModel> make(GamePlayModel& mission, Tank tank, PlayerVO player = {});
 
     std::shared_ptr<TankModel> tankModel;
     std::shared_ptr<TankController> tankController;
@@ -41,6 +51,8 @@ private:
     PlayerModel() = default;
 
     std::shared_ptr<TankView> _tankView;
+    std::shared_ptr<platform::Sprite> _body;
+    std::function<void(const TankSpritesheetVO&)> _show;
     platform::Subscription _gameStart;
 };
 

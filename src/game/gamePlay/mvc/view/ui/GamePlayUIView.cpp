@@ -1,6 +1,7 @@
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
 
 #include "game/gamePlay/events/GamePlayEvent.hpp"
+#include "game/gamePlay/mvc/controller/GamePlayController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/ExtraAmmoPanelController.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/ScorePanelController.hpp"
@@ -55,14 +56,17 @@ std::shared_ptr<platform::Sprite> standIn(const char* name) {
 
 } // namespace
 
-std::shared_ptr<GamePlayUIView> GamePlayUIView::make(GamePlayModel& mission, GamePlayElementsModel& registry) {
+std::shared_ptr<GamePlayUIView> GamePlayUIView::make(GamePlayModel& mission, GamePlayElementsModel& registry,
+                                                     LevelsModel& levels, std::weak_ptr<GamePlayController> battle) {
     std::shared_ptr<GamePlayUIView> hud(new GamePlayUIView());
     hud->setName("GamePlayUIView");
-    hud->build(mission, registry);
+    hud->build(mission, registry, levels, std::move(battle));
     return hud;
 }
 
-void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& registry) {
+void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& registry, LevelsModel& levels,
+                           std::weak_ptr<GamePlayController> battle) {
+    const auto self = std::static_pointer_cast<GamePlayUIView>(shared_from_this());
     // 1. The components, each as model, controller and view, in the HUD's order (see the class
     // comment: their mission listeners run in this order).
     scorePanelModel = makeScoreModel<ScorePanelModel>(mission);
@@ -70,17 +74,17 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
     scorePanelView = makeView<ScorePanelView>(scorePanelModel, scorePanelController);
 
     zombiesPanelModel = ZombiesPanelModel::make(mission, registry);
-    zombiesPanelController = makeController<ZombiesPanelController>(zombiesPanelModel, mission);
+    zombiesPanelController = makeController<ZombiesPanelController>(zombiesPanelModel, mission, battle);
     zombiesPanelView = makeView<ZombiesPanelView>(zombiesPanelModel, zombiesPanelController);
 
     pauseScreenModel = std::make_shared<PauseScreenModel>();
     pauseScreenController = makeController<PauseScreenController>(pauseScreenModel, mission);
     pauseScreenView = makeView<PauseScreenView>(pauseScreenModel, pauseScreenController);
     noAmmoScreenModel = std::make_shared<NoAmmoScreenModel>();
-    noAmmoScreenController = makeController<NoAmmoScreenController>(noAmmoScreenModel, mission);
+    noAmmoScreenController = makeController<NoAmmoScreenController>(noAmmoScreenModel, mission, levels, self);
     noAmmoScreenView = makeView<NoAmmoScreenView>(noAmmoScreenModel, noAmmoScreenController);
     victoryScreenModel = std::make_shared<VictoryScreenModel>();
-    victoryScreenController = makeController<VictoryScreenController>(victoryScreenModel, mission);
+    victoryScreenController = makeController<VictoryScreenController>(victoryScreenModel, mission, levels);
     victoryScreenView = makeView<VictoryScreenView>(victoryScreenModel, victoryScreenController);
 
     xpPanelModel = makeScoreModel<XPPanelModel>(mission);
@@ -92,32 +96,33 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
     windPanelView = makeView<WindPanelView>(windPanelModel, windPanelController);
 
     sidebarModel = std::make_shared<SidebarModel>();
-    sidebarController = makeController<SidebarController>(sidebarModel, mission);
+    sidebarController = makeController<SidebarController>(sidebarModel, mission, battle);
     sidebarView = makeView<SidebarView>(sidebarModel, sidebarController);
 
     extraAmmoModel = ExtraAmmoPanelModel::make(mission);
-    extraAmmoController = makeController<ExtraAmmoPanelController>(
-        extraAmmoModel, mission, std::static_pointer_cast<GamePlayUIView>(shared_from_this()));
+    extraAmmoController = makeController<ExtraAmmoPanelController>(extraAmmoModel, mission, self, battle);
     extraAmmoView = makeView<ExtraAmmoPanelView>(extraAmmoModel, extraAmmoController);
 
-    ammoPanelModel = AmmoPanelModel::make(mission);
+    ammoPanelModel = AmmoPanelModel::make(mission, levels, [battle] {
+        if (auto controller = battle.lock()) controller->loadAmmo();
+    });
     ammoPanelController = AmmoPanelController::make(ammoPanelModel, mission);
     ammoPanelView = makeView<AmmoPanelView>(ammoPanelModel, ammoPanelController);
 
-    tutorialModel = std::make_shared<TutorialPanelModel>();
-    tutorialController = makeController<TutorialPanelController>(tutorialModel);
+    tutorialModel = std::make_shared<TutorialPanelModel>(levels);
+    tutorialController = makeController<TutorialPanelController>(tutorialModel, self, battle);
     tutorialView = makeView<TutorialPanelView>(tutorialModel, tutorialController);
 
     backgroundNameModel = BackgroundNamePanelModel::make(mission);
-    backgroundNameController = makeController<BackgroundNamePanelController>(backgroundNameModel);
+    backgroundNameController = makeController<BackgroundNamePanelController>(backgroundNameModel, levels);
     backgroundNameView = makeView<BackgroundNamePanelView>(backgroundNameModel, backgroundNameController);
 
     newXPLevelPanelModel = std::make_shared<NewXPLevelPanelModel>();
-    newXPLevelPanelController = makeController<NewXPLevelPanelController>(newXPLevelPanelModel);
+    newXPLevelPanelController = makeController<NewXPLevelPanelController>(newXPLevelPanelModel, mission);
     newXPLevelView = makeView<NewXPLevelPanelView>(newXPLevelPanelModel, newXPLevelPanelController, mission);
 
     collectionPanelView = CollectionPanelView::make();
-    pretutorial = PretutorialView::make();
+    pretutorial = PretutorialView::make(self);
 
     // 2, 3. The pause button and the restart notice.
     preparePauseButton();
@@ -150,6 +155,44 @@ void GamePlayUIView::build(GamePlayModel& mission, GamePlayElementsModel& regist
         self.showRestartNotice();
         self.ammoLeftContainer->removeChildren();
     }));
+}
+
+bool GamePlayUIView::shotPermission() { return ammoPanelController && ammoPanelController->shotPermission(); }
+
+void GamePlayUIView::onFire() {
+    if (ammoPanelController) ammoPanelController->onFire();
+}
+
+void GamePlayUIView::beforeTurn(std::function<void()> done) {
+    if (ammoPanelController) ammoPanelController->displayBulletHelpScreen(std::move(done));
+    else done();
+}
+
+void GamePlayUIView::aimingStarts() {
+    if (ammoPanelController) ammoPanelController->setLoad(false);
+}
+
+void GamePlayUIView::entryDone() {
+    if (pauseButton) pauseButton->setVisible(true);
+}
+
+void GamePlayUIView::missionStarts() { pauseButton->setVisible(false); }
+
+void GamePlayUIView::missionRestarts() {
+    playUICollection->removeChildren();
+    playUICollection->setVisible(true);
+    comboContainer->removeChildren();
+    pauseButton->setVisible(true);
+}
+
+void GamePlayUIView::levelBuilt() {
+    zombiesPanelModel->refresh();
+    ammoPanelController->onLevelStarted();
+}
+
+void GamePlayUIView::missionEnds() {
+    playUICollection->removeChildren();
+    playUICollection->setVisible(true);
 }
 
 void GamePlayUIView::placeEnemiesPanel() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/gamePlay/mvc/controller/core/TankHud.hpp"
+#include "game/gamePlay/mvc/model/core/MissionHud.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/display/Sprite.hpp"
 
@@ -18,6 +20,7 @@ class CollectionPanelView;
 class ExtraAmmoPanelController;
 class ExtraAmmoPanelModel;
 class ExtraAmmoPanelView;
+class GamePlayController;
 class GamePlayElementsModel;
 class NewXPLevelPanelController;
 class NewXPLevelPanelModel;
@@ -26,6 +29,7 @@ class PauseScreenModel;
 class VictoryScreenController;
 class VictoryScreenModel;
 class GamePlayModel;
+class LevelsModel;
 class NoAmmoScreenController;
 class NoAmmoScreenModel;
 class NoAmmoScreenView;
@@ -63,9 +67,12 @@ class ZombiesPanelView;
 // restart notice, XP, wind, pause screen, out-of-ammunition screen, victory screen, supply
 // countdown, mission name, new XP level); the sidebar; `ammoLeftContainer`; the collection panel.
 // `disable` and `enable` switch `disableContainer` off (transparent, no touches) and on.
-class GamePlayUIView : public platform::Sprite {
+class GamePlayUIView : public platform::Sprite, public TankHud, public MissionHud {
 public:
-    static std::shared_ptr<GamePlayUIView> make(GamePlayModel& mission, GamePlayElementsModel& registry);
+    // `levels` and `battle` (the mission controller: camera, joystick) are what its panels use of
+    // the battle besides the mission model.
+    static std::shared_ptr<GamePlayUIView> make(GamePlayModel& mission, GamePlayElementsModel& registry,
+                                                LevelsModel& levels, std::weak_ptr<GamePlayController> battle);
 
     std::shared_ptr<ScorePanelModel> scorePanelModel;
     std::shared_ptr<ScorePanelView> scorePanelView;
@@ -95,6 +102,21 @@ public:
 
     void disable();
     void enable();
+
+    // What the tank asks of the HUD (the shells' panel answers for the shots).
+    bool tapFires() const override { return UIOut; }
+    bool shotPermission() override;
+    void onFire() override;
+    void beforeTurn(std::function<void()> done) override;
+    void aimingStarts() override;
+    void entryDone() override;
+
+    // What the mission model asks of the HUD.
+    std::shared_ptr<platform::DisplayObject> hudObject() override { return shared_from_this(); }
+    void missionStarts() override;
+    void missionRestarts() override;
+    void levelBuilt() override;
+    void missionEnds() override;
 
     // The triads whose parts only the HUD and the tests reach.
     std::shared_ptr<ScorePanelController> scorePanelController;
@@ -130,7 +152,8 @@ public:
 
 private:
     GamePlayUIView() = default;
-    void build(GamePlayModel& mission, GamePlayElementsModel& registry);
+    void build(GamePlayModel& mission, GamePlayElementsModel& registry, LevelsModel& levels,
+               std::weak_ptr<GamePlayController> battle);
     // The enemies-left panel keeps its place a quarter across unless that reaches the shells: then
     // it moves left, and where the room between the score and the shells is too narrow it shrinks.
     void placeEnemiesPanel();

@@ -1,7 +1,5 @@
 #include "game/gamePlay/mvc/view/ui/HelpScreenView.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
-#include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
@@ -18,11 +16,6 @@ namespace game {
 
 namespace {
 
-GamePlayUIView* hudView() {
-    auto* root = GpuGamePlay::current();
-    return root && root->gamePlayView ? root->gamePlayView->gamePlayUIView.get() : nullptr;
-}
-
 bool explained(const std::string& name) {
     auto config = StorageServiceProvider::getConfig();
     if (!config || !config->is_object()) return false;
@@ -34,8 +27,9 @@ bool explained(const std::string& name) {
 
 } // namespace
 
-std::shared_ptr<HelpScreenView> HelpScreenView::make() {
+std::shared_ptr<HelpScreenView> HelpScreenView::make(std::weak_ptr<GamePlayUIView> hud) {
     std::shared_ptr<HelpScreenView> view(new HelpScreenView());
+    view->_hud = std::move(hud);
     view->setName("helpScreen");
     view->build();
     return view;
@@ -121,7 +115,7 @@ void HelpScreenView::displayHelpScreen(int kind, std::function<void()> done) {
             if (t >= 1) self->arrive(p);
         },
         0, 0, platform::CallOptions(weak));
-    if (auto* hud = hudView()) hud->disable();
+    if (auto hud = _hud.lock()) hud->disable();
 }
 
 void HelpScreenView::arrive(const std::shared_ptr<platform::Image>& picture) {
@@ -164,7 +158,7 @@ void HelpScreenView::close() {
         flags[name] = true;
         StorageServiceProvider::feedConfig(config);
     }
-    if (auto* hud = hudView()) hud->enable();
+    if (auto hud = _hud.lock()) hud->enable();
     platform::Log::info("HelpScreenView: closed " + name);
 }
 

@@ -17,6 +17,8 @@ class Image;
 
 namespace game {
 
+class GamePlayUIView;
+
 // The first-use help of the shell kinds, on the battle root above the whole scene: one full-screen
 // picture per kind ("help_screen0" to "help_screen3" of the packaged textures, keyed by the shell
 // names of the player record's `first_bullet`), all hidden at first.
@@ -30,7 +32,8 @@ class HelpScreenView : public platform::Sprite {
 public:
     static constexpr double SLIDE_SECONDS = 0.5;
 
-    static std::shared_ptr<HelpScreenView> make();
+    // Switches `hud`'s panels off while a picture shows.
+    static std::shared_ptr<HelpScreenView> make(std::weak_ptr<GamePlayUIView> hud);
 
     void displayHelpScreen(int kind, std::function<void()> done = {});
     // The kind whose picture is on show (sliding or waiting), or -1.
@@ -54,6 +57,7 @@ private:
     platform::CallHandle _slide;
     // Behind the picture, over the whole screen: the picture keeps its shape on any screen, and the
     // strips it leaves are dimmed and take the closing touch like the picture.
+    std::weak_ptr<GamePlayUIView> _hud;
     std::shared_ptr<platform::Quad> _backdrop;
     std::vector<platform::Subscription> _subscriptions;
 };

@@ -1,8 +1,5 @@
 #include "game/gamePlay/mvc/view/ui/PretutorialView.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
-#include "game/gamePlay/mvc/view/GamePlayView.hpp"
-#include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "platform/clips/EditorClip.hpp"
@@ -11,8 +8,9 @@
 
 namespace game {
 
-std::shared_ptr<PretutorialView> PretutorialView::make() {
+std::shared_ptr<PretutorialView> PretutorialView::make(std::weak_ptr<platform::Sprite> hud) {
     std::shared_ptr<PretutorialView> view(new PretutorialView());
+    view->_hud = std::move(hud);
     view->setName("pretutorial");
     view->_bmp = hud::clip("GameStartTutorialMC");
     if (view->_bmp) view->addChild(view->_bmp);
@@ -20,9 +18,7 @@ std::shared_ptr<PretutorialView> PretutorialView::make() {
 }
 
 void PretutorialView::enable(std::function<void()> done) {
-    auto* root = GpuGamePlay::current();
-    auto* hud = root && root->gamePlayView ? root->gamePlayView->gamePlayUIView.get() : nullptr;
-    if (hud) hud->addChild(shared_from_this());
+    if (auto hud = _hud.lock()) hud->addChild(shared_from_this());
     if (_bmp) {
         _bmp->setPosition(0, 0);
         _bmp->setWidth(float(GameplayVals::DEVICE_WIDTH));

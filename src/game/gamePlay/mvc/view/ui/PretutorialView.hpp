@@ -17,7 +17,8 @@ namespace game {
 // later. Only the camera's tutorial fly-over opens it, which the game never starts.
 class PretutorialView : public platform::Sprite {
 public:
-    static std::shared_ptr<PretutorialView> make();
+    // Opens on top of `hud`.
+    static std::shared_ptr<PretutorialView> make(std::weak_ptr<platform::Sprite> hud);
 
     void enable(std::function<void()> done);
 
@@ -26,6 +27,7 @@ private:
     void onTap();
 
     std::function<void()> _funcOnClick;
+    std::weak_ptr<platform::Sprite> _hud;
     std::shared_ptr<platform::EditorClip> _bmp;
     platform::Subscription _tap;
 };

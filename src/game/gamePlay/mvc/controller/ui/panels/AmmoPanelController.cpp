@@ -1,10 +1,8 @@
 #include "game/gamePlay/mvc/controller/ui/panels/AmmoPanelController.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
-#include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/mvc/view/ui/HelpScreenView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/AmmoPanelView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
@@ -260,8 +258,7 @@ void AmmoPanelController::onShot() {
 void AmmoPanelController::displayBulletHelpScreen(std::function<void()> done) {
     auto config = StorageServiceProvider::getConfig();
     const auto& names = StorageServiceProvider::bullets();
-    auto* root = GpuGamePlay::current();
-    auto help = root && root->gamePlayView ? root->gamePlayView->helpScreen : nullptr;
+    auto help = _helpScreen.lock();
     if (help && config && config->is_object()) {
         const auto flags = config->find("first_bullet");
         for (int kind = 0; kind < 4 && std::size_t(kind) < names.size(); ++kind) {

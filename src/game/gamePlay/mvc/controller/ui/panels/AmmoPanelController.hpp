@@ -19,6 +19,7 @@ namespace game {
 
 class AmmoPanelView;
 class GamePlayModel;
+class HelpScreenView;
 
 // The authority on the shell kinds of the running level: which one is chosen, whether a shot may be
 // fired, the count after each shot (the next kind with shots is chosen 0.05 s after the chosen one
@@ -76,6 +77,8 @@ public:
     // Opens the first-use help of the first kind with shots not yet explained, which calls `done`
     // when it is closed; with no such kind, `done` runs at once.
     void displayBulletHelpScreen(std::function<void()> done = {});
+    // The first-use pictures (made after the HUD, which they switch off while they show).
+    void setHelpScreen(std::weak_ptr<HelpScreenView> help) { _helpScreen = std::move(help); }
     // A tap on the kind's button: a denied button only plays the denied sound.
     void selectAmmo(int kind);
     int index() const { return _index; }
@@ -99,6 +102,7 @@ private:
 
     std::shared_ptr<AmmoPanelModel> _model;
     GamePlayModel& _mission;
+    std::weak_ptr<HelpScreenView> _helpScreen;
     int _index = -1;
     bool _firstShot = false;
     bool _viewFetched = false;

@@ -1,6 +1,5 @@
 #include "game/gamePlay/mvc/controller/ui/panels/ExtraAmmoPanelController.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/events/GamePlayUIEvent.hpp"
 #include "game/gamePlay/mvc/controller/GamePlayController.hpp"
@@ -20,8 +19,9 @@
 namespace game {
 
 ExtraAmmoPanelController::ExtraAmmoPanelController(std::shared_ptr<platform::EventDispatcher> model,
-                                                   GamePlayModel& mission, std::weak_ptr<GamePlayUIView> hud)
-    : AbstractController(std::move(model)), _mission(mission), _hud(std::move(hud)) {}
+                                                   GamePlayModel& mission, std::weak_ptr<GamePlayUIView> hud,
+                                                   std::weak_ptr<GamePlayController> battle)
+    : AbstractController(std::move(model)), _mission(mission), _hud(std::move(hud)), _battle(std::move(battle)) {}
 
 void ExtraAmmoPanelController::init() {
     auto weak = weakSelf<ExtraAmmoPanelController>();
@@ -66,8 +66,7 @@ void ExtraAmmoPanelController::onUpdate(MVCEvent& e) {
 std::string ExtraAmmoPanelController::shownText() const { return _shown[0] + _shown[1] + _shown[2] + _shown[3]; }
 
 void ExtraAmmoPanelController::enable() {
-    if (auto* root = GpuGamePlay::current(); root && root->gamePlayController && root->gamePlayController->zoomer)
-        root->gamePlayController->zoomer->extraAmmotankZoom(1);
+    if (auto battle = _battle.lock(); battle && battle->zoomer) battle->zoomer->extraAmmotankZoom(1);
     showPauseButton(false);
     auto view = panelView();
     if (view) {

@@ -14,6 +14,7 @@ class TextField;
 namespace game {
 
 class ExtraAmmoPanelView;
+class GamePlayController;
 class GamePlayModel;
 class GamePlayUIView;
 
@@ -30,7 +31,7 @@ class GamePlayUIView;
 class ExtraAmmoPanelController : public AbstractController {
 public:
     ExtraAmmoPanelController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission,
-                             std::weak_ptr<GamePlayUIView> hud);
+                             std::weak_ptr<GamePlayUIView> hud, std::weak_ptr<GamePlayController> battle);
     void init() override;
 
     // Filled by the view: T, -, and the two digits.
@@ -52,6 +53,7 @@ private:
 
     GamePlayModel& _mission;
     std::weak_ptr<GamePlayUIView> _hud;
+    std::weak_ptr<GamePlayController> _battle;
     std::string _timeStr;
     std::array<std::string, 4> _shown{"T", "-", "0", "0"};
     std::vector<platform::Subscription> _subscriptions;

@@ -1,6 +1,5 @@
 #include "game/gamePlay/mvc/controller/ui/panels/SidebarController.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/controller/GamePlayController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
@@ -23,9 +22,9 @@ void SidebarController::prepare() {
     _start.reset();
     _view = std::dynamic_pointer_cast<SidebarView>(getView());
     if (!_view || !_view->body) return;
-    UIMaker::makeThreeStateButtonOfMC(_view->body, [](platform::Event&) {
-        auto* root = GpuGamePlay::current();
-        if (root && root->gamePlayController && root->gamePlayController->zoomer) root->gamePlayController->zoomer->zoomPlus();
+    UIMaker::makeThreeStateButtonOfMC(_view->body, [battle = _battle](platform::Event&) {
+        auto controller = battle.lock();
+        if (controller && controller->zoomer) controller->zoomer->zoomPlus();
     });
 }
 

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class GamePlayController;
 class GamePlayModel;
 class SidebarView;
 
@@ -14,8 +15,10 @@ class SidebarView;
 // three-state button whose click asks the camera for one step of zoom in.
 class SidebarController : public AbstractController {
 public:
-    SidebarController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission)
-        : AbstractController(std::move(model)), _mission(mission) {}
+    // The zoom button zooms `battle`'s camera.
+    SidebarController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission,
+                      std::weak_ptr<GamePlayController> battle)
+        : AbstractController(std::move(model)), _mission(mission), _battle(std::move(battle)) {}
     void init() override;
 
     std::shared_ptr<SidebarView> view() const { return _view; }
@@ -24,6 +27,7 @@ private:
     void prepare();
 
     GamePlayModel& _mission;
+    std::weak_ptr<GamePlayController> _battle;
     std::shared_ptr<SidebarView> _view;
     platform::Subscription _start;
 };

@@ -1,10 +1,7 @@
 #include "game/gamePlay/mvc/controller/ui/panels/TutorialPanelController.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/mvc/controller/GamePlayController.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/TutorialPanelModel.hpp"
-#include "game/gamePlay/mvc/view/GamePlayView.hpp"
-#include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/TutorialPanelView.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
@@ -20,8 +17,10 @@
 
 namespace game {
 
-TutorialPanelController::TutorialPanelController(std::shared_ptr<TutorialPanelModel> model)
-    : AbstractController(model), _tutorialModel(std::move(model)) {}
+TutorialPanelController::TutorialPanelController(std::shared_ptr<TutorialPanelModel> model,
+                                                 std::weak_ptr<platform::Sprite> hud,
+                                                 std::weak_ptr<GamePlayController> battle)
+    : AbstractController(model), _tutorialModel(std::move(model)), _hud(std::move(hud)), _battle(std::move(battle)) {}
 
 void TutorialPanelController::enable() {
     _view = std::dynamic_pointer_cast<TutorialPanelView>(getView());
@@ -51,9 +50,7 @@ void TutorialPanelController::enable() {
             if (auto self = weak.lock()) self->close();
         });
     }
-    auto* root = GpuGamePlay::current();
-    auto* hud = root && root->gamePlayView ? root->gamePlayView->gamePlayUIView.get() : nullptr;
-    if (hud) hud->addChild(_view);
+    if (auto hud = _hud.lock()) hud->addChild(_view);
     platform::Tweener::instance().to(_view, 0.5, {{"alpha", 1}}, platform::TweenOptions().delay(1));
     SoundsPlayer::playTypeWritter();
 }
@@ -78,12 +75,12 @@ void TutorialPanelController::close() {
     SoundsPlayer::stopTypeWritter();
     if (auto wall = _view->body ? _view->body->getChildByName("wall") : nullptr) wall->setTouchable(false);
     std::weak_ptr<TutorialPanelView> weakView = _view;
-    platform::Tweener::instance().to(_view, 0.5, {{"alpha", 0}}, platform::TweenOptions().onComplete([weakView] {
+    platform::Tweener::instance().to(_view, 0.5, {{"alpha", 0}}, platform::TweenOptions().onComplete([weakView, battle = _battle] {
         if (auto v = weakView.lock()) v->removeFromParent();
-        auto* root = GpuGamePlay::current();
-        if (!root || !root->gamePlayController) return;
-        if (StorageServiceProvider::seenPretutorial()) root->gamePlayController->zoomSetUp();
-        else root->gamePlayController->zoomTutorialSetup();
+        auto controller = battle.lock();
+        if (!controller) return;
+        if (StorageServiceProvider::seenPretutorial()) controller->zoomSetUp();
+        else controller->zoomTutorialSetup();
     }));
 }
 

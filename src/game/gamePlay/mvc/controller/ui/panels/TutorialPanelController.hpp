@@ -6,8 +6,13 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+class Sprite;
+}
+
 namespace game {
 
+class GamePlayController;
 class TutorialPanelModel;
 class TutorialPanelView;
 
@@ -22,7 +27,9 @@ public:
     static constexpr double TEXT_START_Y = 202;
     static constexpr double SLIDE_HEIGHT = 56;
 
-    TutorialPanelController(std::shared_ptr<TutorialPanelModel> model);
+    // The panel opens on `hud`; its close starts `battle`'s camera.
+    TutorialPanelController(std::shared_ptr<TutorialPanelModel> model, std::weak_ptr<platform::Sprite> hud,
+                            std::weak_ptr<GamePlayController> battle);
 
     void enable();
     bool isOpen() const { return _open; }
@@ -38,6 +45,8 @@ private:
 
     std::shared_ptr<TutorialPanelModel> _tutorialModel;
     std::shared_ptr<TutorialPanelView> _view;
+    std::weak_ptr<platform::Sprite> _hud;
+    std::weak_ptr<GamePlayController> _battle;
     bool _open = false;
     std::vector<platform::Subscription> _subscriptions;
 };

@@ -1,6 +1,5 @@
 #include "game/gamePlay/mvc/controller/ui/panels/WindPanelController.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 #include "game/gamePlay/utils/WorldCommonElemsData.hpp"
@@ -39,8 +38,9 @@ void WindPanelController::gameStep() {
     if (windmill) windmill->setRotation(float(_rotation * std::numbers::pi / 180.0));
 }
 
-BackgroundNamePanelController::BackgroundNamePanelController(std::shared_ptr<platform::EventDispatcher> model)
-    : AbstractController(std::move(model)), _names(WorldCommonElemsData::getBackgroundNames()) {}
+BackgroundNamePanelController::BackgroundNamePanelController(std::shared_ptr<platform::EventDispatcher> model,
+                                                             LevelsModel& levels)
+    : AbstractController(std::move(model)), _levels(levels), _names(WorldCommonElemsData::getBackgroundNames()) {}
 
 std::string BackgroundNamePanelController::textFor(int mission, int level, int location) const {
     const std::string name = location >= 0 && std::size_t(location) < _names.size() ? _names[std::size_t(location)] : "";
@@ -48,8 +48,7 @@ std::string BackgroundNamePanelController::textFor(int mission, int level, int l
 }
 
 void BackgroundNamePanelController::onUpdate(MVCEvent&) {
-    auto* root = GpuGamePlay::current();
-    const vo::LevelVO* level = root && root->levelsModel ? root->levelsModel->currentLevelVO() : nullptr;
+    const vo::LevelVO* level = _levels.currentLevelVO();
     const int location = level ? level->location : -1;
     if (location < 0 || std::size_t(location) >= _names.size())
         platform::Log::warn("[BackgroundNamePanel] no battle name for location " + std::to_string(location));

@@ -19,6 +19,8 @@ struct LevelVO;
 
 namespace game {
 
+class LevelsModel;
+
 // The wind panel at every level start: strength frame wind + 1, the panel's body hidden at wind 0,
 // the whole panel mirrored (scale x -1) when the wind blows toward the right, and a spin of
 // -6 x wind degrees a step. `gameStep` turns the windmill once (the clouds call it every 1/30 s).
@@ -49,7 +51,7 @@ private:
 // The mission name at the bottom: "<mission>-<level> <battle name>" by the level's location.
 class BackgroundNamePanelController : public AbstractController {
 public:
-    BackgroundNamePanelController(std::shared_ptr<platform::EventDispatcher> model);
+    BackgroundNamePanelController(std::shared_ptr<platform::EventDispatcher> model, LevelsModel& levels);
 
     // Filled by the view.
     std::shared_ptr<platform::TextField> TXT;
@@ -62,6 +64,7 @@ protected:
 
 private:
     std::string _currentName;
+    LevelsModel& _levels;
     std::vector<std::string> _names;
 };
 

@@ -1,6 +1,5 @@
 #include "game/gamePlay/mvc/controller/ui/panels/ZombiesPanelController.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/controller/GamePlayController.hpp"
@@ -102,9 +101,9 @@ void ZombiesPanelController::startVictory() {
         },
         1.0, platform::CallOptions(weak, group));
     // The camera's running moves stop and the aim goes off at once.
-    if (auto* root = GpuGamePlay::current(); root && root->gamePlayController) {
-        if (root->gamePlayController->zoomer) root->gamePlayController->zoomer->stopAllAnim();
-        root->gamePlayController->deactivateJoyStick();
+    if (auto battle = _battle.lock()) {
+        if (battle->zoomer) battle->zoomer->stopAllAnim();
+        battle->deactivateJoyStick();
     }
     if (_mission.playerModel && _mission.playerModel->tankController) _mission.playerModel->tankController->deactivateJoyStick();
 }

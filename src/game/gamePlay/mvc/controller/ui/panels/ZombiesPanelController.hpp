@@ -14,6 +14,7 @@ class TextField;
 
 namespace game {
 
+class GamePlayController;
 class GamePlayModel;
 
 // The enemies-left panel. On each update, for every rank: the count as "3x"; a rank at 0 has its
@@ -24,8 +25,9 @@ class GamePlayModel;
 // animation clock. That call belongs to the attempt: a start, restart or exit cancels it.
 class ZombiesPanelController : public AbstractController {
 public:
-    ZombiesPanelController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission)
-        : AbstractController(std::move(model)), _mission(mission) {}
+    ZombiesPanelController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission,
+                           std::weak_ptr<GamePlayController> battle)
+        : AbstractController(std::move(model)), _mission(mission), _battle(std::move(battle)) {}
     void init() override;
 
     // Filled by the view, by rank.
@@ -46,6 +48,7 @@ private:
     void startVictory();
 
     GamePlayModel& _mission;
+    std::weak_ptr<GamePlayController> _battle;
     bool _gamePlayStartup = true;
     platform::CallHandle _victory;
     std::vector<platform::Subscription> _subscriptions;

@@ -1,7 +1,6 @@
 #include "game/gamePlay/mvc/controller/ui/screens/BaseScreenController.hpp"
 
 #include "game/Game.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
@@ -9,8 +8,8 @@
 
 namespace game {
 
-void BaseScreenController::playAgain() {
-    if (auto* root = GpuGamePlay::current(); root && root->gamePlayModel) root->gamePlayModel->restartGamePlay();
+void BaseScreenController::playAgain(GamePlayModel& mission) {
+    mission.restartGamePlay();
     hideView();
 }
 

@@ -1,7 +1,6 @@
 #include "game/gamePlay/mvc/controller/ui/screens/NewXPLevelPanelController.hpp"
 
 #include "game/Game.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/player/PlayerModel.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
@@ -143,8 +142,7 @@ void NewXPLevelPanelController::onOk() {
     if (!lastUnlocked.goesToGarage && !lastUnlocked.partSlot.empty()) {
         if (auto* overlay = ScreensManager::instance().overlay()) overlay->gotoTuningAndSaveOnPart(lastUnlocked.partSlot, lastUnlocked.partName);
     }
-    if (auto* root = GpuGamePlay::current(); root && root->gamePlayModel && root->gamePlayModel->playerModel)
-        root->gamePlayModel->playerModel->refreshModel();
+    if (_mission.playerModel) _mission.playerModel->refreshModel();
     if (xpCount > 0) announce();
     else finish();
 }

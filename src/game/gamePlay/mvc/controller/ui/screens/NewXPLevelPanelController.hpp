@@ -31,7 +31,8 @@ class NewXPLevelPanelView;
 //   return callback stays for whoever closes that.
 class NewXPLevelPanelController : public BaseScreenController {
 public:
-    using BaseScreenController::BaseScreenController;
+    NewXPLevelPanelController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission)
+        : BaseScreenController(std::move(model)), _mission(mission) {}
     ~NewXPLevelPanelController() override;
     void init() override;
 
@@ -51,6 +52,7 @@ public:
     UnlockedVO lastUnlocked;
 
 private:
+    GamePlayModel& _mission;
     // A small unlocked picture (a sticker, an accessory) grows until its longer side is
     // READABLE_SHARE of the box's shorter side, at most MAX_GROWTH times; a larger one is left.
     static constexpr double READABLE_SHARE = 0.6;

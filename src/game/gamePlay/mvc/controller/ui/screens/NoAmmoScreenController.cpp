@@ -1,12 +1,10 @@
 #include "game/gamePlay/mvc/controller/ui/screens/NoAmmoScreenController.hpp"
 
 #include "game/Game.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 #include "game/gamePlay/mvc/model/ui/panels/ExtraAmmoPanelModel.hpp"
-#include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
 #include "game/gamePlay/mvc/view/ui/panels/HudClips.hpp"
 #include "game/gamePlay/mvc/view/ui/screens/NoAmmoScreenView.hpp"
@@ -26,10 +24,6 @@ namespace game {
 
 namespace {
 
-GamePlayUIView* hudView() {
-    auto* root = GpuGamePlay::current();
-    return root && root->gamePlayView ? root->gamePlayView->gamePlayUIView.get() : nullptr;
-}
 
 // Widens a one-line field about its centre until the text fits.
 void growFromCentre(platform::TextField& field) {
@@ -73,7 +67,7 @@ void NoAmmoScreenController::setUpView() {
 }
 
 void NoAmmoScreenController::displayView() {
-    auto* hud = hudView();
+    auto hud = _hud.lock();
     const bool victoryShows = hud && hud->victoryScreenView && hud->victoryScreenView->visible();
     if ((view && view->visible()) || victoryShows) return;
     setUpView();
@@ -115,13 +109,13 @@ void NoAmmoScreenController::hideView() {
 
 void NoAmmoScreenController::waitForSupply() {
     if (view) view->removeTutorial();
-    if (auto* hud = hudView(); hud && hud->extraAmmoModel) hud->extraAmmoModel->start();
+    if (auto hud = _hud.lock(); hud && hud->extraAmmoModel) hud->extraAmmoModel->start();
     hideView();
     const std::string itemId = view && view->body && hud::text(view->body, "levelTxt") ? hud::text(view->body, "levelTxt")->text()
                                                                                         : std::to_string(mission) + "-" + std::to_string(level);
     try {
         auto analytics = Game::instance().analytics();
-        if (auto* root = GpuGamePlay::current(); !analytics && root && root->levelsModel) analytics = root->levelsModel->analytics;
+        if (!analytics) analytics = _levels.analytics;
         if (analytics && analytics->logEvent("view_item", {{"item_id", itemId}, {"item_name", "ammo drop"},
                                                            {"item_category", "in game element"}}))
             platform::Log::info("Ok firebaseAnalyticsNoAmmo logged");

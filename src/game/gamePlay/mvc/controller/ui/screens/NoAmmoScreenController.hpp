@@ -10,6 +10,8 @@
 namespace game {
 
 class GamePlayModel;
+class GamePlayUIView;
+class LevelsModel;
 class NoAmmoScreenView;
 
 // Drives the out-of-ammunition screen. "noAmmoScreen" opens it (unless it is open already or the
@@ -20,8 +22,10 @@ class NoAmmoScreenView;
 // Every "gameStart" hides it; hiding fades out over 0.1 s and then takes the dim and body out.
 class NoAmmoScreenController : public BaseScreenController {
 public:
-    NoAmmoScreenController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission)
-        : BaseScreenController(std::move(model)), _mission(mission) {}
+    // `hud` is the HUD that holds the screen (the victory screen's state, the supply countdown).
+    NoAmmoScreenController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission, LevelsModel& levels,
+                           std::weak_ptr<GamePlayUIView> hud)
+        : BaseScreenController(std::move(model)), _mission(mission), _levels(levels), _hud(std::move(hud)) {}
 
     void init() override;
     void displayView() override;
@@ -34,7 +38,7 @@ public:
     // The wait button's work: the countdown starts, the screen hides, analytics hears of it.
     void waitForSupply();
     // The again and exit buttons (the base's ways out).
-    void again() { playAgain(); }
+    void again() { playAgain(_mission); }
     void exit() { exitGame(); }
 
 protected:
@@ -42,6 +46,8 @@ protected:
 
 private:
     GamePlayModel& _mission;
+    LevelsModel& _levels;
+    std::weak_ptr<GamePlayUIView> _hud;
     bool _wired = false;
     std::vector<platform::Subscription> _subscriptions;
 };

@@ -130,7 +130,7 @@ void PauseScreenController::setUpView() {
                 auto self = weak.lock();
                 if (!self) return;
                 PauseUtil::setIsPaused(false);
-                self->playAgain();
+                self->playAgain(self->_mission);
             });
         }
     }

@@ -3,7 +3,6 @@
 #include "game/mvc/services/StorageServiceProvider.hpp"
 
 #include "game/Game.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/effects/ComboManager.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
@@ -52,8 +51,9 @@ std::int64_t threshold(std::int32_t maxScore, double percent) {
 
 } // namespace
 
-VictoryScreenController::VictoryScreenController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission)
-    : BaseScreenController(std::move(model)), _mission(mission) {}
+VictoryScreenController::VictoryScreenController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission,
+                                                 LevelsModel& levels)
+    : BaseScreenController(std::move(model)), _mission(mission), _levels(levels) {}
 
 VictoryScreenController::~VictoryScreenController() {
     if (myTimer) myTimer->stop();
@@ -172,12 +172,10 @@ void VictoryScreenController::displayView() {
     count = 0;
     _ticks = 0;
     currentScore = ui && ui->scorePanelModel ? std::int32_t(ui->scorePanelModel->score()) : 0;
-    auto* root = GpuGamePlay::current();
-    LevelsModel* levels = root ? root->levelsModel.get() : nullptr;
-    mMaxScore = levels ? levels->maxScore : 0;
+    mMaxScore = _levels.maxScore;
     const int bestBefore = LevelsDataProvider::getCurrentLevelBestScore();
 
-    if (levels) levels->unlockNextlevel();
+    _levels.unlockNextlevel();
 
     // The count-up, the medal, and the medal show 2 s later.
     myTimer->reset();
@@ -320,7 +318,7 @@ bool VictoryScreenController::takeButton() {
 void VictoryScreenController::onAgain() {
     if (!takeButton()) return;
     admobService->interstitialDispose();
-    playAgain();
+    playAgain(_mission);
 }
 
 void VictoryScreenController::onExit() {
@@ -335,7 +333,7 @@ void VictoryScreenController::onNext() {
     admobService->onAdClosedListener = [weak] {
         auto self = weak.lock();
         if (!self) return;
-        if (auto* root = GpuGamePlay::current(); root && root->levelsModel) root->levelsModel->nextLevel();
+        self->_levels.nextLevel();
         self->hideView();
     };
     if (_mission.games_played % 3 == 0 && admobService->interstitialAdIsLoaded) admobService->showInterstitial();

@@ -17,6 +17,7 @@ namespace game {
 
 class AdmobService;
 class GamePlayModel;
+class LevelsModel;
 class VictoryScreenView;
 
 // The victory screen's run, from "victoryScreen" to its buttons.
@@ -37,7 +38,7 @@ class VictoryScreenView;
 //   button has acted.
 class VictoryScreenController : public BaseScreenController {
 public:
-    VictoryScreenController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission);
+    VictoryScreenController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission, LevelsModel& levels);
     ~VictoryScreenController() override;
     void init() override;
 
@@ -87,6 +88,7 @@ private:
     void onNext();
 
     GamePlayModel& _mission;
+    LevelsModel& _levels;
     std::uint64_t _run = 0;
     bool _buttonsActive = false;
     bool _buttonActed = false;

@@ -1,9 +1,7 @@
 #include "game/gamePlay/mvc/model/ui/panels/AmmoPanelModel.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/events/GamePlayUIEvent.hpp"
-#include "game/gamePlay/mvc/controller/GamePlayController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 #include "game/mvc/data/ScoreData.hpp"
@@ -13,8 +11,9 @@
 
 namespace game {
 
-std::shared_ptr<AmmoPanelModel> AmmoPanelModel::make(GamePlayModel& mission) {
-    std::shared_ptr<AmmoPanelModel> model(new AmmoPanelModel(mission));
+std::shared_ptr<AmmoPanelModel> AmmoPanelModel::make(GamePlayModel& mission, LevelsModel& levels,
+                                                     std::function<void()> loadTank) {
+    std::shared_ptr<AmmoPanelModel> model(new AmmoPanelModel(mission, levels, std::move(loadTank)));
     for (const std::string& type : {GamePlayEvent::GAME_PLAY_START, GamePlayEvent::GAME_PLAY_RESET}) {
         model->_subscriptions.push_back(platform::listen<GamePlayEvent>(
             mission, type, std::weak_ptr<AmmoPanelModel>(model), [](AmmoPanelModel& self, GamePlayEvent& e) {
@@ -55,8 +54,7 @@ void AmmoPanelModel::count(const vo::LevelVO* level) {
 void AmmoPanelModel::announce() { onUpdate(_ammoArr); }
 
 int AmmoPanelModel::getSupplyAmmoNum() const {
-    const vo::LevelVO* level = nullptr;
-    if (auto* root = GpuGamePlay::current(); root && root->levelsModel) level = root->levelsModel->currentLevelVO();
+    const vo::LevelVO* level = _levels.currentLevelVO();
     if (!level) level = _level.get();
     if (!level) return 0;
     for (std::size_t i = 0; i < level->ammo.size() && i < 4; ++i)
@@ -71,7 +69,7 @@ void AmmoPanelModel::addBasicAmmo() {
     platform::Log::info("AmmoPanelModel: supply shot for kind " + std::to_string(kind) + ", " + countsText(*_ammoArr));
     announce();
     _mission.resumeGamePlay();
-    if (auto* root = GpuGamePlay::current(); root && root->gamePlayController) root->gamePlayController->loadAmmo();
+    if (_loadTank) _loadTank();
 }
 
 void AmmoPanelModel::ammoChange(int kind) {

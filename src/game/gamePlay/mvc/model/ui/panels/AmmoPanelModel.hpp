@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace game {
 
 class GamePlayModel;
+class LevelsModel;
 
 // The shots left of each shell kind (0 piercing, 1 explosive, 2 nuke, 3 bouncer) in the running
 // level. At every start and restart it counts the level's grant and its leftover-shell points, and
@@ -26,7 +28,8 @@ class AmmoPanelModel : public AbstractModel, public std::enable_shared_from_this
 public:
     using Counts = std::shared_ptr<std::array<std::int32_t, 4>>;
 
-    static std::shared_ptr<AmmoPanelModel> make(GamePlayModel& mission);
+    // `loadTank` loads the tank's next turn after a supply shot.
+    static std::shared_ptr<AmmoPanelModel> make(GamePlayModel& mission, LevelsModel& levels, std::function<void()> loadTank);
 
     // LEFT_AMMO_POINTS x the shots granted (of the four kinds kept).
     double ammoPoints = 0;
@@ -49,10 +52,13 @@ public:
     static std::string countsText(const std::array<std::int32_t, 4>& counts);
 
 private:
-    explicit AmmoPanelModel(GamePlayModel& mission) : _mission(mission) {}
+    AmmoPanelModel(GamePlayModel& mission, LevelsModel& levels, std::function<void()> loadTank)
+        : _mission(mission), _levels(levels), _loadTank(std::move(loadTank)) {}
     void count(const vo::LevelVO* level);
 
     GamePlayModel& _mission;
+    LevelsModel& _levels;
+    std::function<void()> _loadTank;
     std::shared_ptr<const vo::LevelVO> _level;
     Counts _ammoArr = std::make_shared<std::array<std::int32_t, 4>>();
     std::vector<platform::Subscription> _subscriptions;

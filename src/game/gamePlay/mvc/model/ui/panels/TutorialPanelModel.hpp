@@ -6,10 +6,14 @@
 
 namespace game {
 
+class LevelsModel;
+
 // The tutorial panel's text: `runTutorial` takes the running level's tutorial text and announces
 // part 0; each `next` announces the part after.
 class TutorialPanelModel : public AbstractModel {
 public:
+    explicit TutorialPanelModel(LevelsModel& levels) : _levels(levels) {}
+
     std::string textString;
 
     void runTutorial();
@@ -17,6 +21,7 @@ public:
     int index() const { return _index; }
 
 private:
+    LevelsModel& _levels;
     int _index = 0;
 };
 
