@@ -12,7 +12,7 @@ namespace game {
 // The battle's three bitmap faces ("CCBattleCryBlue", "CCBattleCryOrange", "CCBattleCryYellow",
 // baked from assets/fonts and registered by the asset loader) and ICON_BG, the tile the tuning
 // workshop draws a tank icon on.
-class CustomFonts {
+class CustomFonts final {
 public:
     static inline const std::string BLUE = "CCBattleCryBlue";
     static inline const std::string ORANGE = "CCBattleCryOrange";

@@ -41,7 +41,7 @@ class ShotControl;
 // mission model); `init` builds the rest once the packaged assets are in. Nothing looks the root
 // up: each part is handed what it uses when it is made (its models, the world, the HUD behind the
 // small interfaces TankHud and MissionHud, or the root itself where it uses much of it).
-class GpuGamePlay : public platform::Sprite {
+class GpuGamePlay final : public platform::Sprite {
 public:
     static std::shared_ptr<GpuGamePlay> make() { return std::shared_ptr<GpuGamePlay>(new GpuGamePlay()); }
     ~GpuGamePlay() override;

@@ -30,7 +30,7 @@ namespace game {
 // - A name whose pictures are not packaged makes nothing: it is logged once and its requests
 //   answer null.
 // - Everything is process-wide and lives until the process ends (reset by the reset registry).
-class GpuPool {
+class GpuPool final {
 public:
     static constexpr int GROWTH = 10;
 

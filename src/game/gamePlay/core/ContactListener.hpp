@@ -15,7 +15,7 @@ namespace game {
 // - The impulse handed to the end rule is the largest normal impulse that PostSolve saw on any
 //   manifold point of that contact.
 // - While muted (the world emptying itself) nothing is reported at all.
-class ContactListener : public b2ContactListener {
+class ContactListener final : public b2ContactListener {
 public:
     // Answers true to disable the contact for good.
     using BeginRule = std::function<bool(b2Contact*)>;

@@ -8,7 +8,7 @@ namespace game {
 
 // Per-fixture report switches, kept in the fixture's user data: which contact callbacks the
 // fixture takes part in. The contact rules look at them before acting on a contact.
-class ContactReports {
+class ContactReports final {
 public:
     static constexpr std::uintptr_t BEGIN = 1, END = 2, PRE_SOLVE = 4, POST_SOLVE = 8;
 

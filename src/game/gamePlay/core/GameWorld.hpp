@@ -44,7 +44,7 @@ class ShapeBase;
 // level (levelCallGroup(), the group of the attempt's CallScope); a start, restart or end cancels
 // them at once on all three clocks, and whatever the old attempt's elements still try to do before
 // the teardown is ignored.
-class GameWorld : public platform::EventDispatcher,
+class GameWorld final : public platform::EventDispatcher,
                   public platform::IAnimatable,
                   public std::enable_shared_from_this<GameWorld> {
 public:

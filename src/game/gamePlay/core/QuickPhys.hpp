@@ -16,7 +16,7 @@ struct PhysOptions {
 };
 
 // A fixture definition that owns its shape, so it can be handed around by value.
-class FixtureDefinition {
+class FixtureDefinition final {
 public:
     enum Kind { POLYGON, CIRCLE, EDGE };
 
@@ -49,7 +49,7 @@ public:
 // Fixture definitions from pixel sizes, and the conversions between degrees, radians, pixels and
 // physics units. The scale is process-wide; the physics world sets it to
 // GameplayVals::PHYSICAL_SCALE when it is made, and a reset puts it back to START_SCALE.
-class QuickPhys {
+class QuickPhys final {
 public:
     static constexpr double START_SCALE = 1;
     static inline double scale = START_SCALE;

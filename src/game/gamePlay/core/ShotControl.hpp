@@ -13,7 +13,7 @@ class Explosive;
 // The shot's side of the world: sets the contact rules, builds the explosion clips, and splits an
 // explosive shell at the first press after it was fired. The press listener belongs to the shot
 // and to the attempt at the level: the shot's end, a start, a restart or an end drops it.
-class ShotControl : public std::enable_shared_from_this<ShotControl> {
+class ShotControl final : public std::enable_shared_from_this<ShotControl> {
 public:
     static std::shared_ptr<ShotControl> make(GpuGamePlay& root);
 

@@ -16,7 +16,7 @@ class GhostBullet;
 // velocity the engine gave a ghost shell, by a closed formula (no world is stepped), up to the
 // first dot that would lie on or under the ground's surface. One dot picture and one batch,
 // reused by every preview.
-class TrajectoryPreview {
+class TrajectoryPreview final {
 public:
     TrajectoryPreview();
 

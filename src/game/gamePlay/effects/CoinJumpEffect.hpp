@@ -25,7 +25,7 @@ class GamePlayModel;
 //   stacks at scale 0.
 // - Amounts are paid on arrival, through the mission's addScore; each collect sound plays on one
 //   channel at a time.
-class CoinJumpEffect {
+class CoinJumpEffect final {
 public:
     static constexpr int PART_BATCH = 12;
     static constexpr int SOLDIER_BATCH = 4;

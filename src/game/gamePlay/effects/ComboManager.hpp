@@ -33,7 +33,7 @@ class GamePlayUIView;
 //   combo under way pays nothing (its calls and tweens are cancelled, the banners hide, `ready` is
 //   true again), `destructions` becomes 0 and a leftover count under way stops without its callback.
 // - Banners are in screen pixels on the battle's outermost container, which the camera never moves.
-class ComboManager : public std::enable_shared_from_this<ComboManager> {
+class ComboManager final : public std::enable_shared_from_this<ComboManager> {
 public:
     static constexpr double CHECK_INTERVAL = 2.0;
     static constexpr double START_BANNER_TIME = 3.0;

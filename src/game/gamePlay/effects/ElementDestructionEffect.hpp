@@ -20,7 +20,7 @@ class ExplodeParticle;
 // - updateParticles(): one step of the list, called first in each frame of the physics world, so
 //   debris hangs still while the world is off the clock. Only the newest MAX_PARTICLES are kept:
 //   older ones are hidden and dropped first.
-class ElementDestructionEffect {
+class ElementDestructionEffect final {
 public:
     using Particles = std::vector<std::shared_ptr<ExplodeParticle>>;
     static constexpr int DEBRIS_PIECES = 6;
@@ -37,7 +37,7 @@ public:
 
 // The soul that rises from a destroyed soldier: a "Soul" sprite from scale 0.3 at the body to scale
 // 1, 250 px higher, in 1.2 s, then back to its pool.
-class SoldierDeathEffect {
+class SoldierDeathEffect final {
 public:
     static constexpr double RISE = 250;
     static constexpr double RISE_TIME = 1.2;

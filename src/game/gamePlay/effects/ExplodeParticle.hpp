@@ -50,7 +50,7 @@ protected:
 };
 
 // A particle around a clip that exists already (a pooled one).
-class ParticlePreExisting : public ExplodeParticle {
+class ParticlePreExisting final : public ExplodeParticle {
 public:
     explicit ParticlePreExisting(std::shared_ptr<platform::DisplayObject> clip) : ExplodeParticle(std::move(clip)) {}
 };

@@ -8,7 +8,7 @@
 namespace game {
 
 // A mission event, announced on the mission model. The value rides in the payload slot (value()).
-class GamePlayEvent : public platform::Event {
+class GamePlayEvent final : public platform::Event {
 public:
     static inline const std::string GAME_PLAY_START = "gameStart";
     static inline const std::string GAME_PLAY_RESET = "gameReset";

@@ -9,7 +9,7 @@ namespace game {
 
 // A HUD event: the shell kind chosen, the end of the supply countdown. The value rides in the
 // payload slot.
-class GamePlayUIEvent : public platform::Event {
+class GamePlayUIEvent final : public platform::Event {
 public:
     static inline const std::string AMMO_CHANGE = "ammoTypeChange";
     static inline const std::string AMMO_SUPPLY = "ammoSupply";

@@ -5,7 +5,7 @@
 namespace game {
 
 // The battlefield's fixed numbers. The world is measured in pixels from its top left, y down.
-class CommonConstants {
+class CommonConstants final {
 public:
     static constexpr double BACKGROUND_WIDTH = 3210;
     // The ground fill and the bush strip reach down to it.

@@ -19,7 +19,7 @@ class MaterialBase;
 class ShapeBase;
 
 // The element factory: shape classes, pictures and materials by item id and material index.
-class ElementsUtils {
+class ElementsUtils final {
 public:
     using ShapeClass = std::function<std::shared_ptr<ShapeBase>(GpuGamePlay&, std::shared_ptr<MaterialBase>,
                                                                 const vo::ElementVO&, std::shared_ptr<platform::MovieClip>)>;

@@ -16,7 +16,7 @@ class GpuGamePlay;
 // are made once from the frame sequences "PiercingExplosion", "HighExplosion" (three copies) and
 // "MiniNuke" and reused by every explosion of the run. A blast whose clips are all busy shows
 // nothing and takes no energy.
-class ExplosionFactory {
+class ExplosionFactory final {
 public:
     static constexpr float PIERCING_FPS = 30, HIGH_EXPLOSIVE_FPS = 30, NUKE_FPS = 52;
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class GameUtils {
+class GameUtils final {
 public:
     static double getDistance(const platform::Point& a, const platform::Point& b);
     // Uniform in [min, max), from the game's seeded generator.

@@ -25,7 +25,7 @@ struct GroundSpan {
 
 // Drawing of a level's ground from its outline: the red scan shape and bitmap, and the surface
 // points along it.
-class GroundFactory {
+class GroundFactory final {
 public:
     struct SurfacePoint {
         double x = 0;

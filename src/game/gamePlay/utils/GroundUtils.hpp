@@ -11,7 +11,7 @@ namespace game {
 
 // The physics ground of a level: the surface of the ground bitmap scanned into a chain of points,
 // a static chain of edges along it, and the four boundary walls.
-class GroundUtils {
+class GroundUtils final {
 public:
     struct ChainPoint {
         double x = 0;

@@ -15,7 +15,7 @@ namespace game {
 class GpuGamePlay;
 
 // Builds a level: the bunker from its element records and the physics ground from its bitmap.
-class LevelUtils {
+class LevelUtils final {
 public:
     static void createBunker(GpuGamePlay& root, const std::vector<vo::ElementVO>& records);
     static void phraseElementItem(GpuGamePlay& root, const vo::ElementVO& record);

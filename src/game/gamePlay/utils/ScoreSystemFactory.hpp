@@ -9,7 +9,7 @@ namespace game {
 class GamePlayModel;
 
 // Score values of bunker elements: what a destruction is worth and what one damage pays.
-class ScoreSystemFactory {
+class ScoreSystemFactory final {
 public:
     using Amount = std::pair<double, double>;  // points, XP
 

@@ -8,7 +8,7 @@ namespace game {
 
 class LevelsModel;
 
-class ShapeBaseController {
+class ShapeBaseController final {
 public:
     // The combo point of the maximum score: 1 for a soldier and for a block not of titan.
     static void addMaxComboPoints(LevelsModel& levels, const vo::ElementVO& record);

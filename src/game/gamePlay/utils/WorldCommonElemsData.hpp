@@ -10,7 +10,7 @@ namespace game {
 // The per-location and per-time-of-day tables of the battlefield. A level's `location` (0-9)
 // indexes the location tables, its `timeOfDay` (0-4) the sky colours. Every getter returns a new
 // list, which the caller may keep or change.
-class WorldCommonElemsData {
+class WorldCommonElemsData final {
 public:
     static constexpr int LOCATIONS = 10;
     static constexpr int STRATA = 10;

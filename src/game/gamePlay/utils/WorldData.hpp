@@ -8,7 +8,7 @@ namespace game {
 
 // Battlefield values per shell kind (blast radius and push force, energy loss and its range), the
 // bouncer's wake radius, and the energy tables of bunker elements.
-class WorldData {
+class WorldData final {
 public:
     static inline double PIERCING_RADIUS = 130;
     static inline double HE_RADIUS = 300;

@@ -37,7 +37,7 @@ class GamePlayModel;
 //   at the fit scale; the zoom operations change only the state.
 // - The follow runs on the layer's enter-frame event; the shake's steps on the animation clock
 //   (a mission pause stops neither). Both hold the camera weakly.
-class Zoomer : public std::enable_shared_from_this<Zoomer> {
+class Zoomer final : public std::enable_shared_from_this<Zoomer> {
 public:
     static constexpr double EASING = 0.1;
     static constexpr double SHAKE_RANGE = 15;

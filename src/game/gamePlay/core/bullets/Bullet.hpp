@@ -127,7 +127,7 @@ private:
     std::vector<platform::Subscription> _subscriptions;
 };
 
-class Piercing : public Bullet {
+class Piercing final : public Bullet {
 public:
     static std::shared_ptr<Piercing> make(GpuGamePlay& root, double power, double angle, double barrelLength, const platform::Point& pivot,
                                           std::int32_t kind) {
@@ -137,7 +137,7 @@ public:
         : Bullet(PIERCING_CLASS, power, angle, barrelLength, pivot, kind, true) {}
 };
 
-class Explosive : public Bullet {
+class Explosive final : public Bullet {
 public:
     static std::shared_ptr<Explosive> make(GpuGamePlay& root, double power, double angle, double barrelLength, const platform::Point& pivot,
                                            std::int32_t kind, bool launch = true) {
@@ -147,7 +147,7 @@ public:
         : Bullet(EXPLOSIVE_CLASS, power, angle, barrelLength, pivot, kind, true) {}
 };
 
-class Nuke : public Bullet {
+class Nuke final : public Bullet {
 public:
     static std::shared_ptr<Nuke> make(GpuGamePlay& root, double power, double angle, double barrelLength, const platform::Point& pivot,
                                       std::int32_t kind) {
@@ -157,7 +157,7 @@ public:
         : Bullet(NUKE_CLASS, power, angle, barrelLength, pivot, kind, true) {}
 };
 
-class Bouncer : public Bullet {
+class Bouncer final : public Bullet {
 public:
     static std::shared_ptr<Bouncer> make(GpuGamePlay& root, double power, double angle, double barrelLength, const platform::Point& pivot,
                                          std::int32_t kind) {

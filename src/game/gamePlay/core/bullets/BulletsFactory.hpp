@@ -8,7 +8,7 @@
 namespace game {
 
 // Makes the shell of a kind by its name; the shell the camera follows is the one made last.
-class BulletsFactory {
+class BulletsFactory final {
 public:
     static inline const std::string PIERCING = "piercing", EXPLOSIVE = "explosive", NUKE = "nuke", BOUNCER = "bouncer";
 

@@ -16,7 +16,7 @@ class GameWorld;
 // A launch-state copy of a shell in the ghost world, made only to learn the launch velocity the
 // engine gives it; the aiming preview reads that and kills the ghost. Never shown, never stepped
 // (killing it steps its world by zero time, which only empties the broad-phase buffers).
-class GhostBullet : public platform::Sprite, public IBullet {
+class GhostBullet final : public platform::Sprite, public IBullet {
 public:
     // Made in the ghost world of the battle, launched at once; the wind is the one of the world's
     // running level.

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class Concrete : public MaterialBase {
+class Concrete final : public MaterialBase {
 public:
     Concrete() : MaterialBase(0.8f, 0.8f, 0.4f) {}
 };

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class Steel : public MaterialBase {
+class Steel final : public MaterialBase {
 public:
     Steel() : MaterialBase(0.6f, 0.8f, 0.5f) {}
 };

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class Titan : public MaterialBase {
+class Titan final : public MaterialBase {
 public:
     Titan() : MaterialBase(1.0f, 0.8f, 0.5f) {}
 };

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class Wood : public MaterialBase {
+class Wood final : public MaterialBase {
 public:
     Wood() : MaterialBase(0.4f, 0.8f, 0.5f) {}
 };

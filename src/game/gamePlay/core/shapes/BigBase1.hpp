@@ -4,7 +4,7 @@
 
 namespace game {
 
-class BigBase1 : public ShapeBase {
+class BigBase1 final : public ShapeBase {
 public:
     BigBase1(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
              std::shared_ptr<platform::MovieClip> picture)

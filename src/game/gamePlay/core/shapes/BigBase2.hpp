@@ -4,7 +4,7 @@
 
 namespace game {
 
-class BigBase2 : public ShapeBase {
+class BigBase2 final : public ShapeBase {
 public:
     BigBase2(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
              std::shared_ptr<platform::MovieClip> picture)

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class BigBase3 : public ShapeBase {
+class BigBase3 final : public ShapeBase {
 public:
     BigBase3(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
              std::shared_ptr<platform::MovieClip> picture)

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class FlagShape : public ShapeBase {
+class FlagShape final : public ShapeBase {
 public:
     FlagShape(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
               std::shared_ptr<platform::MovieClip> picture)

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class MediumBase1 : public ShapeBase {
+class MediumBase1 final : public ShapeBase {
 public:
     MediumBase1(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                 std::shared_ptr<platform::MovieClip> picture)

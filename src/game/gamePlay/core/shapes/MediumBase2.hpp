@@ -4,7 +4,7 @@
 
 namespace game {
 
-class MediumBase2 : public ShapeBase {
+class MediumBase2 final : public ShapeBase {
 public:
     MediumBase2(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                 std::shared_ptr<platform::MovieClip> picture)

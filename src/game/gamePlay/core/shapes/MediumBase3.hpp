@@ -4,7 +4,7 @@
 
 namespace game {
 
-class MediumBase3 : public ShapeBase {
+class MediumBase3 final : public ShapeBase {
 public:
     MediumBase3(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                 std::shared_ptr<platform::MovieClip> picture)

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class MirrorShapeL : public ShapeBase {
+class MirrorShapeL final : public ShapeBase {
 public:
     MirrorShapeL(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                  std::shared_ptr<platform::MovieClip> picture)

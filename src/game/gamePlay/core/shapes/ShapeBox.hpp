@@ -4,7 +4,7 @@
 
 namespace game {
 
-class ShapeBox : public ShapeBase {
+class ShapeBox final : public ShapeBase {
 public:
     ShapeBox(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
              std::shared_ptr<platform::MovieClip> picture)

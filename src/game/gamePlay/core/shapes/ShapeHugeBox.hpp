@@ -4,7 +4,7 @@
 
 namespace game {
 
-class ShapeHugeBox : public ShapeBase {
+class ShapeHugeBox final : public ShapeBase {
 public:
     ShapeHugeBox(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                  std::shared_ptr<platform::MovieClip> picture)

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class ShapeI : public ShapeBase {
+class ShapeI final : public ShapeBase {
 public:
     ShapeI(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
            std::shared_ptr<platform::MovieClip> picture)

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class ShapeL : public ShapeBase {
+class ShapeL final : public ShapeBase {
 public:
     ShapeL(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
            std::shared_ptr<platform::MovieClip> picture)

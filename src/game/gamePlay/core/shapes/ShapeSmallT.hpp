@@ -4,7 +4,7 @@
 
 namespace game {
 
-class ShapeSmallT : public ShapeBase {
+class ShapeSmallT final : public ShapeBase {
 public:
     ShapeSmallT(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                 std::shared_ptr<platform::MovieClip> picture)

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class SmallBase1 : public ShapeBase {
+class SmallBase1 final : public ShapeBase {
 public:
     SmallBase1(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                std::shared_ptr<platform::MovieClip> picture)

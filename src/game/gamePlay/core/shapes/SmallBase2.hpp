@@ -4,7 +4,7 @@
 
 namespace game {
 
-class SmallBase2 : public ShapeBase {
+class SmallBase2 final : public ShapeBase {
 public:
     SmallBase2(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                std::shared_ptr<platform::MovieClip> picture)

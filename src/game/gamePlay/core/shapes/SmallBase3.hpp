@@ -4,7 +4,7 @@
 
 namespace game {
 
-class SmallBase3 : public ShapeBase {
+class SmallBase3 final : public ShapeBase {
 public:
     SmallBase3(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                std::shared_ptr<platform::MovieClip> picture)

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class SmallCircle : public ShapeBase {
+class SmallCircle final : public ShapeBase {
 public:
     SmallCircle(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                 std::shared_ptr<platform::MovieClip> picture)

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class SoldierShape : public ShapeBase {
+class SoldierShape final : public ShapeBase {
 public:
     SoldierShape(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                  std::shared_ptr<platform::MovieClip> picture)

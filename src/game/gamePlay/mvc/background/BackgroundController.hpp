@@ -21,7 +21,7 @@ class GpuGamePlay;
 //
 // Its state listener is registered at construction, before the mission model's, so on entering a
 // level the pan is stopped first and the mission then starts.
-class BackgroundController : public AbstractGpuController {
+class BackgroundController final : public AbstractGpuController {
 public:
     static constexpr double PAN_SECONDS = 15;
     static constexpr double BOB_DELAY = 14;

@@ -22,11 +22,11 @@ private:
     std::vector<platform::Subscription> _subscriptions;
 };
 
-class BackgroundModel : public SceneryStartModel {};
-class CloudsModel : public SceneryStartModel {};
+class BackgroundModel final : public SceneryStartModel {};
+class CloudsModel final : public SceneryStartModel {};
 
 // The ground's and the bushes' models hold nothing: their controllers listen on the mission model.
-class ForegroundModel : public AbstractGpuModel {};
-class BushModel : public AbstractGpuModel {};
+class ForegroundModel final : public AbstractGpuModel {};
+class BushModel final : public AbstractGpuModel {};
 
 } // namespace game

@@ -18,7 +18,7 @@ class GpuGamePlay;
 // sky picture (moved into the unzoomed sky container the first time a level's sky is set, and kept
 // there); layers 1-5 the strips from farthest to nearest, in world pixels. In the menus layers 0-2
 // hold the three menu pictures instead.
-class BackgroundView : public AbstractGpuView {
+class BackgroundView final : public AbstractGpuView {
 public:
     static constexpr int LAYERS = 6;
     // Strips are stored at a quarter of their shown size.

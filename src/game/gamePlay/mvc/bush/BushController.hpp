@@ -21,7 +21,7 @@ class GpuGamePlay;
 
 // The bush strip in front of the battlefield. At construction it appends itself to the root's
 // `parallaxLayers` after the backdrop's six layers (the camera leaves this entry where it is).
-class BushView : public AbstractGpuView {
+class BushView final : public AbstractGpuView {
 public:
     static std::shared_ptr<BushView> make(std::shared_ptr<platform::EventDispatcher> model,
                                           std::shared_ptr<IGpuController> controller, GpuGamePlay& root);
@@ -33,7 +33,7 @@ private:
 
 // Shows the location's bush picture x 8, its bottom on the bottom of the world, at every level
 // start; clears it at the mission's end. Locations without a bush (6-9) show none.
-class BushController : public AbstractGpuController {
+class BushController final : public AbstractGpuController {
 public:
     static constexpr double SCALE = 8;
     // The bush picture of locations 0-5.

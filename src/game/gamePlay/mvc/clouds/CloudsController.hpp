@@ -15,7 +15,7 @@ class GpuGamePlay;
 // clock from the first windy level on and is never stopped: a windless level sets the movement to
 // 0, so the clouds stand while the step (and the wind panel's windmill tick) goes on. Each sprite
 // wraps on its own by the level's wind direction, so the two copies of a band leapfrog without a gap.
-class CloudsController : public AbstractGpuController {
+class CloudsController final : public AbstractGpuController {
 public:
     static std::shared_ptr<CloudsController> make(std::shared_ptr<platform::EventDispatcher> model, GpuGamePlay& root);
 

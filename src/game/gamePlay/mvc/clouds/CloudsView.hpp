@@ -11,7 +11,7 @@ namespace game {
 
 // Three bands of clouds, each two sprites of the same picture side by side (layer1 and layer1B,
 // layer2 and layer2B, layer3 and layer3B), in the battle view's clouds container.
-class CloudsView : public AbstractGpuView {
+class CloudsView final : public AbstractGpuView {
 public:
     struct Band {
         const char* texture;

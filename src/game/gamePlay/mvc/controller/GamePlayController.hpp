@@ -24,7 +24,7 @@ class Zoomer;
 // "noMovement", "noAmmo", "bulletDestroyed"; the camera, made right after them, registers its own
 // next. At every start the camera is started on the mission view's `gamePlayContainer` with the
 // level's camera points.
-class GamePlayController : public AbstractGpuController {
+class GamePlayController final : public AbstractGpuController {
 public:
     static std::shared_ptr<GamePlayController> make(const std::shared_ptr<GamePlayModel>& model);
 

@@ -24,7 +24,7 @@ class RarEvavController;
 
 // The ground's view: the two ground images (half-resolution textures shown x 2), in the battle
 // view's foreground container.
-class ForegroundView : public AbstractGpuView {
+class ForegroundView final : public AbstractGpuView {
 public:
     static std::shared_ptr<ForegroundView> make(std::shared_ptr<platform::EventDispatcher> model,
                                                 std::shared_ptr<IGpuController> controller);
@@ -39,7 +39,7 @@ private:
 // releases the textures, images and decorations (the scan bitmap, the strata and the surface points
 // stay until the next start); a restart keeps everything. The surface points are handed on
 // to the villain's controller last.
-class ForegroundController : public AbstractGpuController {
+class ForegroundController final : public AbstractGpuController {
 public:
     static constexpr int POINT_DISTANCE = 100;
     static constexpr int DECORATION_SPACING = 10;

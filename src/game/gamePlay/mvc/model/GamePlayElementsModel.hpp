@@ -11,7 +11,7 @@ namespace game {
 class GamePlayModel;
 
 // The bunker elements alive in the running mission, in the order they were entered.
-class GamePlayElementsModel {
+class GamePlayElementsModel final {
 public:
     using Record = std::shared_ptr<GamePlayElementVO>;
 

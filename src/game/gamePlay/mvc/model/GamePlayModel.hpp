@@ -29,7 +29,7 @@ class PlayerModel;
 //   "[mission] <type>[ <value>] at <runtime clock> s frame <frame>".
 // - The victory's 1 s wait and the out-of-ammunition screen's 1.3 s wait run on the animation clock
 //   and belong to the attempt: a restart, next level or exit inside them announces nothing.
-class GamePlayModel : public AbstractGpuModel, public std::enable_shared_from_this<GamePlayModel> {
+class GamePlayModel final : public AbstractGpuModel, public std::enable_shared_from_this<GamePlayModel> {
 public:
     using Level = std::shared_ptr<const vo::LevelVO>;
 

@@ -7,7 +7,7 @@ struct Point;
 namespace game {
 
 // Collectable drops: none occur in these battles, so every operation does nothing.
-class GameplayCollectionsModel {
+class GameplayCollectionsModel final {
 public:
     void tryToSpawnCollectionElement(const platform::Point&) {}
     void removeLeftItems() {}

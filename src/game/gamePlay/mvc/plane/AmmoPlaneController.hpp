@@ -38,7 +38,7 @@ class GpuGamePlay;
 //   adds no shot and resumes nothing.
 // - The crossing and the release run on the tween engine's clock; the star bursts on the animation
 //   clock, each removed at the end of its own run.
-class AmmoPlaneController : public AbstractGpuController {
+class AmmoPlaneController final : public AbstractGpuController {
 public:
     static std::shared_ptr<AmmoPlaneController> make(const std::shared_ptr<AmmoPlaneModel>& model, GpuGamePlay& root);
 

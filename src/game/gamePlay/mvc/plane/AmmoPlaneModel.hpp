@@ -5,6 +5,6 @@
 namespace game {
 
 // The supply plane's model: a plain battle dispatcher with no state of its own.
-class AmmoPlaneModel : public AbstractGpuModel {};
+class AmmoPlaneModel final : public AbstractGpuModel {};
 
 } // namespace game

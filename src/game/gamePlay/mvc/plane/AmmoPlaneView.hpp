@@ -19,7 +19,7 @@ class AmmoPlaneModel;
 // front, the "SupplyBox" clip (one frame per shell kind, stopped) hanging below `parashoot`; both
 // are centred on the sprite's middle, where its pivot x is (pivot y 0: the box swings from the
 // parachute's top).
-class AmmoPlaneView : public AbstractGpuView {
+class AmmoPlaneView final : public AbstractGpuView {
 public:
     static constexpr float FPS = 24;
 

@@ -14,7 +14,7 @@ namespace game {
 // The software-renderer warning: a full-screen picture and a warning body with a close button. It
 // fades in over 0.5 s; the close button calls the close function at once, removes the picture at
 // once and fades the panel out over 0.3 s, after which the panel leaves its container.
-class WarningInfoPanel : public platform::Sprite {
+class WarningInfoPanel final : public platform::Sprite {
 public:
     static std::shared_ptr<WarningInfoPanel> make(std::function<void()> onClose = {});
 

@@ -30,7 +30,7 @@ class LevelsModel;
 //
 // At the model's "hookUpEvent" (once) it publishes the HUD as the hub's `gamePlayUI` and puts
 // gameContainer, then helpScreen, on the battle root.
-class GamePlayView : public AbstractGpuView {
+class GamePlayView final : public AbstractGpuView {
 public:
     // The HUD is handed `registry`, `levels` and `battle` (the mission controller).
     static std::shared_ptr<GamePlayView> make(const std::shared_ptr<GamePlayModel>& model,

@@ -45,7 +45,7 @@ class TankView;
 // - Log lines: "entry parachute|drive-in at <t> s frame <n>", "joystick at X Y", "turn at <t> s frame
 //   <n>" whenever the joystick becomes usable for a shot, "fire <kind> angle <a> power <p> from <x>
 //   <y>" and "no shot left" on a refused shot.
-class TankController : public AbstractGpuController {
+class TankController final : public AbstractGpuController {
 public:
     static constexpr double AIM_WIDTH = 250, POWER_FLOOR = 0.3, POWER_SPEED = 2, ANGLE_SPEED = 1;
     static constexpr double MIN_ANGLE = -50, MAX_ANGLE = 25, START_ANGLE = -25, START_POWER = 125;

@@ -23,7 +23,7 @@ namespace game {
 // the ground points the villain hands over, to the tank element's spot; then the head pops up and
 // `done` runs. Its tweens and calls belong to the attempt it is handed (a start, restart or end of
 // the mission cancels them); a restart inside the entry puts the tank at its spot at once.
-class TankEntry : public std::enable_shared_from_this<TankEntry> {
+class TankEntry final : public std::enable_shared_from_this<TankEntry> {
 public:
     static constexpr double LEG_TIME = 0.35, DRIVE_DELAY = 0.5, STOP_DISTANCE = 20;
     // Where the tank waits above the field before its entry, and how far below its element's point

@@ -33,7 +33,7 @@ class RarEvavView;
 // began starts the entry, so that the tank's own restart puts it at its spot rather than leaving it
 // parked out of sight. The motor is the one "Sfx_Tank_Move_01" item the tank's drive-in also uses:
 // the glide's end stops it only while it still plays the villain's channel.
-class RarEvavController : public AbstractGpuController {
+class RarEvavController final : public AbstractGpuController {
 public:
     static constexpr double ENTRY_DELAY = 0.25;
     static constexpr double WAIT = 1.0;

@@ -14,7 +14,7 @@ class FirebaseService;
 class GamePlayModel;
 
 // The list of every level layout, the one being played, and the running mission's maximum score.
-class LevelsModel : public platform::EventDispatcher, public std::enable_shared_from_this<LevelsModel> {
+class LevelsModel final : public platform::EventDispatcher, public std::enable_shared_from_this<LevelsModel> {
 public:
     // Takes the level list; level 0 becomes the current level.
     void levelsData(std::vector<vo::LevelVO> levels);

@@ -22,7 +22,7 @@ class TankView;
 // (so the tank model hears "ammoTypeChange" before the controller, and the controller hears
 // "gameStart" before this) and hands them in. At every mission start it has the selected tank drawn
 // at TANK_SCALE and hands the drawing to `show` (the view's).
-class PlayerModel : public std::enable_shared_from_this<PlayerModel> {
+class PlayerModel final : public std::enable_shared_from_this<PlayerModel> {
 public:
     static constexpr double TANK_SCALE = 0.8;
 

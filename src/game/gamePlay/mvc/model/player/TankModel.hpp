@@ -14,7 +14,7 @@ class AmmoPanelModel;
 
 // The tank's shell kind: it follows the HUD's kind changes ("ammoTypeChange"), and it hears them
 // before the tank controller, which aims again with what it finds here.
-class TankModel : public AbstractGpuModel, public std::enable_shared_from_this<TankModel> {
+class TankModel final : public AbstractGpuModel, public std::enable_shared_from_this<TankModel> {
 public:
     static inline const std::array<std::string, 4> FIRE_SOUNDS = {"Sfx_Weapon1_Fire_01", "Sfx_Weapon2_Fire_01",
                                                                    "Sfx_Weapon3_Fire_01", "Sfx_Weapon4_Fire_01"};

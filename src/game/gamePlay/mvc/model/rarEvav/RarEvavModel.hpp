@@ -5,6 +5,6 @@
 namespace game {
 
 // The villain's model: no state of its own; it is the dispatcher of the villain's triad.
-class RarEvavModel : public AbstractGpuModel {};
+class RarEvavModel final : public AbstractGpuModel {};
 
 } // namespace game

@@ -26,7 +26,7 @@ class TankModel;
 // bottom dust, flame, top dust. Its origin is the body picture's point at the body rotation point's
 // x on the picture's bottom edge. The fire image (a lit copy of the tank shown 0.2 s at a shot) is
 // rendered once per skin and goes into the body's layer just above it when it fires.
-class TankView : public AbstractGpuView {
+class TankView final : public AbstractGpuView {
 public:
     static constexpr std::uint32_t AIM_COLOR = 0x48FF00;
 

@@ -16,7 +16,7 @@ namespace game {
 
 // The tank view's helpers: the fire texture of a skin, the aim tool's assembly, and the pictures
 // the view takes from the packaged assets.
-class TankViewUtils {
+class TankViewUtils final {
 public:
     // The tank's garage picture at 0.8 with a yellow silhouette of itself 5 px to the right behind
     // it and the fire gradient over its silhouette, 100 px of margin above; rendered once per skin.

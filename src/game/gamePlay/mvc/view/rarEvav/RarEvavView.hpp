@@ -14,7 +14,7 @@ namespace game {
 // Rar Evav on the battlefield: `body`, a free sprite holding the picture "RarEvav" with its pivot
 // on the picture's bottom edge, is the view's only child. The controller tilts the body along the
 // ground and moves (and mirrors) the view; the view itself is never rotated.
-class RarEvavView : public AbstractGpuView {
+class RarEvavView final : public AbstractGpuView {
 public:
     static inline const char* TEXTURE = "RarEvav";
 

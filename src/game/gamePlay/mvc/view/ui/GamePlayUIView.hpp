@@ -67,7 +67,7 @@ class ZombiesPanelView;
 // restart notice, XP, wind, pause screen, out-of-ammunition screen, victory screen, supply
 // countdown, mission name, new XP level); the sidebar; `ammoLeftContainer`; the collection panel.
 // `disable` and `enable` switch `disableContainer` off (transparent, no touches) and on.
-class GamePlayUIView : public platform::Sprite, public TankHud, public MissionHud {
+class GamePlayUIView final : public platform::Sprite, public TankHud, public MissionHud {
 public:
     // `levels` and `battle` (the mission controller: camera, joystick) are what its panels use of
     // the battle besides the mission model.

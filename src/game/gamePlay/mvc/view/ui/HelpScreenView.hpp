@@ -28,7 +28,7 @@ class GamePlayUIView;
 // it has arrived does it take touches; the first touch closes it: the picture goes for the rest of
 // the run, `done` is called once, the kind's `first_bullet` flag is stored true and the HUD is
 // switched on again. A kind already explained, or one without a picture, calls `done` at once.
-class HelpScreenView : public platform::Sprite {
+class HelpScreenView final : public platform::Sprite {
 public:
     static constexpr double SLIDE_SECONDS = 0.5;
 

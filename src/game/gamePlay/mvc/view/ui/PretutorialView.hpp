@@ -15,7 +15,7 @@ namespace game {
 // The pre-tutorial picture (clip GameStartTutorialMC) stretched over the stage. `enable(done)` puts
 // it on top of the HUD and waits for a tap on it; the tap takes it off, and `done` runs 0.3 s
 // later. Only the camera's tutorial fly-over opens it, which the game never starts.
-class PretutorialView : public platform::Sprite {
+class PretutorialView final : public platform::Sprite {
 public:
     // Opens on top of `hud`.
     static std::shared_ptr<PretutorialView> make(std::weak_ptr<platform::Sprite> hud);

@@ -41,7 +41,7 @@ class HelpScreenView;
 //
 // With no kind chosen (no shots at all) nothing is indexed, `setLoad` does nothing and no
 // "ammoTypeChange" is sent.
-class AmmoPanelController : public AbstractController {
+class AmmoPanelController final : public AbstractController {
 public:
     enum class Response { Denied, Choosing };
 

@@ -28,7 +28,7 @@ class GamePlayUIView;
 //   is killed so that its alpha stays 0 and the next countdown opens it again, the ticking stops);
 //   "ammoSupply", "extraAmmoLoaded" and the updates of its model, in that order of registration.
 // - A pause changes nothing here: the panel stays and the ticking goes on.
-class ExtraAmmoPanelController : public AbstractController {
+class ExtraAmmoPanelController final : public AbstractController {
 public:
     ExtraAmmoPanelController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission,
                              std::weak_ptr<GamePlayUIView> hud, std::weak_ptr<GamePlayController> battle);

@@ -17,7 +17,7 @@ class XPPanelModel;
 
 // The score as nine digits: the text of the score padded with "0" on the left to nine characters,
 // one character a field, the most significant first. A longer text shows its first nine.
-class ScorePanelController : public AbstractController {
+class ScorePanelController final : public AbstractController {
 public:
     using AbstractController::AbstractController;
 
@@ -36,7 +36,7 @@ private:
 
 // The XP panel: the level, the XP inside that level against the XP the level spans, and a bar
 // whose width moves to the share in 0.3 s (a new update retargets it).
-class XPPanelController : public AbstractController {
+class XPPanelController final : public AbstractController {
 public:
     explicit XPPanelController(std::shared_ptr<platform::EventDispatcher> model);
 

@@ -13,7 +13,7 @@ class SidebarView;
 
 // The sidebar: on the first "gameStart" of the run it takes its view and makes the zoom button a
 // three-state button whose click asks the camera for one step of zoom in.
-class SidebarController : public AbstractController {
+class SidebarController final : public AbstractController {
 public:
     // The zoom button zooms `battle`'s camera.
     SidebarController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission,

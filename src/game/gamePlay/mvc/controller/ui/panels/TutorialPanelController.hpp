@@ -22,7 +22,7 @@ class TutorialPanelView;
 // up over 0.3 s; past the text's end, or by its close button, it closes: the typewriter stops, the
 // view fades out over 0.5 s and leaves the HUD, and the camera starts the level (its tutorial
 // fly-over while the pre-tutorial picture has not been seen). Nothing in the game opens it.
-class TutorialPanelController : public AbstractController {
+class TutorialPanelController final : public AbstractController {
 public:
     static constexpr double TEXT_START_Y = 202;
     static constexpr double SLIDE_HEIGHT = 56;

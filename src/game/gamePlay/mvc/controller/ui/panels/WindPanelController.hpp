@@ -24,7 +24,7 @@ class LevelsModel;
 // The wind panel at every level start: strength frame wind + 1, the panel's body hidden at wind 0,
 // the whole panel mirrored (scale x -1) when the wind blows toward the right, and a spin of
 // -6 x wind degrees a step. `gameStep` turns the windmill once (the clouds call it every 1/30 s).
-class WindPanelController : public AbstractController {
+class WindPanelController final : public AbstractController {
 public:
     using AbstractController::AbstractController;
 
@@ -49,7 +49,7 @@ private:
 };
 
 // The mission name at the bottom: "<mission>-<level> <battle name>" by the level's location.
-class BackgroundNamePanelController : public AbstractController {
+class BackgroundNamePanelController final : public AbstractController {
 public:
     BackgroundNamePanelController(std::shared_ptr<platform::EventDispatcher> model, LevelsModel& levels);
 

@@ -23,7 +23,7 @@ class GamePlayModel;
 // then packs the visible heads to the right. When every rank is empty the mission is won: the
 // joystick goes off and the camera stops at once, and "victoryScreen" follows 1 s later on the
 // animation clock. That call belongs to the attempt: a start, restart or exit cancels it.
-class ZombiesPanelController : public AbstractController {
+class ZombiesPanelController final : public AbstractController {
 public:
     ZombiesPanelController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission,
                            std::weak_ptr<GamePlayController> battle)

@@ -13,7 +13,7 @@ class ExitScreenView;
 // it, quit ends the application, the sound toggle mutes and unmutes the game. Set up once, on the
 // first display or the first "muteSoundsChange" of the hub, whichever comes first; every
 // "muteSoundsChange" shows the toggle's face for the new setting.
-class ExitScreenController : public AbstractController {
+class ExitScreenController final : public AbstractController {
 public:
     using AbstractController::AbstractController;
 

@@ -29,7 +29,7 @@ class NewXPLevelPanelView;
 //   the panel hides and the overlay system's return callback runs once and is cleared.
 // - The picture opens the workshop on the part (the garage on a tank) with the HUD hidden; the
 //   return callback stays for whoever closes that.
-class NewXPLevelPanelController : public BaseScreenController {
+class NewXPLevelPanelController final : public BaseScreenController {
 public:
     NewXPLevelPanelController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission)
         : BaseScreenController(std::move(model)), _mission(mission) {}

@@ -20,7 +20,7 @@ class NoAmmoScreenView;
 // Again restarts the level, exit leaves for the level map, wait starts the supply countdown and
 // reports the ammunition drop to analytics; buy rests on its pressed frame and hears nothing.
 // Every "gameStart" hides it; hiding fades out over 0.1 s and then takes the dim and body out.
-class NoAmmoScreenController : public BaseScreenController {
+class NoAmmoScreenController final : public BaseScreenController {
 public:
     // `hud` is the HUD that holds the screen (the victory screen's state, the supply countdown).
     NoAmmoScreenController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission, LevelsModel& levels,

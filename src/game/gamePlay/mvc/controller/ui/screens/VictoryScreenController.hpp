@@ -36,7 +36,7 @@ class VictoryScreenView;
 //   callback, medal show, wake-up and last-level check, stop the count-up, hide the view at once and
 //   clear `initiated`. The last-level check acts only while its own run's screen is open and no
 //   button has acted.
-class VictoryScreenController : public BaseScreenController {
+class VictoryScreenController final : public BaseScreenController {
 public:
     VictoryScreenController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission, LevelsModel& levels);
     ~VictoryScreenController() override;

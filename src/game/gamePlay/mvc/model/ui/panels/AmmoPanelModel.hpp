@@ -24,7 +24,7 @@ class LevelsModel;
 // A grant is placed by its position in the level's list (position = kind). A list shorter than four
 // leaves the missing kinds at 0; entries past the fourth are left out, with a warning naming the
 // level.
-class AmmoPanelModel : public AbstractModel, public std::enable_shared_from_this<AmmoPanelModel> {
+class AmmoPanelModel final : public AbstractModel, public std::enable_shared_from_this<AmmoPanelModel> {
 public:
     using Counts = std::shared_ptr<std::array<std::int32_t, 4>>;
 

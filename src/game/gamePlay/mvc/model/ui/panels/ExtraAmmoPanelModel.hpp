@@ -17,7 +17,7 @@ class GamePlayModel;
 // The supply countdown: `start` announces 5 and ticks once a second; the tick that finds it at 0
 // announces "ammoSupply" (6 s after the start when nothing holds it). A pause holds the timer, a
 // resume starts the interrupted second anew; a restart or an end drops the countdown.
-class ExtraAmmoPanelModel : public platform::EventDispatcher, public std::enable_shared_from_this<ExtraAmmoPanelModel> {
+class ExtraAmmoPanelModel final : public platform::EventDispatcher, public std::enable_shared_from_this<ExtraAmmoPanelModel> {
 public:
     static constexpr int AMMO_SUPPLY_DELAY = 5;
 

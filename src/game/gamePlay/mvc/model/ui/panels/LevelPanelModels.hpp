@@ -10,7 +10,7 @@ namespace game {
 class GamePlayModel;
 
 // The wind panel's model: announces the level layout at every "gameStart".
-class WindPanelModel : public AbstractModel, public std::enable_shared_from_this<WindPanelModel> {
+class WindPanelModel final : public AbstractModel, public std::enable_shared_from_this<WindPanelModel> {
 public:
     static std::shared_ptr<WindPanelModel> make(GamePlayModel& mission);
 
@@ -19,7 +19,7 @@ private:
 };
 
 // The mission-name panel's model: announces the level's name at every "gameStart".
-class BackgroundNamePanelModel : public AbstractModel, public std::enable_shared_from_this<BackgroundNamePanelModel> {
+class BackgroundNamePanelModel final : public AbstractModel, public std::enable_shared_from_this<BackgroundNamePanelModel> {
 public:
     static std::shared_ptr<BackgroundNamePanelModel> make(GamePlayModel& mission);
 

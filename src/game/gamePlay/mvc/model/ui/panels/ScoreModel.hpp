@@ -47,7 +47,7 @@ private:
 };
 
 // The score of the running attempt; announces the score.
-class ScorePanelModel : public ScoreModel {
+class ScorePanelModel final : public ScoreModel {
 public:
     using ScoreModel::ScoreModel;
 
@@ -58,7 +58,7 @@ protected:
 
 // The player's XP: the stored XP at the start of the attempt plus the attempt's. Announces the
 // total; the controller writes back the level it shows.
-class XPPanelModel : public ScoreModel {
+class XPPanelModel final : public ScoreModel {
 public:
     using ScoreModel::ScoreModel;
 

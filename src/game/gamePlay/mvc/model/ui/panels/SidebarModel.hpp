@@ -5,6 +5,6 @@
 namespace game {
 
 // Model of the sidebar (the HUD's zoom button); it holds nothing of its own.
-class SidebarModel : public AbstractModel {};
+class SidebarModel final : public AbstractModel {};
 
 } // namespace game

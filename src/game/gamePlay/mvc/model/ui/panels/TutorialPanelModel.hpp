@@ -10,7 +10,7 @@ class LevelsModel;
 
 // The tutorial panel's text: `runTutorial` takes the running level's tutorial text and announces
 // part 0; each `next` announces the part after.
-class TutorialPanelModel : public AbstractModel {
+class TutorialPanelModel final : public AbstractModel {
 public:
     explicit TutorialPanelModel(LevelsModel& levels) : _levels(levels) {}
 

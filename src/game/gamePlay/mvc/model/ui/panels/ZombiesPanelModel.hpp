@@ -24,7 +24,7 @@ class GamePlayModel;
 // replaces it). A "zombieKilled" takes one from its rank, never below 0, and announces in any case.
 // Every change announces the shared count list. Soldiers are the elements with a four-digit item
 // id other than the tank's 1111; a rank outside 0..3 is logged and left out.
-class ZombiesPanelModel : public AbstractModel, public std::enable_shared_from_this<ZombiesPanelModel> {
+class ZombiesPanelModel final : public AbstractModel, public std::enable_shared_from_this<ZombiesPanelModel> {
 public:
     using Counts = std::shared_ptr<std::array<std::int32_t, 4>>;
 

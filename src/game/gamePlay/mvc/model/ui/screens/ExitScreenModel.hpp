@@ -5,6 +5,6 @@
 namespace game {
 
 // Model of the quit confirmation over the menus; it holds nothing of its own.
-class ExitScreenModel : public AbstractModel {};
+class ExitScreenModel final : public AbstractModel {};
 
 } // namespace game

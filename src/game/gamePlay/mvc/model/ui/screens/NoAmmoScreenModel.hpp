@@ -5,6 +5,6 @@
 namespace game {
 
 // Model of the out-of-ammunition screen; it holds nothing of its own.
-class NoAmmoScreenModel : public AbstractModel {};
+class NoAmmoScreenModel final : public AbstractModel {};
 
 } // namespace game

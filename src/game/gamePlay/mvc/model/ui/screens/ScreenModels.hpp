@@ -5,8 +5,8 @@
 namespace game {
 
 // Models of the mission screens: they hold nothing of their own and only complete the triads.
-class VictoryScreenModel : public AbstractModel {};
-class NewXPLevelPanelModel : public AbstractModel {};
-class PauseScreenModel : public AbstractModel {};
+class VictoryScreenModel final : public AbstractModel {};
+class NewXPLevelPanelModel final : public AbstractModel {};
+class PauseScreenModel final : public AbstractModel {};
 
 } // namespace game

@@ -16,7 +16,7 @@ namespace game {
 // 7 from the top. Its kind buttons piercing, explosive, nuke and bouncer (45 apart) become the
 // controller's buttons 0 to 3, with the children the looks change; the arrows next and prev stay
 // hidden.
-class AmmoPanelView : public AbstractView {
+class AmmoPanelView final : public AbstractView {
 public:
     using AbstractView::AbstractView;
     void build() override;

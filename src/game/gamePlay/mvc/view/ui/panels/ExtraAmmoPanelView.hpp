@@ -14,7 +14,7 @@ namespace game {
 // The supply countdown: clip NewAmmoPanelBody at the screen scale, centred on the stage, its
 // txt1 to txt4 handed to the controller; the hint NoAmmoCounterTutorialMC at (0, 0), not shown.
 // The view starts invisible and fully transparent.
-class ExtraAmmoPanelView : public AbstractView {
+class ExtraAmmoPanelView final : public AbstractView {
 public:
     static constexpr double TUTORIAL_TIME = 4;
 

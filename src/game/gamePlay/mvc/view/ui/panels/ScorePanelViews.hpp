@@ -12,7 +12,7 @@ namespace game {
 
 // The score at the top left: clip PointsPanelBody (4 right, 2 down, at the panel scale), its nine
 // digit fields handed to the controller. It takes no touches.
-class ScorePanelView : public AbstractView {
+class ScorePanelView final : public AbstractView {
 public:
     using AbstractView::AbstractView;
     void build() override;
@@ -23,7 +23,7 @@ private:
 
 // The XP at the top right: clip EnergyPanelBody at the panel scale, 2 from the right edge and 2
 // from the top; its texts and bar handed to the controller.
-class XPPanelView : public AbstractView {
+class XPPanelView final : public AbstractView {
 public:
     using AbstractView::AbstractView;
     void build() override;

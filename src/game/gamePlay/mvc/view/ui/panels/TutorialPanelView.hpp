@@ -13,7 +13,7 @@ namespace game {
 // The tutorial panel: clip TutorialPanelAsset (a frame per faction, the text TXT,
 // the tap area wall, the close button btnClose) at the panel scale, stopped at its first frame, the
 // view at (20, 100). It is put on the HUD only while it is open.
-class TutorialPanelView : public AbstractView {
+class TutorialPanelView final : public AbstractView {
 public:
     using AbstractView::AbstractView;
     void build() override;

@@ -16,7 +16,7 @@ namespace game {
 // 1.5 x PLAY_SCREEN_SCALE and centred. It starts hidden; its controller shows and hides it.
 // The view is made with the menu at boot, before the atlases are read: `build` makes the dim and
 // `buildBody` (once, at the menu's first display) the body.
-class ExitScreenView : public AbstractView {
+class ExitScreenView final : public AbstractView {
 public:
     using AbstractView::AbstractView;
     void build() override;

@@ -18,7 +18,7 @@ class GamePlayModel;
 // `NextXPLevelPanelAsset` (the picture box, OK, close, the tappable picture, the faction heads, the
 // unlock's message and the level line), scaled by PLAY_SCREEN_SCALE, centred across and set 50
 // units below the middle. Every "gameStart" hides it.
-class NewXPLevelPanelView : public AbstractView {
+class NewXPLevelPanelView final : public AbstractView {
 public:
     NewXPLevelPanelView(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission)
         : AbstractView(std::move(model)), _mission(mission) {}

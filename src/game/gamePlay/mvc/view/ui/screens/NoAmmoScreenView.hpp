@@ -18,7 +18,7 @@ namespace game {
 // `showScreen` puts the dim and the body in (the same dim every time), `hideScreen` takes them out.
 // When the player record has not seen the hint, NoAmmoScreenTutorialMC lies over the view until the
 // first tap on wait.
-class NoAmmoScreenView : public AbstractView {
+class NoAmmoScreenView final : public AbstractView {
 public:
     using AbstractView::AbstractView;
     void build() override;

@@ -14,7 +14,7 @@ namespace game {
 // The pause screen over the battle: a 0.6 black dim over the whole stage under the body
 // `PauseScreenBody` (continue, exit, the sound toggle's two faces; its own restart button is
 // replaced by the controller), scaled by 1.5 x PLAY_SCREEN_SCALE and centred. It starts hidden.
-class PauseScreenView : public AbstractView {
+class PauseScreenView final : public AbstractView {
 public:
     using AbstractView::AbstractView;
     void build() override;

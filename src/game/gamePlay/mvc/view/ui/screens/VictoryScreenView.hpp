@@ -18,7 +18,7 @@ namespace game {
 // zombie fields; the mission and level). The body is scaled by PLAY_SCREEN_SCALE and centred. The
 // view starts hidden; its buttons only change faces and click until the controller wakes them; the
 // medals rest on their frame 1.
-class VictoryScreenView : public AbstractView {
+class VictoryScreenView final : public AbstractView {
 public:
     using AbstractView::AbstractView;
     void build() override;
