@@ -24,6 +24,7 @@
 #include "platform/core/FrameLoop.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/RuntimeClock.hpp"
+#include "platform/display/Renderer.hpp"
 #include "platform/sound/Mixer.hpp"
 #include "platform/text/TextField.hpp"
 #include "sound/SoundManager.hpp"
@@ -53,6 +54,9 @@ struct StartupRig {
         std::shared_ptr<game::FirebaseService> firebase;  // in place of the local one from the settings
         std::shared_ptr<game::ImmersiveMode> immersive;   // in place of this machine's (none)
         std::string level;                    // --level, when given
+        // The renderer draws every frame as the game does; otherwise a frame is drawn only when the
+        // test reads its pixels or writes it out (what the test sees is the same either way).
+        bool drawEveryFrame = false;
     };
 
     std::filesystem::path dir;
@@ -92,6 +96,7 @@ struct StartupRig {
         EXPECT_TRUE(line.ok()) << line.error();
         app = platform::App::make(line);
         EXPECT_TRUE(app->start()) << app->startError();
+        if (app->renderer()) app->renderer()->setDrawOnDemand(!options.drawEveryFrame);
         stateListener = game::Game::instance().addEventListener(game::GameEvent::GAME_STATE_CHANGED, [this](platform::Event& e) {
             const auto* text = e.dataAs<std::string>();
             states.push_back(text ? std::optional<std::string>(*text) : std::nullopt);

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <type_traits>
 #include <unistd.h>
@@ -44,6 +46,30 @@ bool exitedCleanly(pid_t pid) {
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A fork copies one page table entry for every page this process has mapped; memory mapped in huge
+// pages needs one entry for 512 pages. The heap and the large blocks of memory are put in huge pages
+// where the system offers them (nothing changes where it does not).
+void mapHugePages() {
+    // MADV_COLLAPSE of Linux 6.1, which older C library headers lack; older systems refuse it.
+    constexpr int COLLAPSE = 25;
+    std::FILE* maps = std::fopen("/proc/self/maps", "r");
+    if (!maps) return;
+    constexpr unsigned long HUGE_PAGE = 2ul << 20;
+    char line[512];
+    while (std::fgets(line, sizeof line, maps)) {
+        unsigned long from = 0, to = 0;
+        char perms[8] = {};
+        int path = 0;
+        if (std::sscanf(line, "%lx-%lx %7s %*s %*s %*s %n", &from, &to, perms, &path) < 3) continue;
+        const bool anonymous = line[path] == '\n' || line[path] == 0 || std::strncmp(line + path, "[heap]", 6) == 0;
+        if (!anonymous || perms[0] != 'r' || perms[1] != 'w') continue;
+        from = (from + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+        to &= ~(HUGE_PAGE - 1);
+        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, COLLAPSE);
+    }
+    std::fclose(maps);
 }
 
 } // namespace
@@ -143,6 +169,7 @@ std::vector<PlayResult> ForkedPlays::runAfter(const std::string& level, const st
         // Every page this process maps is copied into the page tables of each child it forks:
         // hand back what the level's build freed first.
         malloc_trim(0);
+        mapHugePages();
         return forkEach(lasts.size(), _jobs, [&](size_t i) {
             player.take(lasts[i], false);
             return player.result();

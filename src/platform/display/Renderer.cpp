@@ -458,15 +458,35 @@ void Renderer::drawRecorded(Stage& stage, RenderSupport& support, const StageVie
     _lastDrawCalls = offscreenCalls + sentCalls;
 }
 
+void Renderer::setDrawOnDemand(bool onDemand) {
+    if (!onDemand) drawPending();
+    _onDemand = onDemand;
+}
+
+void Renderer::drawPending() {
+    if (!_pending) return;
+    _pending = false;
+    if (const auto stage = std::static_pointer_cast<Stage>(_lastStage.lock())) present(*stage);
+}
+
 void Renderer::renderFrame(Stage& stage) {
     _lastStage = stage.weak_from_this();
+    ++_frames;
+    if (_onDemand) {
+        _pending = true;
+        _lastDrawCalls = 0;
+        return;
+    }
+    present(stage);
+}
+
+void Renderer::present(Stage& stage) {
     const int w = width(), h = height();
     const FrameKey key = keyOf(stage);
     SDL_Texture* kept = _surface ? nullptr : frameTexture(w, h);
     const bool keeps = _surface || kept;
     const bool same = keeps && _frameKey.valid && _keyStage.lock().get() == &stage && key == _frameKey &&
                       !watchedChanged();
-    ++_frames;
     if (same) {
         _lastDrawCalls = 0;
         if (kept) {
@@ -532,6 +552,7 @@ void Renderer::renderFrame(Stage& stage) {
 }
 
 std::shared_ptr<BitmapData> Renderer::lastFrame() {
+    drawPending();
     if (_surface) {
         SDL_RenderFlush(_renderer);
         // The screen is opaque; blending leaves rounding noise in its alpha channel.
@@ -567,6 +588,7 @@ std::shared_ptr<BitmapData> Renderer::lastFrame() {
 }
 
 uint32_t Renderer::readPixel(int x, int y) {
+    drawPending();
     if (_surface) {
         if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return 0;
         SDL_RenderFlush(_renderer);

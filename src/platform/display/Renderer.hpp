@@ -72,6 +72,13 @@ public:
     // Clears with the stage colour, draws the battle layer then the menu layer through the
     // stage-to-device mapping, and presents.
     void renderFrame(Stage& stage);
+    // Presents frames without drawing them until something reads one (readPixel, lastFrame,
+    // writePng): the read draws the stage as it stands then, which is the frame presented last as
+    // long as nothing changed since, with the same pixels as every frame drawn in turn gives. For
+    // runs that look at few of their frames (test rigs); the counts of drawn frames and draws then
+    // count what the reads drew. Turned off, the frame due is drawn at once.
+    void setDrawOnDemand(bool onDemand);
+    bool drawOnDemand() const { return _onDemand; }
     // Draw calls of the last frame (offscreen passes included; 0 when it was presented again).
     int drawCallsLastFrame() const { return _lastDrawCalls; }
     // Frames presented, and of those the frames actually drawn.
@@ -198,6 +205,10 @@ private:
         Matrix matrix;
     };
     FrameKey keyOf(Stage& stage) const;
+    // Draws the stage as frame _frames (or presents the kept frame again when nothing changed).
+    void present(Stage& stage);
+    // The frame presented without being drawn, drawn now.
+    void drawPending();
     // The black bars and the stage colour, over the whole target or a part of it.
     void fillBackground(Stage& stage, const StageViewport& vp, const SDL_Rect* part);
     // Records the frame, leaves out what is covered and sends what differs from the frame shown
@@ -234,6 +245,8 @@ private:
     SDL_Window* _window = nullptr;
     std::unordered_map<const Texture*, Entry> _textures;
     std::weak_ptr<DisplayObject> _lastStage;
+    bool _onDemand = false;
+    bool _pending = false;  // the frame presented last is not drawn yet
     int _lastDrawCalls = 0;
     uint64_t _frames = 0;
     std::shared_ptr<BitmapData> _capture;

@@ -67,6 +67,7 @@ TEST(DrawnFrames, MatchTheSameFramesDrawnWhole) {
         options.size = c.size;
         options.level = c.level;
         options.script = c.script;
+        options.drawEveryFrame = true;
         StartupRig rig("drawn-frames", options);
         platform::Renderer& drawn = *rig.app->renderer();
         for (const std::int64_t at : c.at) {

@@ -535,6 +535,71 @@ TEST(Renderer, FramesAreDrawnOnlyWhenSomethingOnScreenChanged) {
     EXPECT_EQ(renderer->readPixel(8, 8), BLACK);
 }
 
+// Drawn on demand, frames are presented without being drawn until one is read, and the read shows
+// the frame presented last, in every way it is read and after each change; a frame drawn over the
+// one read before shows the same pixels as a renderer drawing every frame.
+TEST(Renderer, OnDemandFramesAreDrawnWhenReadAndShowTheLastFramePresented) {
+    auto lazy = Renderer::createHeadless(40, 30);
+    auto eager = Renderer::createHeadless(40, 30);
+    lazy->setDrawOnDemand(true);
+    auto stage = Stage::make(40, 30);
+    auto q = Quad::make(10, 10, 0xFF0000);
+    stage->menuLayer()->addChild(q);
+    const auto both = [&] {
+        lazy->renderFrame(*stage);
+        eager->renderFrame(*stage);
+    };
+    for (int x = 0; x < 5; ++x) {
+        q->setX(float(x * 5));
+        both();
+    }
+    EXPECT_EQ(lazy->framesRendered(), 5u);
+    EXPECT_EQ(lazy->framesDrawn(), 0u) << "nothing read yet";
+    const std::string png = tempPath("on-demand.png");
+    struct Read {
+        const char* how;
+        uint32_t colour;                  // given to the quad in the frame read
+        std::function<uint32_t()> pixel;  // at (22, 5), under the quad standing at x 20
+    };
+    const Read reads[] = {
+        {"a pixel", 0x00FF00, [&] { return lazy->readPixel(22, 5); }},
+        {"the frame", 0x0000FF, [&] { return lazy->lastFrame()->getPixel32(22, 5) | 0xFF000000u; }},
+        {"a PNG", 0xFFFF00, [&] {
+             EXPECT_TRUE(lazy->writePng(png));
+             return BitmapData::load(png)->getPixel32(22, 5) | 0xFF000000u;
+         }},
+    };
+    for (const Read& r : reads) {
+        SCOPED_TRACE(r.how);
+        q->setColor(r.colour);
+        both();
+        EXPECT_EQ(r.pixel(), 0xFF000000u | r.colour);
+        EXPECT_EQ(r.pixel(), eager->readPixel(22, 5));
+    }
+    EXPECT_EQ(lazy->framesDrawn(), 3u) << "one frame drawn for each read";
+    EXPECT_EQ(lazy->readPixel(22, 5), eager->readPixel(22, 5));
+    EXPECT_EQ(lazy->framesDrawn(), 3u) << "a frame read twice is drawn once";
+    // Frames drawn over the one read before, each as a renderer drawing every frame gives it.
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        q->setX(float(3 + 7 * k));
+        if (k == 2) stage->setColor(0x202020);
+        both();
+        const auto got = lazy->lastFrame(), want = eager->lastFrame();
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) ASSERT_EQ(got->getPixel32(x, y), want->getPixel32(x, y)) << x << "," << y;
+    }
+    // Turned off, the frame due is drawn at once and every frame after it.
+    q->setX(0);
+    both();
+    const uint64_t drawn = lazy->framesDrawn();
+    lazy->setDrawOnDemand(false);
+    EXPECT_EQ(lazy->framesDrawn(), drawn + 1);
+    q->setX(25);
+    both();
+    EXPECT_EQ(lazy->framesDrawn(), drawn + 2);
+}
+
 // One texture drawn tinted and untinted, upright (a copy on the software renderer) and turned
 // (triangles), in either order within a frame: each picture shows its own tint only.
 TEST(Renderer, TintsStayWithTheirPicturesWhicheverWayTheyAreDrawn) {

@@ -19,9 +19,11 @@
 // The game booted to its start screen on a fresh profile (menus run 60 frames a second), with taps
 // at device points or on display objects, the sounds played, and screenshots into the build folder.
 struct OverlayRig : StartupRig {
-    explicit OverlayRig(const std::string& name, const Options& options = Options{}) : StartupRig(name, options) {
+    // Then `settle` frames more in the menu.
+    explicit OverlayRig(const std::string& name, const Options& options = Options{}, int settle = 60)
+        : StartupRig(name, options) {
         EXPECT_TRUE(runUntil([&] { return inMenu(); }, 700));
-        frames(60);
+        frames(settle);
     }
     static game::OverlaySystem& overlays() { return *game::ScreensManager::instance().overlay(); }
     static std::string machineState() {

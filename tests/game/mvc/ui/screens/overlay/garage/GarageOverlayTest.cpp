@@ -1,4 +1,4 @@
-#include "StartupRig.hpp"
+#include "game/mvc/ui/screens/overlay/TankOverlayRig.hpp"
 
 #include "game/mvc/data/stats/StatsProvider.hpp"
 #include "game/mvc/data/tanks/EditedTankVO.hpp"
@@ -31,75 +31,25 @@ using game::OverlaySystem;
 using game::ScreensManager;
 using platform::InputEvent;
 
-OverlaySystem& overlays() { return *ScreensManager::instance().overlay(); }
+std::shared_ptr<GarageOverlay> garage() { return std::dynamic_pointer_cast<GarageOverlay>(OverlayRig::overlays().garageOverlay); }
 
-std::shared_ptr<GarageOverlay> garage() { return std::dynamic_pointer_cast<GarageOverlay>(overlays().garageOverlay); }
-
-std::string machineState() {
-    const auto& s = ScreensManager::instance().stateMachine().state();
-    return s ? *s : "null";
-}
-
-// The record as a profile file holds it.
-platform::StoreValue readJson(const std::filesystem::path& file) {
-    platform::LocalStore::drainAll();
-    std::ifstream in(file);
-    return platform::StoreValue::parse(in, nullptr, false);
-}
-
-// Boots on a profile (a fresh one, or one seeded from a first boot's record), then waits for the
-// menu.
-struct GarageRig : StartupRig {
-    GarageRig(const std::string& name, const Options& options) : StartupRig(name, options) {
-        EXPECT_TRUE(runUntil([&] { return inMenu(); }, 700));
-        frames(40);
-    }
-    explicit GarageRig(const std::string& name) : GarageRig(name, Options{}) {}
-    void frames(int n) { runTo(app->frameCount() + n); }
+// The garage over the menu.
+struct GarageRig : TankOverlayRig {
+    using TankOverlayRig::TankOverlayRig;
     // Opens the garage and lets it come to rest.
     void open() {
         overlays().garage();
-        frames(40);
+        frames(SETTLE_FRAMES);
     }
-    // A tap at a point of the 760 x 590 design stage.
-    void tap(float x, float y) {
-        const float sx = 1280.0f / 760.0f, sy = 720.0f / 590.0f;
-        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerMove, x * sx, y * sy));
-        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerDown, x * sx, y * sy));
-        frames(1);
-        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerUp, x * sx, y * sy));
-        frames(1);
-    }
-    std::vector<std::string> plays() const {
-        std::vector<std::string> names;
-        auto mixer = std::dynamic_pointer_cast<platform::RecordingMixer>(app->mixer());
-        if (!mixer) return names;
-        for (const auto& call : mixer->calls())
-            if (call.op == "play") names.push_back(call.sound);
-        return names;
-    }
-    void clearPlays() {
-        if (auto mixer = std::dynamic_pointer_cast<platform::RecordingMixer>(app->mixer())) mixer->clearCalls();
-    }
-    bool has(const std::string& line) const { return lineIndex(line) >= 0; }
-    // The state machine's lines carry its name and the machine's before the words.
-    bool hasEnding(const std::string& words) const {
-        for (const auto& l : log.lines())
-            if (l.size() >= words.size() && l.compare(l.size() - words.size(), words.size(), words) == 0) return true;
-        return false;
-    }
-    void shoot(const std::string& file) {
-        frames(1);
-        if (auto* renderer = platform::Renderer::current()) renderer->writePng(std::string(BRUM_BUILD_DIR) + "/" + file);
-    }
-    std::filesystem::path profile() const { return dir / "profile"; }
 };
+
+OverlaySystem& overlays() { return OverlayRig::overlays(); }
+std::string machineState() { return OverlayRig::machineState(); }
+using Rig = TankOverlayRig;
 
 // The record of the garage's first showing: T26 just unlocked (queued, new), level 2 with 2000 XP.
 std::filesystem::path seededProfile(const std::filesystem::path& where) {
-    std::filesystem::path saved;
-    {
-        GarageRig first("garage-seed");
+    return Rig::seededProfile(where, "garage-seed", [] {
         auto tanks = game::StorageServiceProvider::getTanks();
         (*tanks)["defaultTanks"] = {"Cromwell", "T26"};
         (*tanks)["queue"] = {"T26"};
@@ -107,12 +57,7 @@ std::filesystem::path seededProfile(const std::filesystem::path& where) {
         auto stats = game::StorageServiceProvider::getGameStats();
         (*stats)["playerLevel"] = 2;
         (*stats)["playerXP"] = 2000;
-        game::StorageServiceProvider::saveFile();
-        platform::LocalStore::drainAll();
-        std::filesystem::remove_all(where);
-        std::filesystem::copy(first.profile(), where, std::filesystem::copy_options::recursive);
-    }
-    return where;
+    });
 }
 
 const std::string SEEDED_ROW_1 = "GarageOverlay row 1 Cromwell [selectable,selected] [tuneable] [tuneable]";
@@ -148,12 +93,12 @@ TEST(GarageOverlay, ChoosingTheNewTankIsStoredAndShownAtTheNextStart) {
         EXPECT_TRUE(rig.hasEnding(" State Changed to Post"));
         EXPECT_EQ(overlays().garageOverlay, nullptr);
 
-        const auto record = readJson(rig.profile() / "playerObject.json");
+        const auto record = Rig::readJson(rig.profile() / "playerObject.json");
         const auto& tanks = record["playerObject"]["tanks"];
         EXPECT_EQ(tanks["selectedTank"], (platform::StoreValue{{"name", "T26"}, {"accessor", "mod_0"}}));
         EXPECT_EQ(tanks["queue"], platform::StoreValue::array());
         EXPECT_EQ(tanks["hilights"], (platform::StoreValue{"T26"}));
-        const auto model = readJson(rig.profile() / "T26.json");
+        const auto model = Rig::readJson(rig.profile() / "T26.json");
         ASSERT_TRUE(model.contains("selectedTank")) << model.dump();
         EXPECT_EQ(model["selectedTank"]["name"], "T26");
         std::filesystem::remove_all(after);
@@ -266,7 +211,7 @@ TEST(GarageOverlay, TheThermometerDrawsItsStretchOfTheBar) {
 TEST(GarageOverlay, SlotsRefuseChooseAndOpenTheWorkshop) {
     GarageRig rig("garage-slots");
     rig.open();
-    const auto before = readJson(rig.profile() / "playerObject.json");
+    const auto before = Rig::readJson(rig.profile() / "playerObject.json");
     rig.clearPlays();
     for (const auto& [x, y] : std::vector<std::pair<float, float>>{{244, 215}, {244, 330}, {380, 430}}) rig.tap(x, y);
     std::vector<std::string> denied;
@@ -274,7 +219,7 @@ TEST(GarageOverlay, SlotsRefuseChooseAndOpenTheWorkshop) {
         if (name != "Sfx_Menu_Hover_01") denied.push_back(name);
     EXPECT_EQ(denied, std::vector<std::string>(3, "Sfx_Ui_Denied_01"));
     EXPECT_EQ(game::SelectedTankVO::getTank()->name, "Cromwell");
-    EXPECT_EQ(readJson(rig.profile() / "playerObject.json"), before);
+    EXPECT_EQ(Rig::readJson(rig.profile() / "playerObject.json"), before);
     EXPECT_EQ(machineState(), "Garage");
 
     // The selected stock tank with free variants: the workshop opens on a new one.
@@ -288,7 +233,7 @@ TEST(GarageOverlay, SlotsRefuseChooseAndOpenTheWorkshop) {
     rig.log.clear();
     rig.open();
     EXPECT_TRUE(rig.has(SEEDED_ROW_1)) << "the unsaved variant shows free again";
-    EXPECT_EQ(readJson(rig.profile() / "playerObject.json")["playerObject"]["tanks"]["tunedTanks"],
+    EXPECT_EQ(Rig::readJson(rig.profile() / "playerObject.json")["playerObject"]["tanks"]["tunedTanks"],
               platform::StoreValue::array());
 
     // Both variants saved: the tune button hides exactly on the page of that selected stock tank.
@@ -392,7 +337,7 @@ TEST(GarageOverlay, DamagedTanksListsCountAsEmpty) {
     EXPECT_EQ(stock.describe().find(",new"), std::string::npos);
     EXPECT_EQ(stock.describe().find(",unlocking"), std::string::npos);
     rig.tap(108, 330);  // the workshop from a free slot clears no list that is not there
-    const auto stored = readJson(rig.profile() / "playerObject.json")["playerObject"]["tanks"];
+    const auto stored = Rig::readJson(rig.profile() / "playerObject.json")["playerObject"]["tanks"];
     EXPECT_EQ(stored["defaultTanks"], "Cromwell");
     EXPECT_EQ(stored["queue"], 5);
     EXPECT_FALSE(stored.contains("hilights"));
@@ -467,7 +412,7 @@ TEST(GarageOverlayScript, FromTheStartScreensGarageButton) {
     platform::LocalStore::drainAll();
     EXPECT_GE(rig.lineIndex("SelectedTankVO setSelectedTank saveSelectedTankChoice"), 0);
     EXPECT_EQ(machineState(), "Post");
-    const auto tanks = readJson(rig.dir / "profile" / "playerObject.json")["playerObject"]["tanks"];
+    const auto tanks = Rig::readJson(rig.dir / "profile" / "playerObject.json")["playerObject"]["tanks"];
     EXPECT_EQ(tanks["selectedTank"], (platform::StoreValue{{"name", "T26"}, {"accessor", "mod_0"}}));
     EXPECT_EQ(tanks["queue"], platform::StoreValue::array());
     EXPECT_EQ(tanks["hilights"], (platform::StoreValue{"T26"}));

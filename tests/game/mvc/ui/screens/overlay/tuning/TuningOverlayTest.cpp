@@ -1,4 +1,4 @@
-#include "StartupRig.hpp"
+#include "game/mvc/ui/screens/overlay/TankOverlayRig.hpp"
 
 #include "game/mvc/data/tanks/EditedTankVO.hpp"
 #include "game/mvc/data/tanks/SelectedTankVO.hpp"
@@ -36,91 +36,33 @@ using game::TuningOverlay;
 using platform::InputEvent;
 using platform::StoreValue;
 
-OverlaySystem& overlays() { return *ScreensManager::instance().overlay(); }
+std::shared_ptr<TuningOverlay> workshop() { return std::dynamic_pointer_cast<TuningOverlay>(OverlayRig::overlays().tuningOverlay); }
 
-std::shared_ptr<TuningOverlay> workshop() { return std::dynamic_pointer_cast<TuningOverlay>(overlays().tuningOverlay); }
-
-std::string machineState() {
-    const auto& s = ScreensManager::instance().stateMachine().state();
-    return s ? *s : "null";
-}
-
-StoreValue readJson(const std::filesystem::path& file) {
-    platform::LocalStore::drainAll();
-    std::ifstream in(file);
-    return StoreValue::parse(in, nullptr, false);
-}
-
-// The game booted to its menu, with taps at design points and the sounds it played.
-struct TuningRig : StartupRig {
-    TuningRig(const std::string& name, const Options& options) : StartupRig(name, options) {
-        EXPECT_TRUE(runUntil([&] { return inMenu(); }, 700));
-        frames(40);
-    }
-    explicit TuningRig(const std::string& name) : TuningRig(name, Options{}) {}
-    void frames(int n) { runTo(app->frameCount() + n); }
-    void tap(float x, float y) {
-        const float sx = 1280.0f / 760.0f, sy = 720.0f / 590.0f;
-        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerMove, x * sx, y * sy));
-        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerDown, x * sx, y * sy));
-        frames(1);
-        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerUp, x * sx, y * sy));
-        frames(1);
-    }
-    // A tap at a point of the stage (device pixels), as the pointer gives it.
-    void tapStage(float x, float y) {
-        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerMove, x, y));
-        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerDown, x, y));
-        frames(1);
-        app->handleInput(InputEvent::pointer(InputEvent::Kind::PointerUp, x, y));
-        frames(1);
-    }
-    // A tap at the stage point of a point of the object.
-    void tapOn(const platform::DisplayObject& object, platform::Point local) {
-        const auto p = object.localToGlobal(local);
-        tapStage(p.x, p.y);
-    }
+// The workshop over the menu; the sounds it played leave out the pointer's hovers.
+struct TuningRig : TankOverlayRig {
+    using TankOverlayRig::TankOverlayRig;
     // Opens the workshop and lets it come to rest.
     void open() {
         overlays().tuning();
-        frames(40);
+        frames(SETTLE_FRAMES);
     }
     std::vector<std::string> plays() const {
-        std::vector<std::string> names;
-        auto mixer = std::dynamic_pointer_cast<platform::RecordingMixer>(app->mixer());
-        if (!mixer) return names;
-        for (const auto& call : mixer->calls())
-            if (call.op == "play" && call.sound != "Sfx_Menu_Hover_01") names.push_back(call.sound);
+        auto names = OverlayRig::plays();
+        std::erase(names, std::string("Sfx_Menu_Hover_01"));
         return names;
     }
-    void clearPlays() {
-        if (auto mixer = std::dynamic_pointer_cast<platform::RecordingMixer>(app->mixer())) mixer->clearCalls();
-    }
-    bool has(const std::string& line) const { return lineIndex(line) >= 0; }
-    bool hasEnding(const std::string& words) const {
-        for (const auto& l : log.lines())
-            if (l.size() >= words.size() && l.compare(l.size() - words.size(), words.size(), words) == 0) return true;
-        return false;
-    }
-    void shoot(const std::string& file) {
-        frames(1);
-        if (auto* renderer = platform::Renderer::current()) renderer->writePng(std::string(BRUM_BUILD_DIR) + "/" + file);
-    }
-    std::filesystem::path profile() const { return dir / "profile"; }
 };
+
+OverlaySystem& overlays() { return OverlayRig::overlays(); }
+std::string machineState() { return OverlayRig::machineState(); }
+using Rig = TankOverlayRig;
 
 // A first boot's record with the head parts "set0" and "set1" owned.
 std::filesystem::path seededProfile(const std::filesystem::path& where) {
-    {
-        TuningRig first("tuning-seed");
+    return Rig::seededProfile(where, "tuning-seed", [] {
         auto parts = game::StorageServiceProvider::getTankParts();
         (*parts)["head"] = {"set0", "set1"};
-        game::StorageServiceProvider::saveFile();
-        platform::LocalStore::drainAll();
-        std::filesystem::remove_all(where);
-        std::filesystem::copy(first.profile(), where, std::filesystem::copy_options::recursive);
-    }
-    return where;
+    });
 }
 
 // The headless road from a garage slot: the garage button, Cromwell's first free custom slot; the
@@ -198,7 +140,7 @@ TEST(TuningOverlayScript, FromMyTankASavedHeadIsStoredAndChosenAtTheNextStart) {
         rig.runTo(500 + 100);
         EXPECT_EQ(machineState(), "Post");
         platform::LocalStore::drainAll();
-        const auto record = readJson(rig.dir / "profile" / "playerObject.json")["playerObject"];
+        const auto record = Rig::readJson(rig.dir / "profile" / "playerObject.json")["playerObject"];
         const auto& tanks = record["tanks"];
         EXPECT_EQ(tanks["selectedTank"], (StoreValue{{"name", "Cromwell"}, {"accessor", "mod_1"}}));
         StoreValue tuned;
@@ -207,7 +149,7 @@ TEST(TuningOverlayScript, FromMyTankASavedHeadIsStoredAndChosenAtTheNextStart) {
         ASSERT_TRUE(tuned.is_object()) << tanks["tunedTanks"].dump();
         EXPECT_EQ(tuned["head"], "set1");
         EXPECT_FALSE(tuned.contains("bumper"));
-        const auto model = readJson(rig.dir / "profile" / "Cromwell.json");
+        const auto model = Rig::readJson(rig.dir / "profile" / "Cromwell.json");
         EXPECT_EQ(model["selectedTank"]["head"], "set1") << model.dump();
         std::filesystem::remove_all(after);
         std::filesystem::copy(rig.dir / "profile", after, std::filesystem::copy_options::recursive);
@@ -490,7 +432,7 @@ TEST(TuningOverlay, LeavingWithAndWithoutChanges) {
     EXPECT_EQ(onStage(rig, "WarningTankNotSaved"), nullptr);
     rig.frames(40);
 
-    const auto before = readJson(rig.profile() / "playerObject.json");
+    const auto before = Rig::readJson(rig.profile() / "playerObject.json");
     rig.open();
     rig.tap(80, 540);  // Reset
     EXPECT_TRUE(workshop()->tuneTank->modified);
@@ -507,7 +449,7 @@ TEST(TuningOverlay, LeavingWithAndWithoutChanges) {
     EXPECT_EQ(onStage(rig, "shadeSprite"), nullptr);
     rig.frames(40);
     EXPECT_TRUE(rig.has("GarageOverlay row 1 Cromwell [selectable,selected] [tuneable] [tuneable]"));
-    EXPECT_EQ(readJson(rig.profile() / "playerObject.json"), before) << "the warning's close stores nothing";
+    EXPECT_EQ(Rig::readJson(rig.profile() / "playerObject.json"), before) << "the warning's close stores nothing";
 
     // OK after the garage button: the save flow, then the start screen.
     overlays().tuning();
@@ -569,7 +511,7 @@ TEST(TuningOverlay, EditedTankOpeningOnAPartAndAQuickReturn) {
     rig.tap(680, 540);
     rig.frames(100);
     bool stock = false;
-    const auto tanks = readJson(rig.profile() / "playerObject.json")["playerObject"]["tanks"];
+    const auto tanks = Rig::readJson(rig.profile() / "playerObject.json")["playerObject"]["tanks"];
     for (const auto& r : tanks["tunedTanks"])
         if (r.value("name", "") == "Cromwell" && r.value("accessor", "") == "mod_0") stock = true;
     EXPECT_TRUE(stock) << tanks["tunedTanks"].dump();
@@ -600,7 +542,7 @@ TEST(TuningOverlay, SilentSaveOfAnUnlockedPart) {
     EXPECT_EQ(game::SelectedTankVO::getTank(), cromwell->mod_1) << "the selected variant itself takes the part";
     EXPECT_EQ(cromwell->mod_1->hull, "set2");
     EXPECT_EQ(cromwell->mod_1->tower, "set0");
-    const auto model = readJson(rig.profile() / "Cromwell.json");
+    const auto model = Rig::readJson(rig.profile() / "Cromwell.json");
     EXPECT_EQ(model["selectedTank"]["hull"], "set2") << model.dump();
 }
 
