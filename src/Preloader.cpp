@@ -1,6 +1,7 @@
 #include "Preloader.hpp"
 
 #include "BrumvaleGame.hpp"
+#include "cfg/loaders/AssetsLoader.hpp"
 #include "cfg/loaders/CoreAssetsLoader.hpp"
 #include "game/Game.hpp"
 #include "game/GpuRenderer.hpp"
@@ -166,33 +167,39 @@ void Preloader::loadEmbeddedLibrary() {
     const auto& library = platform::ClipLibrary::shared();
     if (!library->hasClass("QuillmarkPreloader")) library->loadFolder((root / "clips").string());
     platform::AssetManager& manager = platform::AssetManager::instance();
+    // The first screens draw from the pictures of the scale the assets load at (the device is not
+    // measured yet: its size is read here the way it will be).
+    const auto [width, height] = measuredSize();
+    std::error_code ec;
+    const bool doubled = cfg::AssetsLoader::pictureScale(width / GameplayVals::X_STAGE_WIDTH,
+                                                         height / GameplayVals::X_STAGE_HEIGHT) == 2 &&
+                         fs::is_directory(root / "gpu/scale2", ec);
     std::string error;
-    auto atlas = platform::TextureAtlas::load((root / "gpu/scale1/Startup.xml").string(), 1.0f, error);
+    auto atlas = doubled ? platform::TextureAtlas::load((root / "gpu/scale2/Startup.xml").string(), 2.0f, error)
+                         : platform::TextureAtlas::load((root / "gpu/scale1/Startup.xml").string(), 1.0f, error);
     if (!atlas) throw std::runtime_error("the start-up pictures cannot be read: " + error);
     manager.addTextureAtlas("Startup", atlas);
     for (const char* name : {"BrumvaleDisplay", "BrumvaleText"}) {
-        const fs::path base = root / "gpu/fonts" / name;
-        auto font = platform::BitmapFont::parse(readText(base.string() + ".fnt"), error);
+        const fs::path base = (doubled ? root / "gpu/fonts/scale2" : root / "gpu/fonts") / name;
+        auto font = platform::BitmapFont::parse(readText(base.string() + ".fnt"), error, doubled ? 2.0f : 1.0f);
         if (!font) throw std::runtime_error("the font " + std::string(name) + " cannot be read: " + error);
         font->setName(name);
-        font->setTexture(platform::Texture::fromFile(base.string() + ".png"));
+        font->setTexture(platform::Texture::fromFile(base.string() + ".png", doubled ? 2.0f : 1.0f));
         manager.addBitmapFont(name, font);
     }
 }
 
-void Preloader::detectDeviceSize() {
+std::pair<double, double> Preloader::measuredSize() {
     auto app = _app.lock();
-    double width = 0, height = 0;
-    if (GameVals::DEVICE == "android" && _immersive->isSupported()) {
-        width = _immersive->immersiveWidth();
-        height = _immersive->immersiveHeight();
-    } else if (app) {
-        width = std::max(app->deviceWidth(), app->deviceHeight());
-        height = std::min(app->deviceWidth(), app->deviceHeight());
-    } else if (platform::Stage* s = stage()) {
-        width = s->stageWidth();
-        height = s->stageHeight();
-    }
+    if (GameVals::DEVICE == "android" && _immersive->isSupported())
+        return {_immersive->immersiveWidth(), _immersive->immersiveHeight()};
+    if (app) return {double(std::max(app->deviceWidth(), app->deviceHeight())), double(std::min(app->deviceWidth(), app->deviceHeight()))};
+    if (platform::Stage* s = stage()) return {s->stageWidth(), s->stageHeight()};
+    return {0, 0};
+}
+
+void Preloader::detectDeviceSize() {
+    const auto [width, height] = measuredSize();
     GameplayVals::setDeviceSize(width, height);
     viewPort = platform::Rectangle{0, 0, float(GameplayVals::DEVICE_WIDTH), float(GameplayVals::DEVICE_HEIGHT)};
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -77,6 +78,8 @@ private:
     void construct();
     void loadEmbeddedLibrary();
     void detectDeviceSize();
+    // The landscape size of the device, as the device measurement reads it.
+    std::pair<double, double> measuredSize();
     void showLogo();
     void startServices();
     void showPreloader();

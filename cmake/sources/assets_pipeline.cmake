@@ -1,8 +1,8 @@
 # Build steps that make the packaged atlases and fonts from the sources under assets/.
 #   assets/art/<Atlas>/<Frame>.svg  ->  <assets>/gpu/scale1/<Atlas>.png|xml (full size)
-#                                       <assets>/gpu/scale2/<Atlas>.png|xml (half size)
+#                                       <assets>/gpu/scale2/<Atlas>.png|xml (double size)
 #   assets/fonts/fonts.txt          ->  <assets>/gpu/fonts/<Font>.fnt|png (full size)
-#                                       <assets>/gpu/fonts/scale2/<Font>.fnt|png (half size)
+#                                       <assets>/gpu/fonts/scale2/<Font>.fnt|png (double size)
 # One command per atlas, so that touching one picture repacks only its atlas.
 
 set(BRUM_FONT_FACES_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the TrueType faces the fonts are baked from")
@@ -20,7 +20,7 @@ function(brum_pack_atlases src_root out_root stamp_prefix)
     add_custom_command(
       OUTPUT ${stamp}
       COMMAND atlaspack --name ${name} --src ${dir}
-              --out ${out_root}/gpu/scale1:1 --out ${out_root}/gpu/scale2:0.5 --stamp ${stamp}
+              --out ${out_root}/gpu/scale1:1 --out ${out_root}/gpu/scale2:2 --stamp ${stamp}
       DEPENDS atlaspack ${pictures}
       COMMENT "Packing atlas ${name}"
       VERBATIM)
@@ -41,7 +41,7 @@ function(brum_bake_fonts recipes out_root stamp_name)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND fontbake --recipes ${recipes} --faces ${BRUM_FONT_FACES_DIR}
-            --out ${out_root}/gpu/fonts:1 --out ${out_root}/gpu/fonts/scale2:0.5 --stamp ${stamp}
+            --out ${out_root}/gpu/fonts:1 --out ${out_root}/gpu/fonts/scale2:2 --stamp ${stamp}
     DEPENDS fontbake ${recipes} ${faces}
     COMMENT "Baking bitmap fonts"
     VERBATIM)

@@ -1,4 +1,5 @@
 brum_test_sources(
+  tests/game/drawing/CrispArtTest.cpp
   tests/game/drawing/DrawnFramesTest.cpp
   tests/game/drawing/WindowFramesTest.cpp
 )

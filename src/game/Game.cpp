@@ -98,6 +98,7 @@ void Game::loadGpuAssets() {
         std::weak_ptr<Game> weak = shared_from_this();
         _assetsLoader = std::make_shared<cfg::AssetsLoader>(
             screen ? screen->preloader : nullptr,
+            cfg::AssetsLoader::pictureScale(GameplayVals::DEVICE_SCALE_X, GameplayVals::DEVICE_SCALE_Y),
             [weak] {
                 if (auto self = weak.lock()) self->assetsLoaded();
             },

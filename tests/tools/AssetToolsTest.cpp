@@ -171,7 +171,16 @@ TEST_F(AssetToolsTest, AssetCheckNamesEveryProblemWithItsFile) {
           "<TextureAtlas imagePath=\"Extra.png\"><SubTexture name=\"Item10\" x=\"0\" y=\"0\" width=\"4\" "
           "height=\"4\"/><SubTexture name=\"Off\" x=\"80\" y=\"0\" width=\"40\" height=\"4\"/></TextureAtlas>");
     fs::remove(tree / "gpu/fonts/scale2/BrumvaleText.fnt");
-    // The half-size flags lose the French flag.
+    // At double size the box keeps its full-size pivot and one item is drawn at full size.
+    pugi::xml_document items;
+    ASSERT_TRUE(items.load_file((tree / "gpu/scale2/TestItems.xml").c_str()));
+    auto box = items.document_element().find_child_by_attribute("name", "Box");
+    box.attribute("pivotX").set_value(30);
+    auto item = items.document_element().find_child_by_attribute("name", "Item1");
+    item.attribute("width").set_value(20);
+    item.attribute("height").set_value(20);
+    ASSERT_TRUE(items.save_file((tree / "gpu/scale2/TestItems.xml").c_str()));
+    // The double-size flags lose the French flag.
     pugi::xml_document flags;
     ASSERT_TRUE(flags.load_file((tree / "gpu/scale2/Flags.xml").c_str()));
     flags.document_element().remove_child(flags.document_element().find_child_by_attribute("name", "FlagFrance"));
@@ -179,11 +188,13 @@ TEST_F(AssetToolsTest, AssetCheckNamesEveryProblemWithItsFile) {
     EXPECT_EQ(run("assetcheck", "--assets " + tree.string()), 1);
     const char* expected[] = {
         "broken.xml: malformed XML",
-        "Extra.xml: the half-size copy of atlas Extra is missing",
+        "Extra.xml: the double-size copy of atlas Extra is missing",
+        "scale2/TestItems.xml: frame \"Box\" has its pivot elsewhere than twice the full-size one",
+        "scale2/TestItems.xml: frame \"Item1\" is 20x20, not twice 20x20",
         "Extra.xml: frame \"Off\" lies outside",
         "frame \"Item10\" is caught by the lookup of frame family \"Item1\"",
         "Extra.xml: frame \"Item10\" is cut at its right edge: 2 opaque pixel(s) on its outer column",
-        "scale2/BrumvaleText.fnt: the half-size font is missing",
+        "scale2/BrumvaleText.fnt: the double-size font is missing",
         "scale2/Flags.xml: flag picture \"FlagFrance\" is missing",
     };
     for (const char* e : expected) EXPECT_NE(_stderr.find(e), std::string::npos) << e << "\n" << _stderr;

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -46,28 +47,55 @@ std::map<std::string, tools::AtlasIndex> readFolder(const fs::path& dir, Report&
     return atlases;
 }
 
+// The double-size copy of a frame measures twice the full-size one: its untrimmed box (rasterised
+// sizes round up, so one pixel over) and its pivot. An empty string when it does.
+std::string doubleSizeMismatch(const tools::AtlasFrame& full, const tools::AtlasFrame& twice) {
+    const auto boxOf = [](const tools::AtlasFrame& f) {
+        return std::pair{f.hasFrame ? f.frameWidth : f.width, f.hasFrame ? f.frameHeight : f.height};
+    };
+    const auto [w1, h1] = boxOf(full);
+    const auto [w2, h2] = boxOf(twice);
+    const auto near = [](int single, int doubled) { return doubled >= 2 * single - 1 && doubled <= 2 * single; };
+    if (!near(w1, w2) || !near(h1, h2))
+        return "frame \"" + full.name + "\" is " + std::to_string(w2) + "x" + std::to_string(h2) + ", not twice " +
+               std::to_string(w1) + "x" + std::to_string(h1);
+    if (full.hasPivot != twice.hasPivot || std::fabs(twice.pivotX - 2 * full.pivotX) > 0.01 ||
+        std::fabs(twice.pivotY - 2 * full.pivotY) > 0.01)
+        return "frame \"" + full.name + "\" has its pivot elsewhere than twice the full-size one";
+    return "";
+}
+
 } // namespace
 
 // Every atlas of both scales reads, its frames lie on its page, and both scales hold the same
-// atlases with the same frames.
+// atlases with the same frames, the double-size ones twice as large with the pivot twice as far.
 void checkAtlases(const fs::path& assets, Report& report) {
-    const fs::path full = assets / "gpu" / "scale1", half = assets / "gpu" / "scale2";
+    const fs::path full = assets / "gpu" / "scale1", twice = assets / "gpu" / "scale2";
     const auto fullAtlases = readFolder(full, report);
-    const auto halfAtlases = readFolder(half, report);
+    const auto twiceAtlases = readFolder(twice, report);
     std::size_t frames = 0;
     for (const auto& [name, index] : fullAtlases) {
         frames += index.frames.size();
-        auto other = halfAtlases.find(name);
-        if (other == halfAtlases.end()) {
-            report.error(half / (name + ".xml"), "the half-size copy of atlas " + name + " is missing");
+        auto other = twiceAtlases.find(name);
+        if (other == twiceAtlases.end()) {
+            report.error(twice / (name + ".xml"), "the double-size copy of atlas " + name + " is missing");
             continue;
         }
-        std::set<std::string> a, b;
-        for (const auto& f : index.frames) a.insert(f.name);
-        for (const auto& f : other->second.frames) b.insert(f.name);
-        if (a != b) report.error(other->second.xmlPath, "holds other frames than " + index.xmlPath.string());
+        std::map<std::string, const tools::AtlasFrame*> a, b;
+        for (const auto& f : index.frames) a[f.name] = &f;
+        for (const auto& f : other->second.frames) b[f.name] = &f;
+        bool same = a.size() == b.size();
+        for (const auto& [frame, f] : a) {
+            auto it = b.find(frame);
+            if (it == b.end()) {
+                same = false;
+            } else if (const std::string problem = doubleSizeMismatch(*f, *it->second); !problem.empty()) {
+                report.error(other->second.xmlPath, problem);
+            }
+        }
+        if (!same) report.error(other->second.xmlPath, "holds other frames than " + index.xmlPath.string());
     }
-    for (const auto& [name, index] : halfAtlases) {
+    for (const auto& [name, index] : twiceAtlases) {
         if (!fullAtlases.count(name)) report.error(full / (name + ".xml"), "the full-size copy of atlas " + name + " is missing");
     }
     report.note(std::to_string(fullAtlases.size()) + " atlases with " + std::to_string(frames) + " frames at each scale");

@@ -34,7 +34,7 @@ std::map<std::string, std::pair<int, int>> flagFrames(const fs::path& dir, std::
 } // namespace
 
 // Every picture the flag table names is in atlas "Flags" at both scales, at the flag size (40 x 26
-// at full size, 20 x 13 at half size), and the atlas holds no picture the table does not name.
+// at full size, 80 x 52 at double size), and the atlas holds no picture the table does not name.
 void checkFlags(const fs::path& assets, Report& report) {
     const auto images = game::FlagsHolder::imageNames();
     const std::set<std::string> wanted(images.begin(), images.end());
@@ -42,7 +42,7 @@ void checkFlags(const fs::path& assets, Report& report) {
         const char* folder;
         int width, height;
     } scales[] = {{"scale1", game::FlagsHolder::FLAG_WIDTH, game::FlagsHolder::FLAG_HEIGHT},
-                  {"scale2", game::FlagsHolder::FLAG_WIDTH / 2, game::FlagsHolder::FLAG_HEIGHT / 2}};
+                  {"scale2", game::FlagsHolder::FLAG_WIDTH * 2, game::FlagsHolder::FLAG_HEIGHT * 2}};
     for (const auto& scale : scales) {
         const fs::path dir = assets / "gpu" / scale.folder;
         std::vector<fs::path> indexes;

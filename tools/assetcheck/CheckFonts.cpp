@@ -13,9 +13,9 @@ namespace assetcheck {
 
 // Every bitmap font of both sizes parses and its page picture reads at the size it declares.
 void checkFonts(const fs::path& assets, Report& report) {
-    const fs::path full = assets / "gpu" / "fonts", half = full / "scale2";
+    const fs::path full = assets / "gpu" / "fonts", twice = full / "scale2";
     int count = 0;
-    for (const fs::path& dir : {full, half}) {
+    for (const fs::path& dir : {full, twice}) {
         for (const fs::path& fnt : filesIn(dir, ".fnt")) {
             ++count;
             std::ifstream in(fnt, std::ios::binary);
@@ -36,7 +36,8 @@ void checkFonts(const fs::path& assets, Report& report) {
                 report.error(page, "the font picture is not the size its description gives");
             }
             cairo_surface_destroy(image);
-            if (dir == full && !fs::exists(half / fnt.filename())) report.error(half / fnt.filename(), "the half-size font is missing");
+            if (dir == full && !fs::exists(twice / fnt.filename()))
+                report.error(twice / fnt.filename(), "the double-size font is missing");
         }
     }
     if (count == 0) report.error(full, "no bitmap fonts");

@@ -6,7 +6,8 @@
 // Every DIR/<Frame>.svg becomes a frame named <Frame>. An optional DIR/<Frame>.pivot holds the
 // registration point "x y" in full-size pixels of the picture. For each output folder the pictures
 // are rasterised at that scale, trimmed to their opaque pixels, padded and packed into NAME.png +
-// NAME.xml (TextureAtlas format). When the frames do not fit one page of --max pixels, the pages are
+// NAME.xml (TextureAtlas format). When the frames do not fit one page of --max pixels (times the
+// scale above 1, so a picture that fits a full-size page fits the double-size one), the pages are
 // NAME_1, NAME_2, ... instead. Old pages of the atlas in the output folder are removed first.
 
 #include "atlaspack/ShelfPacker.hpp"
@@ -242,12 +243,13 @@ std::vector<fs::path> writeAtlas(const Options& o, const Output& out, const std:
         rects.push_back({rendered.back().trimWidth, rendered.back().trimHeight});
     }
     std::vector<tools::PackPage> pages;
-    tools::ShelfPacker packer(o.maxSize, o.padding);
+    const int pageSize = static_cast<int>(std::lround(o.maxSize * std::max(1.0, out.scale)));
+    tools::ShelfPacker packer(pageSize, o.padding);
     if (!packer.pack(rects, pages, true)) {
         for (std::size_t i = 0; i < rects.size(); ++i) {
-            if (rects[i].width + 2 * o.padding > o.maxSize || rects[i].height + 2 * o.padding > o.maxSize) {
+            if (rects[i].width + 2 * o.padding > pageSize || rects[i].height + 2 * o.padding > pageSize) {
                 fail(pictures[i].file.string() + ": larger than an atlas page of " +
-                     std::to_string(o.maxSize) + " px at scale " + formatNumber(out.scale));
+                     std::to_string(pageSize) + " px at scale " + formatNumber(out.scale));
             }
         }
         fail(o.name + ": cannot pack the frames");

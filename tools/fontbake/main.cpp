@@ -281,12 +281,15 @@ Baked bake(FT_Library library, const Recipe& r, const fs::path& faceFile, double
     return baked;
 }
 
-void writeFont(const Recipe& r, const Baked& baked, const fs::path& dir, std::vector<fs::path>& written) {
+// One page of at most 2048 px at full size, twice that at double size.
+void writeFont(const Recipe& r, const Baked& baked, double scale, const fs::path& dir, std::vector<fs::path>& written) {
     std::vector<tools::PackRect> rects;
     for (const BakedGlyph& g : baked.glyphs) rects.push_back({std::max(g.width, 1), std::max(g.height, 1)});
     std::vector<tools::PackPage> pages;
-    tools::ShelfPacker packer(2048, 1);
-    if (!packer.pack(rects, pages, false)) fail(r.name + ": glyphs do not fit one 2048 px page; lower the size");
+    const int pageSize = static_cast<int>(std::lround(2048 * std::max(1.0, scale)));
+    tools::ShelfPacker packer(pageSize, 1);
+    if (!packer.pack(rects, pages, false))
+        fail(r.name + ": glyphs do not fit one " + std::to_string(pageSize) + " px page; lower the size");
     const tools::PackPage page = pages.front();
 
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, page.width, page.height);
@@ -374,7 +377,7 @@ int main(int argc, char** argv) {
             fail(recipesFile.string() + ":" + std::to_string(r.line) + ": face " + faceFile.string() +
                  " is missing (install fonts-dejavu-core)");
         }
-        for (const Output& o : outputs) writeFont(r, bake(library, r, faceFile, o.scale), o.dir, written);
+        for (const Output& o : outputs) writeFont(r, bake(library, r, faceFile, o.scale), o.scale, o.dir, written);
     }
     FT_Done_FreeType(library);
     if (!stamp.empty()) {

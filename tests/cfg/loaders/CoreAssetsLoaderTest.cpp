@@ -1,3 +1,4 @@
+#include "cfg/loaders/AssetsLoader.hpp"
 #include "cfg/loaders/CoreAssetsLoader.hpp"
 
 #include "platform/core/Log.hpp"
@@ -145,5 +146,26 @@ TEST(CoreAssetsLoader, ValuesTheGameCannotUseAreNamed) {
             EXPECT_EQ(problems.front().rfind("[CoreAssetsLoader] data: level F1M1L1: " + c.named, 0), 0u) << problems.front();
         }
         for (const auto& line : log.lines()) EXPECT_EQ(line.find('\n'), std::string::npos);
+    }
+}
+
+// The pictures a screen draws from, by its size: the double-size set once the menus magnify the
+// design stage (760 x 590) by 1.5 or more on both axes.
+TEST(AssetsLoader, PictureScaleFollowsTheScreen) {
+    const struct {
+        double width, height;
+        int scale;
+    } cases[] = {
+        {1280, 720, 1},   // 1.68 across but 1.22 down
+        {1366, 768, 1},   // 1.30 down
+        {1140, 885, 2},   // exactly 1.5 both ways
+        {1600, 900, 2},   // 1.53 down
+        {1920, 1080, 2},
+        {2560, 1440, 2},
+        {2560, 880, 1},   // wide but low: 1.49 down
+        {640, 360, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cfg::AssetsLoader::pictureScale(c.width / 760, c.height / 590), c.scale) << c.width << "x" << c.height;
     }
 }

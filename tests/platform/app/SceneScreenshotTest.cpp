@@ -108,13 +108,13 @@ TEST_F(SceneScreenshot, EveryKindOfPictureLandsWhereItShould) {
     auto scene = Sprite::make();
     app->stage()->menuLayer()->addChild(scene);
 
-    // The same atlas frame from the full-size and the half-size atlas: the same size on screen.
+    // The same atlas frame from the full-size and the double-size atlas: the same size on screen.
     auto full = loadAtlas("scale1", 1.0f);
-    auto half = loadAtlas("scale2", 0.5f);
-    ASSERT_TRUE(full && half);
+    auto twice = loadAtlas("scale2", 2.0f);
+    ASSERT_TRUE(full && twice);
     auto box1 = Image::make(full->getTexture("Box"));
-    auto box2 = Image::make(half->getTexture("Box"));
-    EXPECT_FLOAT_EQ(box2->texture()->scale(), 0.5f);
+    auto box2 = Image::make(twice->getTexture("Box"));
+    EXPECT_FLOAT_EQ(box2->texture()->scale(), 2.0f);
     EXPECT_FLOAT_EQ(box1->width(), box2->width());
     box1->setPosition(40, 35);
     box2->setPosition(120, 35);
@@ -194,7 +194,7 @@ TEST_F(SceneScreenshot, EveryKindOfPictureLandsWhereItShould) {
     };
     const Probe probes[] = {
         {"full-size box", c1.x, c1.y, 0xFF0000, true},
-        {"half-size box", c2.x, c2.y, 0xFF0000, true},
+        {"double-size box", c2.x, c2.y, 0xFF0000, true},
         {"frame clip on its third frame", cc.x, cc.y, frameColours[2], true},
         {"inside the curve", 220, 110, 0xE0B040, true},
         {"inside the lens near its foot", 175, 118, 0xE0B040, true},

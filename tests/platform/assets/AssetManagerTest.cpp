@@ -89,9 +89,9 @@ TEST_F(AssetManagerTest, LoadsAFolderAtEitherScaleWithRisingProgressAndOneComple
         int filesPerStep;
     } cases[] = {
         {"scale1", 1.0f, 0},
-        {"scale2", 0.5f, 0},
+        {"scale2", 2.0f, 0},
         {"scale1", 1.0f, 1},  // one file per step, as across frames
-        {"scale2", 0.5f, 3},
+        {"scale2", 2.0f, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + " per step " + std::to_string(c.filesPerStep));
@@ -113,7 +113,7 @@ TEST_F(AssetManagerTest, LoadsAFolderAtEitherScaleWithRisingProgressAndOneComple
         EXPECT_EQ(o.progress.back(), 1.0f);
         EXPECT_FALSE(manager.isLoading());
 
-        // A half-size frame measures the same in stage units as the full-size one.
+        // A double-size frame measures the same in stage units as the full-size one.
         auto box = manager.getTexture("Box");
         ASSERT_TRUE(box);
         EXPECT_FLOAT_EQ(box->scale(), c.scale);
@@ -319,14 +319,14 @@ TEST_F(AssetManagerTest, OfTwoScalesThePreferredOneIsLoaded) {
     struct Case {
         float preferred;
         float expected;
-    } cases[] = {{1.0f, 1.0f}, {0.5f, 0.5f}, {2.0f, 1.0f}};
+    } cases[] = {{1.0f, 1.0f}, {2.0f, 2.0f}, {0.5f, 1.0f}, {3.4f, 2.0f}};
     for (const Case& c : cases) {
         AssetManager manager;
         manager.setPreferredScale(c.preferred);
-        // As the game does: full size at 1, then half size at 0.5.
+        // Full size at 1, then double size at 2.
         manager.setScaleFactor(1.0f);
         manager.enqueue((FIXTURES / "scale1").string());
-        manager.setScaleFactor(0.5f);
+        manager.setScaleFactor(2.0f);
         manager.enqueue((FIXTURES / "scale2").string());
         ASSERT_EQ(load(manager).completions, 1);
         auto frame = manager.getTexture("Item1_03");

@@ -223,7 +223,7 @@ TEST(BitmapFont, BakedFontsHaveEveryLetterAtBothSizes) {
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?'\"-+/%()&_#*"
         "\xC3\xA9\xC3\xA8\xC3\xBC\xC3\xB6\xC3\xA4\xC3\xB1\xC3\xA7\xC3\xA3\xC3\xB4\xC5\x82\xC5\xA1\xC4\x8D";
     for (const char* name : names) {
-        for (const auto& [dir, scale] : {std::pair{fonts, 1.0f}, std::pair{fonts / "scale2", 0.5f}}) {
+        for (const auto& [dir, scale] : {std::pair{fonts, 1.0f}, std::pair{fonts / "scale2", 2.0f}}) {
             const std::filesystem::path file = dir / (std::string(name) + ".fnt");
             std::string error;
             auto font = BitmapFont::parse(readFile(file), error, scale);

@@ -112,12 +112,12 @@ TEST_F(TextFieldTest, DrawsItsGlyphsInItsColourWhereTheLayoutPutsThem) {
     }
 }
 
-TEST_F(TextFieldTest, HalfSizeFontDrawsTheSameShape) {
+TEST_F(TextFieldTest, DoubleSizeFontDrawsTheSameShape) {
     TextField::registerBitmapFont(loadFont("BrumvaleDisplay", FONTS, 1.0f), "Full");
-    TextField::registerBitmapFont(loadFont("BrumvaleDisplay", FONTS / "scale2", 0.5f), "Half");
+    TextField::registerBitmapFont(loadFont("BrumvaleDisplay", FONTS / "scale2", 2.0f), "Twice");
     auto full = TextField::make(200, 60, "Go 42", "Full", 32, 0xFFFFFF);
-    auto half = TextField::make(200, 60, "Go 42", "Half", 32, 0xFFFFFF);
-    const Box a = opaqueBox(*draw(*full, 200, 60)), b = opaqueBox(*draw(*half, 200, 60));
+    auto twice = TextField::make(200, 60, "Go 42", "Twice", 32, 0xFFFFFF);
+    const Box a = opaqueBox(*draw(*full, 200, 60)), b = opaqueBox(*draw(*twice, 200, 60));
     EXPECT_NEAR(a.left, b.left, 2);
     EXPECT_NEAR(a.right, b.right, 2);
     EXPECT_NEAR(a.top, b.top, 2);

@@ -45,7 +45,7 @@ constexpr uint32_t BACKDROP = 0x3050A0;
 // 24 fps play from the second frame, each ending on an empty frame (the clips stay on their last
 // frame), with the registration points where the tank view puts them.
 TEST(TankFxArt, PicturesAtBothScalesWithTheirPivots) {
-    for (const auto& [folder, scale] : {std::pair<std::string, float>{"scale1", 1.0f}, {"scale2", 0.5f}}) {
+    for (const auto& [folder, scale] : {std::pair<std::string, float>{"scale1", 1.0f}, {"scale2", 2.0f}}) {
         SCOPED_TRACE(folder);
         auto controls = atlas("Controls", folder, scale);
         auto fire = atlas("TankFire", folder, scale);

@@ -284,13 +284,13 @@ TEST(VillainDrive, PictureIsPackagedAtBothScales) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width(), 420);
     EXPECT_EQ(picture->height(), 200);
-    // The half-size atlas holds it at half the size, not scaled down at run time.
-    pugi::xml_document half;
-    ASSERT_TRUE(half.load_file((std::string(BRUM_ASSETS_OUT) + "/gpu/scale2/Villain.xml").c_str()));
-    auto frame = half.select_node("//SubTexture[@name='RarEvav']").node();
+    // The double-size atlas holds it at twice the size, not scaled up at run time.
+    pugi::xml_document twice;
+    ASSERT_TRUE(twice.load_file((std::string(BRUM_ASSETS_OUT) + "/gpu/scale2/Villain.xml").c_str()));
+    auto frame = twice.select_node("//SubTexture[@name='RarEvav']").node();
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame.attribute("frameWidth").as_int(), 210);
-    EXPECT_EQ(frame.attribute("frameHeight").as_int(), 100);
+    EXPECT_EQ(frame.attribute("frameWidth").as_int(), 840);
+    EXPECT_EQ(frame.attribute("frameHeight").as_int(), 400);
 }
 
 // A battle set up after another in the same process starts with the sound state afresh: a sound

@@ -74,7 +74,7 @@ TEST(ExplosionArt, ShellPicturesAreCentredAndNotCaughtByExplosionLookups) {
     for (const char* folder : {"scale1", "scale2"}) {
         SCOPED_TRACE(folder);
         const auto frames = framesIn(folder);
-        const double scale = std::string(folder) == "scale1" ? 1 : 0.5;
+        const double scale = std::string(folder) == "scale1" ? 1 : 2;
         for (const char* shell : {"Piercing", "Explosive", "Nuclear", "Bouncer"}) {
             auto it = frames.find(shell);
             ASSERT_NE(it, frames.end()) << shell;
