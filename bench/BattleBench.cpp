@@ -32,10 +32,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The log's lines are kept, not written to the terminal: the frames are timed without the
-// terminal's own cost of showing them.
+// The log's lines are not written to the terminal: the frames are timed without the terminal's
+// own cost of showing them.
 struct Quiet {
-    platform::Log::Capture lines;
     Quiet() { platform::Log::setStderrEnabled(false); }
     ~Quiet() { platform::Log::setStderrEnabled(true); }
     Quiet(const Quiet&) = delete;
