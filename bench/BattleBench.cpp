@@ -1,8 +1,9 @@
 // One battle frame with a nuke fired onto the bunker's centre, over 10 s of game time, on the
-// fixture bunker and on the densest shipped level: frame_us is the whole frame (the frame loop's
-// step: the world's advance and processing pass, delayed calls, clips, the enter-frame walk),
-// box2d_us the part of it that Box2D's own step timer reports, so overhead = frame_us / box2d_us
-// compares the same steps of the same world. world_us and worst_us are the world's advance alone.
+// fixture bunker and on the densest shipped level (onto its biggest bunker): frame_us is the whole
+// frame (the frame loop's step: the world's advance and processing pass, delayed calls, clips, the
+// enter-frame walk), box2d_us the part of it that Box2D's own step timer reports, so overhead =
+// frame_us / box2d_us compares the same steps of the same world. world_us and worst_us are the
+// world's advance alone.
 // A preview is one ghost shell made and measured: first_us, at10k_us and at100k_us are the mean of
 // the 100 previews ending at the 100th, the 10,000th and the 100,000th of one long aim.
 // A level start and a restart are timed to the end of the frame that builds the level.
@@ -31,6 +32,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The log's lines are not written to the terminal: the frames are timed without the terminal's
+// own cost of showing them.
+struct Quiet {
+    Quiet() { platform::Log::setStderrEnabled(false); }
+    ~Quiet() { platform::Log::setStderrEnabled(true); }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+};
+
 std::unique_ptr<battle_sim::BattleSim> battleOn(const std::string& file, const std::string& level) {
     auto sim = std::make_unique<battle_sim::BattleSim>();
     std::string error;
@@ -58,23 +68,34 @@ std::unique_ptr<battle_sim::BattleSim> densestBattle() {
     return battleOn(std::string(BRUM_ASSETS_OUT) + "/gpu/xml/data.xml", "");
 }
 
-// Where a nuke dropped straight down lands on the bunker's centre: above the middle of the
-// elements (the fixture's bunker keeps its historical point).
+// Where a nuke dropped straight down lands on the centre of the level's biggest bunker (the fixture's
+// bunker keeps its historical point): the elements split into bunkers where a gap wider than the
+// blast runs between them, and the nuke falls from above the middle of the one with the most.
 platform::Point nukePoint(battle_sim::BattleSim& sim, bool fixture) {
     if (fixture) return {2400, 850};
-    const auto& level = *sim.battle().gamePlayModel->currentLevelVO();
-    double left = 1e9, right = -1e9, top = 1e9;
-    for (const vo::ElementVO& e : level.gameElements) {
-        if (e.itemID == vo::ElementVO::TANK_ID) continue;
-        left = std::min(left, e.xPos);
-        right = std::max(right, e.xPos);
-        top = std::min(top, e.yPos);
+    std::vector<const vo::ElementVO*> elements;
+    for (const vo::ElementVO& e : sim.battle().gamePlayModel->currentLevelVO()->gameElements)
+        if (e.itemID != vo::ElementVO::TANK_ID) elements.push_back(&e);
+    if (elements.empty()) return {0, 0};
+    std::sort(elements.begin(), elements.end(), [](auto* a, auto* b) { return a->xPos < b->xPos; });
+    const double gap = 300;
+    std::size_t best = 0, bestCount = 0;
+    for (std::size_t first = 0, i = 1; i <= elements.size(); ++i) {
+        if (i < elements.size() && elements[i]->xPos - elements[i - 1]->xPos <= gap) continue;
+        if (i - first > bestCount) {
+            best = first;
+            bestCount = i - first;
+        }
+        first = i;
     }
+    const double left = elements[best]->xPos, right = elements[best + bestCount - 1]->xPos;
+    double top = 1e9;
+    for (std::size_t i = best; i < best + bestCount; ++i) top = std::min(top, elements[i]->yPos);
     return {float((left + right) / 2), float(top - 300)};
 }
 
 void BM_BattleFrameWithNuke(benchmark::State& state, bool fixture) {
-    platform::Log::Capture quiet;
+    Quiet quiet;
     auto& loop = platform::FrameLoop::instance();
     for (auto _ : state) {
         state.PauseTiming();
@@ -96,16 +117,18 @@ void BM_BattleFrameWithNuke(benchmark::State& state, bool fixture) {
             if (world.running()) world.advanceTime(1.0 / 30);
             const auto t1 = Clock::now();
             // The rest of the frame (delayed calls, clips, enter-frame) without the world, which was
-            // advanced above.
+            // advanced above; taking the world off the clock and back is the benchmark's own doing
+            // and not timed.
             const bool was = world.running();
             if (was) world.stopWorld();
-            loop.step();
-            if (was && !world.frozen()) world.startWorld();
             const auto t2 = Clock::now();
+            loop.step();
+            const auto t3 = Clock::now();
+            if (was && !world.frozen()) world.startWorld();
             const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
             worldTotal += us;
             worst = std::max(worst, us);
-            frameTotal += std::chrono::duration<double, std::micro>(t2 - t0).count();
+            frameTotal += us + std::chrono::duration<double, std::micro>(t3 - t2).count();
         }
         const double box2dUs = (world.box2dStepMillis() - box2dBefore) * 1000;
         state.counters["frame_us"] = frameTotal / frames;
@@ -119,7 +142,7 @@ BENCHMARK_CAPTURE(BM_BattleFrameWithNuke, fixture, true)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(BM_BattleFrameWithNuke, densest_level, false)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_AimingPreview(benchmark::State& state) {
-    platform::Log::Capture quiet;
+    Quiet quiet;
     auto sim = fixtureBattle();
     if (!sim) {
         state.SkipWithError("cannot build the fixture battle");
@@ -150,7 +173,7 @@ BENCHMARK(BM_AimingPreview)->Unit(benchmark::kMillisecond)->Iterations(1);
 // A level start ("gameStart" with the level, built on the next frame) and a restart ("gameReset"
 // of the running level, rebuilt on the next frame) of the densest shipped level.
 void BM_LevelStart(benchmark::State& state, bool restart) {
-    platform::Log::Capture quiet;
+    Quiet quiet;
     auto sim = densestBattle();
     if (!sim) {
         state.SkipWithError("cannot build the battle");

@@ -3,8 +3,8 @@
 //  - the real start screen, reached through the whole start-up, at 1280x720 and 2560x1440: a frame
 //    drawn again because something in the tree changed (BM_StartScreenDrawn) and a frame in which nothing
 //    changed (BM_StartScreenUnchanged); the battle layer's sky is drawn behind the menu;
-//  - a battle of the densest shipped level with the whole field in view at 1280x720 (sky, ground
-//    picture and the battle's own tree), its world advancing every frame.
+//  - a battle of the densest shipped level with the whole field in view at 1280x720 and 2560x1440
+//    (sky, ground picture and the battle's own tree), its world advancing every frame.
 // Goals: a start screen frame drawn in at most 5 ms at 1280x720 and 20 ms at 2560x1440 (the
 // latter is also the full menu frame), a battle frame in at most 12 ms.
 #include "../tools/battle_sim/BattleSim.hpp"
@@ -134,9 +134,9 @@ void BM_StartScreenRunning(benchmark::State& state) {
 }
 BENCHMARK(BM_StartScreenRunning)->Args({1280, 720})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
 
-// The densest level of the campaign, the whole field fitted into 1280x720; each frame advances the
-// world by one frame and draws it (drawn even when the bunker stands still). draw_ms is the
-// drawing alone.
+// The densest level of the campaign, the whole field fitted into 1280x720 or 2560x1440; each frame
+// advances the world by one frame and draws it (drawn even when the bunker stands still). draw_ms
+// is the drawing alone.
 void battleFrames(benchmark::State& state, bool whole) {
     platform::Log::setStderrEnabled(false);
     battle_sim::BattleSim sim;
@@ -149,7 +149,7 @@ void battleFrames(benchmark::State& state, bool whole) {
         return;
     }
     sim.runFrames(1);
-    auto renderer = platform::Renderer::createHeadless(1280, 720);
+    auto renderer = platform::Renderer::createHeadless(int(state.range(0)), int(state.range(1)));
     platform::Stage& stage = sim.stage();
     auto scenery = platform::Sprite::make();
     scenery->addChild(platform::Quad::make(stage.stageWidth(), stage.stageHeight(), 0x9cc8e8));
@@ -177,11 +177,11 @@ void battleFrames(benchmark::State& state, bool whole) {
     state.counters["draw_calls"] = double(renderer->drawCallsLastFrame());
 }
 void BM_BattleFrame(benchmark::State& state) { battleFrames(state, true); }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->Args({1280, 720})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
 
 // The same with the camera at rest: only what changed on screen is drawn again.
 void BM_BattleFrameAtRest(benchmark::State& state) { battleFrames(state, false); }
-BENCHMARK(BM_BattleFrameAtRest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameAtRest)->Args({1280, 720})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

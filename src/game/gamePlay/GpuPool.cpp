@@ -28,6 +28,7 @@ struct Pools {
     Family<platform::Image> images{{}, true};
     Family<platform::MovieClip> clips{{}, false};
     Family<platform::TextField> fields{{}, false};
+    std::map<std::string, std::vector<std::shared_ptr<platform::Texture>>> clipFrames;
     std::set<std::string> reportedMissing;
 };
 
@@ -52,13 +53,20 @@ std::shared_ptr<platform::Texture> textureOf(const std::string& family, const st
     return assets.getTexture(name);
 }
 
+// A clip of the frames named `name` and a number. The frames found are kept for the pool's next
+// fills (finding them searches every atlas's names); a name without frames is looked up again.
 std::shared_ptr<platform::MovieClip> clipFactory(const std::string& name) {
-    auto textures = platform::AssetManager::instance().getTextures(name);
-    if (textures.empty()) {
-        reportMissing("clips", name);
-        return nullptr;
+    auto& frames = pools().clipFrames;
+    auto it = frames.find(name);
+    if (it == frames.end()) {
+        auto textures = platform::AssetManager::instance().getTextures(name);
+        if (textures.empty()) {
+            reportMissing("clips", name);
+            return nullptr;
+        }
+        it = frames.emplace(name, std::move(textures)).first;
     }
-    auto clip = platform::MovieClip::make(textures);
+    auto clip = platform::MovieClip::make(it->second);
     clip->setName(name);
     return clip;
 }
@@ -124,6 +132,7 @@ void GpuPool::initialize(int size, int growth) {
     p.images.free.clear();
     p.clips.free.clear();
     p.fields.free.clear();
+    p.clipFrames.clear();
 }
 
 std::shared_ptr<platform::Sprite> GpuPool::getSprite() {
@@ -168,7 +177,10 @@ std::shared_ptr<platform::Image> GpuPool::imageFactory(const std::string& name) 
 
 void GpuPool::initObjects(const std::string& name, int n) { fill(pools().objects, name, n, objectFactory); }
 void GpuPool::initImages(const std::string& name, int n) { fill(pools().images, name, n, imageFactory); }
-void GpuPool::initFrameClips(const std::string& name, int n) { fill(pools().clips, name, n, clipFactory); }
+void GpuPool::initFrameClips(const std::string& name, int n) {
+    pools().clipFrames.erase(name);
+    fill(pools().clips, name, n, clipFactory);
+}
 void GpuPool::initTextField(const std::string& name, int n) { fill(pools().fields, name, n, fieldFactory); }
 
 std::shared_ptr<platform::Sprite> GpuPool::getObject(const std::string& name) { return take(pools().objects, name, objectFactory); }

@@ -123,11 +123,11 @@ void EditorClip::runScripts(int frame) {
 
 void EditorClip::advanceTime(double seconds) {
     if (!(seconds > 0)) return;
-    // Nested clips the timeline made run on with their parent.
-    std::vector<std::shared_ptr<EditorClip>> nested;
-    for (const auto& [key, slot] : _slots)
-        if (slot.def->kind == ClipChildKind::Clip)
-            if (auto c = std::dynamic_pointer_cast<EditorClip>(slot.object)) nested.push_back(c);
+    // A still clip without nested clips has nothing to move.
+    if (!(_playing && _def->totalFrames > 1) && !_nested) return;
+    // Nested clips the timeline made run on with their parent (those of the frame shown now: the
+    // timeline may show another below).
+    const auto nested = _nested;
 
     // Frame scripts and "complete" listeners may drop the last outside owner.
     auto self = shared_from_this();
@@ -158,8 +158,9 @@ void EditorClip::advanceTime(double seconds) {
         }
         if (!_playing) _elapsed = 0;
     }
-    for (auto& c : nested)
-        if (c->parent() == this) c->advanceTime(seconds);
+    if (nested)
+        for (const auto& c : *nested)
+            if (c->parent() == this) c->advanceTime(seconds);
     if (completed) dispatchEventWith(DisplayEvents::COMPLETE);
 }
 
@@ -279,6 +280,12 @@ void EditorClip::showFrame(int frame) {
         }
         ++index;
     }
+    std::vector<std::shared_ptr<EditorClip>> nested;
+    for (const auto& [key, slot] : _slots)
+        if (slot.def->kind == ClipChildKind::Clip)
+            if (auto c = std::dynamic_pointer_cast<EditorClip>(slot.object)) nested.push_back(std::move(c));
+    _nested = nested.empty() ? nullptr
+                             : std::make_shared<const std::vector<std::shared_ptr<EditorClip>>>(std::move(nested));
     // Masks name siblings of the same frame.
     for (auto& fc : children) {
         auto& slot = _slots[fc.def->key];

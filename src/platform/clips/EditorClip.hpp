@@ -88,6 +88,9 @@ private:
     double _fps;
     double _elapsed = 0;
     std::map<std::string, Slot> _slots; // timeline children by key
+    // The timeline-made clips among them, in key order (none: null). A new frame makes a new list,
+    // so an advance keeps going through the one it started with.
+    std::shared_ptr<const std::vector<std::shared_ptr<EditorClip>>> _nested;
     std::map<int, std::vector<FrameScript>> _scripts;
     int _nextInstance = 1;
     int _scriptDepth = 0;

@@ -42,7 +42,8 @@ Juggler& Juggler::main() {
 
 void Juggler::resetMain() {
     main().purge();
-    main()._entries.clear();
+    // During an advance the purged entries go at its end.
+    if (main()._advancing == 0) main()._entries.clear();
     main()._elapsedTicks = 0;
 }
 
@@ -103,7 +104,10 @@ void Juggler::purge() {
     }
 }
 
-void Juggler::runCall(Entry& entry, std::int64_t ticks) {
+void Juggler::runCall(const std::shared_ptr<Entry>& held, std::int64_t ticks) {
+    // The list may move or this clock go while the call runs: the entry is kept here.
+    std::shared_ptr<Entry> kept;
+    Entry& entry = *held;
     entry.elapsedTicks += ticks;
     while (!entry.done()) {
         if (entry.hasTarget && entry.target.expired()) {
@@ -117,6 +121,7 @@ void Juggler::runCall(Entry& entry, std::int64_t ticks) {
         const bool last = !entry.repeating || (entry.repeatCount > 0 && entry.fired >= entry.repeatCount);
         if (last) entry.state->finished = true;
         // Keep the callable alive while it runs, whatever it does to this clock.
+        if (!kept) kept = held;
         auto call = entry.call;
         auto keepTarget = entry.target.lock();
         call();
@@ -127,20 +132,35 @@ void Juggler::runCall(Entry& entry, std::int64_t ticks) {
 void Juggler::advanceTime(double seconds) {
     const std::int64_t ticks = std::max<std::int64_t>(0, TimeSource::ticksFromSeconds(seconds));
     _elapsedTicks += ticks;
-    const auto snapshot = _entries;
+    // The entries there now, by place: during an advance the list only grows (what is removed or
+    // cancelled is marked, and dropped at the end of the outermost advance), so a place keeps its
+    // entry and what is added lies past `count`.
+    const std::size_t count = _entries.size();
     const auto alive = _alive;
-    for (const auto& e : snapshot) {
-        if (!*alive) return;
-        if (e->done()) continue;
-        if (e->isCall()) {
-            runCall(*e, ticks);
-        } else if (auto animatable = e->animatable.lock()) {
-            animatable->advanceTime(seconds);
-        } else {
-            e->removed = true;
+    {
+        // Counted down however the advance ends, unless the clock itself went.
+        struct Advancing {
+            int& depth;
+            const std::shared_ptr<bool>& alive;
+            ~Advancing() {
+                if (*alive) --depth;
+            }
+        } advancing{++_advancing, alive};
+        for (std::size_t i = 0; i < count; ++i) {
+            // A reference into the list, which a call may move: not used once the entry has run.
+            const auto& e = _entries[i];
+            if (e->done()) continue;
+            if (e->isCall()) {
+                runCall(e, ticks);
+            } else if (auto animatable = e->animatable.lock()) {
+                animatable->advanceTime(seconds);
+            } else {
+                e->removed = true;
+            }
+            if (!*alive) return;
         }
     }
-    if (!*alive) return;
+    if (_advancing > 0) return;
     std::erase_if(_entries, [](const auto& e) {
         return e->done() || (!e->isCall() && e->animatable.expired());
     });

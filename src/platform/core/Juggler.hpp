@@ -59,10 +59,11 @@ private:
     struct Entry;
     CallHandle schedule(std::function<void()> call, double seconds, bool repeating, int repeatCount,
                         CallOptions options);
-    static void runCall(Entry& entry, std::int64_t ticks);
+    static void runCall(const std::shared_ptr<Entry>& entry, std::int64_t ticks);
 
     std::vector<std::shared_ptr<Entry>> _entries;
     std::int64_t _elapsedTicks = 0;
+    int _advancing = 0; // advances under way (a call may advance this clock again)
     // Cleared on destruction, so an advance outliving its clock (destroyed by a call) stops quietly.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -44,7 +44,18 @@ uint64_t DisplayObject::globalRevision() { return g_globalRevision.load(std::mem
 
 void DisplayObject::setX(float v) { if (std::isfinite(v) && v != _x) { _x = v; transformChanged(); } }
 void DisplayObject::setY(float v) { if (std::isfinite(v) && v != _y) { _y = v; transformChanged(); } }
-void DisplayObject::setPosition(float px, float py) { setX(px); setY(py); }
+void DisplayObject::setPosition(float px, float py) {
+    // One walk up the tree for both.
+    bool changed = false;
+    if (std::isfinite(px) && px != _x) { _x = px; changed = true; }
+    if (std::isfinite(py) && py != _y) { _y = py; changed = true; }
+    if (changed) transformChanged();
+}
+void DisplayObject::setScale(float v) {
+    if (!std::isfinite(v) || (v == _scaleX && v == _scaleY)) return;
+    _scaleX = _scaleY = v;
+    transformChanged();
+}
 void DisplayObject::setScaleX(float v) { if (std::isfinite(v) && v != _scaleX) { _scaleX = v; transformChanged(); } }
 void DisplayObject::setScaleY(float v) { if (std::isfinite(v) && v != _scaleY) { _scaleY = v; transformChanged(); } }
 void DisplayObject::setPivotX(float v) { if (std::isfinite(v) && v != _pivotX) { _pivotX = v; transformChanged(); } }

@@ -49,7 +49,7 @@ public:
     void setPosition(float px, float py);
     void setScaleX(float v);
     void setScaleY(float v);
-    void setScale(float v) { setScaleX(v); setScaleY(v); }
+    void setScale(float v);
     // Any angle is accepted and kept normalised to -pi..pi.
     void setRotation(float radians);
     void setPivotX(float v);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -116,6 +117,66 @@ TEST(Juggler, CallCancellingItselfOrAnotherAndSchedulingDuringAdvance) {
     EXPECT_EQ(log, (std::vector<std::string>{"repeat", "killer"}));
     j.advanceTime(0.1);
     EXPECT_EQ(log, (std::vector<std::string>{"repeat", "killer", "scheduled-late"}));
+}
+
+TEST(Juggler, CallsThatAdvanceResetOrDestroyTheirOwnClock) {
+    // A call that advances its clock again: every entry moves on in the inner advance and again in
+    // the outer one (the time passed twice), a call runs once, and what the inner one adds waits
+    // for the next advance.
+    {
+        Juggler j;
+        std::vector<std::string> log;
+        j.delayCall([&] {
+            log.push_back("outer");
+            j.advanceTime(0.1);
+            j.delayCall([&] { log.push_back("added"); }, 0.0);
+        }, 0.1);
+        auto counter = std::make_shared<Counter>();
+        j.add(counter);
+        j.delayCall([&] { log.push_back("later"); }, 0.2);
+        j.advanceTime(0.1);
+        EXPECT_EQ(log, (std::vector<std::string>{"outer", "later"}));
+        EXPECT_EQ(counter->calls, 2);
+        EXPECT_DOUBLE_EQ(counter->total, 0.2);
+        EXPECT_EQ(j.pendingCallCount(), 1u);
+        j.advanceTime(0.1);
+        EXPECT_EQ(log, (std::vector<std::string>{"outer", "later", "added"}));
+        EXPECT_EQ(counter->calls, 3);
+        EXPECT_EQ(j.entryCount(), 1u);
+    }
+    // A call that destroys its clock: the advance stops there, quietly.
+    {
+        auto j = std::make_unique<Juggler>();
+        std::vector<std::string> log;
+        j->delayCall([&] {
+            log.push_back("last");
+            j.reset();
+        }, 0.1);
+        j->delayCall([&] { log.push_back("never"); }, 0.1);
+        j->advanceTime(0.1);
+        EXPECT_EQ(log, (std::vector<std::string>{"last"}));
+    }
+    // The main clock reset from a call: nothing scheduled before runs again, what is scheduled after
+    // runs from the next advance on.
+    {
+        Juggler::resetMain();
+        Juggler& j = Juggler::main();
+        std::vector<std::string> log;
+        j.delayCall([&] {
+            log.push_back("reset");
+            Juggler::resetMain();
+            j.delayCall([&] { log.push_back("after"); }, 0.0);
+        }, 0.1);
+        j.delayCall([&] { log.push_back("before"); }, 0.1);
+        j.repeatCall([&] { log.push_back("repeat"); }, 0.1);
+        j.advanceTime(0.1);
+        EXPECT_EQ(log, (std::vector<std::string>{"reset"}));
+        EXPECT_EQ(j.pendingCallCount(), 1u);
+        j.advanceTime(0.1);
+        j.advanceTime(0.1);
+        EXPECT_EQ(log, (std::vector<std::string>{"reset", "after"}));
+        Juggler::resetMain();
+    }
 }
 
 TEST(Juggler, AnimatablesAreHeldWeaklyAndRemovableDuringAdvance) {

@@ -16,8 +16,7 @@ ExplodeParticle::ExplodeParticle(std::shared_ptr<platform::DisplayObject> clip,
 
 void ExplodeParticle::update() {
     if (!_clip) return;
-    _clip->setX(float(_clip->x() + xVel));
-    _clip->setY(float(_clip->y() + yVel));
+    _clip->setPosition(float(_clip->x() + xVel), float(_clip->y() + yVel));
     xVel *= drag;
     yVel *= drag;
     _clip->setScale(float(_clip->scaleY() * shrink));

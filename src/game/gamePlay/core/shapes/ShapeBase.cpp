@@ -16,7 +16,9 @@
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
 #include "platform/core/Juggler.hpp"
+#include "platform/core/TimeSource.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -180,7 +182,14 @@ void ShapeBase::destroy(double delay) {
     if (_destroyed || !current()) return;
     std::weak_ptr<ShapeBase> weak = weak_from_this();
     const double seconds = GameplayVals::WORLD_STEP * 10 * delay;
-    platform::Juggler::main().delayCall(
+    // The world asks again every step until the element goes: a call already pending that runs no
+    // later does it.
+    auto& juggler = platform::Juggler::main();
+    const std::int64_t due = platform::TimeSource::ticksFromSeconds(juggler.elapsedTime()) +
+                             std::max<std::int64_t>(0, platform::TimeSource::ticksFromSeconds(seconds));
+    if (_destroyCall.pending() && _destroyDue <= due) return;
+    _destroyDue = due;
+    _destroyCall = juggler.delayCall(
         [weak, delay] {
             if (auto self = weak.lock()) {
                 (void)delay;

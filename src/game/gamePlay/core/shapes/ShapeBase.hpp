@@ -3,6 +3,7 @@
 #include "game/gamePlay/core/PhysBodyOwner.hpp"
 #include "game/gamePlay/core/QuickPhys.hpp"
 #include "game/gamePlay/core/materials/MaterialBase.hpp"
+#include "platform/core/CallHandle.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Sprite.hpp"
 #include "vo/ElementVO.hpp"
@@ -96,6 +97,9 @@ private:
     double _paidPoints = 0;
     double _paidXP = 0;
     bool _destroyed = false;
+    // The delayed destruction scheduled, and the animation clock's tick it is due at.
+    platform::CallHandle _destroyCall;
+    std::int64_t _destroyDue = 0;
     int _referenceFrame = 0;
     std::uint64_t _attempt = 0;
 };

@@ -26,7 +26,10 @@ void CloudsController::onUpdate(MVCGpuEvent&) {
     if (auto v = view()) {
         v->setUpImages(*level);
         for (int b = 0; b < 3; ++b)
-            for (int i = 0; i < 2; ++i) _x[b * 2 + i] = v->band(b)[i]->x();
+            for (int i = 0; i < 2; ++i) {
+                _x[b * 2 + i] = v->band(b)[i]->x();
+                _width[b * 2 + i] = v->band(b)[i]->width();
+            }
     }
     _movement = level->windDirection == 0 ? -double(level->wind) : double(level->wind);
     if (_movement != 0 && !_drift.pending()) {
@@ -44,12 +47,13 @@ void CloudsController::driftStep() {
     const vo::LevelVO* level = _root.levelsModel ? _root.levelsModel->currentLevelVO() : nullptr;
     if (v) {
         const bool towardLeft = !level || level->windDirection == 0;
-        for (int b = 0; b < int(CloudsView::BANDS.size()); ++b)
+        for (int b = 0; b < int(CloudsView::BANDS.size()); ++b) {
+            const auto sprites = v->band(b);
             for (int i = 0; i < 2; ++i) {
-                const auto sprite = v->band(b)[i];
+                const auto& sprite = sprites[i];
                 double& x = _x[b * 2 + i];
                 x += _movement * CloudsView::BANDS[b].drift;
-                const double width = sprite->width();
+                const double width = _width[b * 2 + i];
                 if (towardLeft) {
                     if (x < -width) x = width;
                 } else if (x > width) {
@@ -57,8 +61,9 @@ void CloudsController::driftStep() {
                 }
                 sprite->setX(float(x));
             }
+        }
     }
-    if (auto hud = Game::instance().gamePlayUI; hud && hud->windPanelController) hud->windPanelController->gameStep();
+    if (const auto& hud = Game::instance().gamePlayUI; hud && hud->windPanelController) hud->windPanelController->gameStep();
 }
 
 } // namespace game

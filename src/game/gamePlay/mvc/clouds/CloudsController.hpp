@@ -37,6 +37,8 @@ private:
     // The sprites' x kept in full precision (band by band, first copy then second), so that
     // hours of drift add no rounding gap between the copies.
     std::array<double, 6> _x{};
+    // Their widths, measured when the level set their pictures.
+    std::array<double, 6> _width{};
     platform::CallHandle _drift;
 };
 
