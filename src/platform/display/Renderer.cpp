@@ -490,6 +490,8 @@ void Renderer::renderFrame(Stage& stage) {
     SDL_SetRenderTarget(_renderer, kept);
     const StageViewport vp = StageViewport::fit(stage.stageWidth(), stage.stageHeight(), w, h);
 
+    // Pictures this frame shows for the first time decode side by side while it uploads them.
+    stage.prefetchPictures();
     RenderSupport support(*this);
     support.setMatrix(vp.stageToDrawable());
     _drawingFrame = true;
@@ -583,6 +585,7 @@ bool Renderer::writePng(const std::string& path) { return lastFrame()->writePng(
 
 std::shared_ptr<BitmapData> Renderer::drawToBitmap(DisplayObject& object, const Matrix& matrix, bool smoothing,
                                                    int width, int height) {
+    object.prefetchPictures();
     RenderSupport support(*this);
     support.setForceSmoothing(smoothing);
     if (!smoothing || !_software || width * 2 > RenderSupport::MAX_BITMAP_SIDE ||
