@@ -72,6 +72,8 @@ void PictureStore::trim(State state, std::size_t limit) {
 void PictureStore::prefetch(const std::string& path) {
     Stamp stamp;
     if (!stampOf(path, &stamp)) return;  // take() reports the missing file
+    int width = 0, height = 0;
+    const std::size_t estimate = BitmapData::pngSize(path, &width, &height) ? std::size_t(width) * std::size_t(height) * 4 : 0;
     {
         std::lock_guard lock(_mutex);
         if (_stop) return;
@@ -82,6 +84,7 @@ void PictureStore::prefetch(const std::string& path) {
         }
         auto e = std::make_shared<Entry>();
         e->stamp = stamp;
+        e->estimate = estimate;
         e->order = ++_clock;
         _entries[path] = e;
         _queue.push_back(path);
@@ -98,11 +101,33 @@ void PictureStore::prefetch(const std::string& path) {
     _queued.notify_one();
 }
 
+std::size_t PictureStore::aheadInUse() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, e] : _entries) {
+        if (e->state == State::Decoding) bytes += DECODING_COPIES * e->estimate;
+        else if (e->state == State::Ready) bytes += bytesOf(*e);
+    }
+    return bytes;
+}
+
 void PictureStore::work() {
     std::unique_lock lock(_mutex);
     for (;;) {
-        _queued.wait(lock, [&] { return _stop || !_queue.empty(); });
+        // Requests taken or dropped meanwhile are done with.
+        while (!_queue.empty()) {
+            auto it = _entries.find(_queue.front());
+            if (it != _entries.end() && it->second->state == State::Queued) break;
+            _queue.pop_front();
+        }
         if (_stop) break;
+        // The next picture starts when its pixels fit beside those held or under way (or when
+        // there are none): pictures decode as fast as they are taken, not all at once.
+        const std::size_t inUse = _queue.empty() ? 0 : aheadInUse();
+        if (_queue.empty() ||
+            (inUse > 0 && inUse + DECODING_COPIES * _entries.at(_queue.front())->estimate > _aheadLimit)) {
+            _queued.wait(lock);
+            continue;
+        }
         const std::string path = std::move(_queue.front());
         _queue.pop_front();
         auto it = _entries.find(path);
@@ -118,10 +143,9 @@ void PictureStore::work() {
         e->error = std::move(error);
         auto now = _entries.find(path);
         // Cleared or replaced by a newer file while it was decoded: nobody will take these pixels.
-        if (now != _entries.end() && now->second == e) {
-            e->pixels = std::move(pixels);
-            trim(State::Ready, _aheadLimit);
-        }
+        e->readyFrame = _frame;
+        if (now != _entries.end() && now->second == e) e->pixels = std::move(pixels);
+        else _queued.notify_all();
         _ready.notify_all();
     }
     lock.unlock();
@@ -129,6 +153,13 @@ void PictureStore::work() {
 }
 
 std::shared_ptr<BitmapData> PictureStore::take(const std::string& path, std::string* error) {
+    auto pixels = takeHeld(path, error);
+    // Fewer pixels held ahead: a worker may start the next picture.
+    _queued.notify_all();
+    return pixels;
+}
+
+std::shared_ptr<BitmapData> PictureStore::takeHeld(const std::string& path, std::string* error) {
     Stamp stamp;
     const bool stamped = stampOf(path, &stamp);
     {
@@ -204,10 +235,23 @@ bool PictureStore::check(const std::string& path, int* width, int* height, std::
     return true;
 }
 
+void PictureStore::nextFrame() {
+    {
+        std::lock_guard lock(_mutex);
+        ++_frame;
+        for (auto it = _entries.begin(); it != _entries.end();) {
+            if (it->second->state == State::Ready && it->second->readyFrame + 2 <= _frame) it = _entries.erase(it);
+            else ++it;
+        }
+    }
+    _queued.notify_all();
+}
+
 void PictureStore::drop(const std::string& path) {
     std::lock_guard lock(_mutex);
     auto it = _entries.find(path);
     if (it != _entries.end() && it->second->state != State::Kept) _entries.erase(it);
+    _queued.notify_all();
 }
 
 bool PictureStore::holds(const std::string& path) const {
@@ -226,32 +270,28 @@ uint64_t PictureStore::decodes() const {
     return _decodes;
 }
 
-std::size_t PictureStore::aheadBytes() const {
+std::size_t PictureStore::limit(const std::size_t& bytes) const {
     std::lock_guard lock(_mutex);
-    return _aheadLimit;
+    return bytes;
 }
 
-void PictureStore::setAheadBytes(std::size_t bytes) {
+void PictureStore::setLimit(std::size_t& limit, State state, std::size_t bytes) {
     std::lock_guard lock(_mutex);
-    _aheadLimit = bytes;
-    trim(State::Ready, _aheadLimit);
+    limit = bytes;
+    trim(state, limit);
+    _queued.notify_all();
 }
 
-std::size_t PictureStore::keptBytes() const {
-    std::lock_guard lock(_mutex);
-    return _keptLimit;
-}
-
-void PictureStore::setKeptBytes(std::size_t bytes) {
-    std::lock_guard lock(_mutex);
-    _keptLimit = bytes;
-    trim(State::Kept, _keptLimit);
-}
+std::size_t PictureStore::aheadBytes() const { return limit(_aheadLimit); }
+void PictureStore::setAheadBytes(std::size_t bytes) { setLimit(_aheadLimit, State::Ready, bytes); }
+std::size_t PictureStore::keptBytes() const { return limit(_keptLimit); }
+void PictureStore::setKeptBytes(std::size_t bytes) { setLimit(_keptLimit, State::Kept, bytes); }
 
 void PictureStore::clear() {
     std::lock_guard lock(_mutex);
     _entries.clear();
     _queue.clear();
+    _queued.notify_all();
 }
 
 } // namespace platform

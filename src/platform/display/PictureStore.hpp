@@ -28,9 +28,9 @@ namespace platform {
 // After take() the store holds nothing of a picture unless setKeptBytes gave it room to keep
 // pictures once taken (0, the default): then the caller gets a copy and the store keeps the
 // original, so a process that boots the game again and again decodes each file once. Both kinds
-// are bounded: pictures decoded ahead and not yet taken hold at most aheadBytes() (the earliest
-// asked for are dropped first and decoded again when taken), kept ones at most keptBytes() (the
-// least recently taken go first).
+// are bounded: pictures decoded ahead and not yet taken, with those under way, hold at most
+// aheadBytes() (the workers start the next one when it fits, or when none is held), kept ones at
+// most keptBytes() (the least recently taken go first).
 //
 // A file is known by its path, size and modification time: a file changed since it was decoded is
 // decoded afresh. Every member is safe on any thread. The workers only decode (BitmapData::decode,
@@ -56,6 +56,10 @@ public:
     // (a texture that asked is gone); pictures kept once taken stay.
     void drop(const std::string& path);
 
+    // Called by the renderer as each frame starts: pictures decoded ahead that nobody took by the
+    // end of the frame after the one they became ready in were not needed after all, and go.
+    void nextFrame();
+
     // Whether the file decodes, and its size (the start-up check of a picture): with room to keep
     // pictures it is decoded and kept, so that a later take() finds it; else it is read through
     // as BitmapData::check reads it, keeping nothing. False and the reason in *error otherwise.
@@ -76,7 +80,9 @@ public:
     void clear();
 
     static constexpr std::size_t MAX_WORKERS = 4;
-    static constexpr std::size_t DEFAULT_AHEAD_BYTES = std::size_t(96) << 20;
+    static constexpr std::size_t DEFAULT_AHEAD_BYTES = std::size_t(40) << 20;
+    // A picture being decoded is in memory twice: as the decoder gives it and as converted.
+    static constexpr std::size_t DECODING_COPIES = 2;
 
 private:
     struct Stamp {
@@ -91,15 +97,22 @@ private:
         std::shared_ptr<BitmapData> pixels;
         std::string error;
         uint64_t order = 0;  // when asked for (ahead) or last taken (kept)
+        std::size_t estimate = 0;  // the bytes its header announces
+        uint64_t readyFrame = 0;   // the frame its decode ended in
     };
     using EntryPtr = std::shared_ptr<Entry>;
 
     static bool stampOf(const std::string& path, Stamp* stamp);
     static std::size_t bytesOf(const Entry& e);
     void work();
+    std::shared_ptr<BitmapData> takeHeld(const std::string& path, std::string* error);
     // Drops the oldest entries of the state while that state holds more than `limit` bytes.
     void trim(State state, std::size_t limit);
     std::size_t bytesIn(State state) const;
+    // Bytes of the pictures decoded ahead and not taken, and of those under way (twice).
+    std::size_t aheadInUse() const;
+    std::size_t limit(const std::size_t& bytes) const;
+    void setLimit(std::size_t& limit, State state, std::size_t bytes);
 
     mutable std::mutex _mutex;
     std::condition_variable _queued;  // a request came (workers wait on it)
@@ -110,6 +123,7 @@ private:
     bool _stop = false;
     bool _isInstance = false;
     uint64_t _clock = 0;
+    uint64_t _frame = 0;
     uint64_t _decodes = 0;
     std::size_t _aheadLimit = DEFAULT_AHEAD_BYTES;
     std::size_t _keptLimit = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/display/GlowFilter.hpp"
+#include "platform/display/PictureStore.hpp"
 #include "platform/display/RenderSupport.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/StageViewport.hpp"
@@ -459,6 +460,7 @@ void Renderer::drawRecorded(Stage& stage, RenderSupport& support, const StageVie
 }
 
 void Renderer::renderFrame(Stage& stage) {
+    PictureStore::instance().nextFrame();
     _lastStage = stage.weak_from_this();
     const int w = width(), h = height();
     const FrameKey key = keyOf(stage);

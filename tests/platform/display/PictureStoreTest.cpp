@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 using namespace platform;
@@ -193,4 +195,19 @@ TEST(PictureStore, BootsOfOneProcessDecodeEachPictureOnce) {
     }
     store.setKeptBytes(0);
     store.clear();
+}
+
+TEST(PictureStore, PicturesDecodedAheadThatNoFrameTookGo) {
+    Pictures pictures;
+    const std::string path = pictures.write("unused.png", 24, 24, GREEN);
+    PictureStore store;
+    store.prefetch(path);
+    // Waiting for it decodes nothing more: taking it would find it held.
+    for (int i = 0; i < 2000 && store.heldBytes() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(store.heldBytes(), bytesOf(24, 24));
+    store.nextFrame();  // the frame it became ready in ends: it may still be taken
+    EXPECT_TRUE(store.holds(path));
+    store.nextFrame();  // and the next one too: nobody wanted it
+    EXPECT_FALSE(store.holds(path));
+    EXPECT_EQ(store.heldBytes(), 0u);
 }
