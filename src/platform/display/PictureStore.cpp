@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <new>
+#include <pthread.h>
 #include <system_error>
 
 namespace platform {
@@ -15,9 +17,34 @@ std::atomic<bool> instanceDestroyed{false};
 
 PictureStore& PictureStore::instance() {
     static PictureStore store;
-    static const bool marked = (store._isInstance = true);
+    static const bool marked = [] {
+        store._isInstance = true;
+        // A forked child (the level checker plays in children) gets the store as it stood, but
+        // none of its workers: the fork waits until no thread is inside the store, and the child
+        // starts over with what was decoded.
+        pthread_atfork([] { store._mutex.lock(); }, [] { store._mutex.unlock(); }, [] { store.afterFork(); });
+        return true;
+    }();
     (void)marked;
     return store;
+}
+
+void PictureStore::afterFork() {
+    // The locks and signals may name threads that are not in this process: made anew, the old
+    // ones left as they are (the mutex was held by the fork and stays so).
+    new (&_mutex) std::mutex;
+    new (&_queued) std::condition_variable;
+    new (&_ready) std::condition_variable;
+    // Handles of threads this process does not have can be neither joined nor destroyed.
+    static std::vector<std::thread>* abandoned = nullptr;
+    if (!abandoned) abandoned = new std::vector<std::thread>;
+    for (auto& t : _workers) abandoned->push_back(std::move(t));
+    _workers.clear();
+    _queue.clear();
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (it->second->state == State::Queued || it->second->state == State::Decoding) it = _entries.erase(it);
+        else ++it;
+    }
 }
 
 bool PictureStore::instanceGone() { return instanceDestroyed; }

@@ -105,6 +105,7 @@ private:
     static bool stampOf(const std::string& path, Stamp* stamp);
     static std::size_t bytesOf(const Entry& e);
     void work();
+    void afterFork();
     std::shared_ptr<BitmapData> takeHeld(const std::string& path, std::string* error);
     // Drops the oldest entries of the state while that state holds more than `limit` bytes.
     void trim(State state, std::size_t limit);
