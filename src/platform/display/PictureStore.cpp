@@ -41,6 +41,7 @@ void PictureStore::afterFork() {
     for (auto& t : _workers) abandoned->push_back(std::move(t));
     _workers.clear();
     _queue.clear();
+    _underWay = 0;
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (it->second->state == State::Queued || it->second->state == State::Decoding) it = _entries.erase(it);
         else ++it;
@@ -161,11 +162,13 @@ void PictureStore::work() {
         if (it == _entries.end() || it->second->state != State::Queued) continue;
         EntryPtr e = it->second;
         e->state = State::Decoding;
+        ++_underWay;
         lock.unlock();
         std::string error;
         auto pixels = BitmapData::decode(path, &error);
         lock.lock();
         ++_decodes;
+        --_underWay;
         e->state = State::Ready;
         e->error = std::move(error);
         auto now = _entries.find(path);
@@ -315,9 +318,10 @@ std::size_t PictureStore::keptBytes() const { return limit(_keptLimit); }
 void PictureStore::setKeptBytes(std::size_t bytes) { setLimit(_keptLimit, State::Kept, bytes); }
 
 void PictureStore::clear() {
-    std::lock_guard lock(_mutex);
+    std::unique_lock lock(_mutex);
     _entries.clear();
     _queue.clear();
+    _ready.wait(lock, [&] { return _underWay == 0; });
     _queued.notify_all();
 }
 

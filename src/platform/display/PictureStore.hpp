@@ -76,7 +76,7 @@ public:
     void setAheadBytes(std::size_t bytes);
     std::size_t keptBytes() const;
     void setKeptBytes(std::size_t bytes);
-    // Drops every picture held and every request queued (a decode under way ends unheld).
+    // Drops every picture held and every request queued; returns once no decode is under way.
     void clear();
 
     static constexpr std::size_t MAX_WORKERS = 4;
@@ -126,6 +126,7 @@ private:
     uint64_t _clock = 0;
     uint64_t _frame = 0;
     uint64_t _decodes = 0;
+    int _underWay = 0;  // decodes the workers are doing
     std::size_t _aheadLimit = DEFAULT_AHEAD_BYTES;
     std::size_t _keptLimit = 0;
 };
