@@ -5,6 +5,7 @@ brum_platform_sources(
   src/platform/display/FrameList.cpp
   src/platform/display/Image.cpp
   src/platform/display/MovieClip.cpp
+  src/platform/display/PictureStore.cpp
   src/platform/display/Quad.cpp
   src/platform/display/QuadBatch.cpp
   src/platform/display/RenderSupport.cpp
@@ -23,6 +24,7 @@ brum_test_sources(
   tests/platform/display/FrameListTest.cpp
   tests/platform/display/GeometryTest.cpp
   tests/platform/display/MovieClipTest.cpp
+  tests/platform/display/PictureStoreTest.cpp
   tests/platform/display/RendererTest.cpp
   tests/platform/display/StageInputTest.cpp
   tests/platform/display/StageViewportTest.cpp

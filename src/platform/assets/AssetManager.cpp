@@ -5,6 +5,7 @@
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/ResetRegistry.hpp"
+#include "platform/display/PictureStore.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/sound/Sound.hpp"
@@ -122,7 +123,7 @@ private:
 
     static Checked check(const std::string& path) {
         Checked c;
-        c.ok = BitmapData::check(path, &c.width, &c.height, &c.error);
+        c.ok = PictureStore::instance().check(path, &c.width, &c.height, &c.error);
         return c;
     }
 
@@ -305,7 +306,8 @@ void AssetManager::loadQueue(Progress onProgress, Complete onComplete, Error onE
     for (Load::Item& item : load->items)
         if (isPicture(item.ext)) {
             item.picture = pictures.size();
-            pictures.push_back(item.path.string());
+            // Named as its texture names it, so that what the check decodes is found again.
+            pictures.push_back(fs::weakly_canonical(item.path).string());
         }
     load->decodes = std::make_unique<PictureDecodes>(std::move(pictures));
     _loading = std::move(load);

@@ -168,6 +168,11 @@ public:
     // -- rendering
     // Draws the object; the support's matrix already holds this object's transform.
     virtual void render(RenderSupport& support, float parentAlpha) {}
+    // Asks ahead for the picture files this object draws and, in a container, those of its
+    // children that render() would draw (Texture::prefetch). The renderer calls it on the stage
+    // before it draws a frame, so that the pictures a frame shows for the first time are decoded
+    // side by side on worker threads while the frame uploads them one by one.
+    virtual void prefetchPictures() const {}
 
     // Counts every change in this object's subtree that changes how it looks (cached bitmaps
     // compare it). Subclasses with their own content call contentChanged() when it changes.

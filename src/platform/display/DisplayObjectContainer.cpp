@@ -36,6 +36,8 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::addChildAt(Ptr child, int in
     if (stage() && child->parent() == this) {
         Event e(DisplayEvents::ADDED_TO_STAGE);
         child->broadcastEvent(e);
+        // Shown from the next frame on: its pictures decode while the rest of this frame runs.
+        if (child->parent() == this && showsChildren()) child->prefetchPictures();
     }
     return child;
 }
@@ -203,6 +205,17 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     const float alphaHere = parentAlpha * alpha();
     const auto snapshot = _children;
     for (const auto& child : snapshot) support.renderChild(*child, alphaHere);
+}
+
+bool DisplayObjectContainer::showsChildren() const {
+    for (const DisplayObject* o = this; o; o = o->parent())
+        if (!o->visible() || o->alpha() <= 0.0f || o->isMask()) return false;
+    return true;
+}
+
+void DisplayObjectContainer::prefetchPictures() const {
+    for (const auto& child : _children)
+        if (child->visible() && child->alpha() > 0.0f && !child->isMask()) child->prefetchPictures();
 }
 
 void DisplayObjectContainer::broadcastEvent(Event& event) {

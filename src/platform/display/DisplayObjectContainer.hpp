@@ -78,6 +78,8 @@ public:
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     std::shared_ptr<DisplayObject> hitTest(const Point& local, bool forTouch = true) override;
     void render(RenderSupport& support, float parentAlpha) override;
+    // Asked for a child added while this container is on the stage, too.
+    void prefetchPictures() const override;
     bool isContainer() const override { return true; }
     void broadcastEvent(Event& event) override;
 
@@ -88,6 +90,8 @@ protected:
     DisplayObjectContainer() = default;
 
 private:
+    // Whether this container and every ancestor would be drawn (visible, not transparent, no mask).
+    bool showsChildren() const;
     void logDescendantOfOtherType(std::string_view path, const DisplayObject& found,
                                   const std::type_info& wanted) const;
 

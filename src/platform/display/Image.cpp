@@ -47,6 +47,10 @@ void Image::render(RenderSupport& support, float parentAlpha) {
     support.drawQuad(&t, v, _smoothing);
 }
 
+void Image::prefetchPictures() const {
+    if (_texture) _texture->prefetch();
+}
+
 std::shared_ptr<DisplayObject> Image::hitTest(const Point& local, bool forTouch) {
     auto hit = Quad::hitTest(local, forTouch);
     if (!hit || !pixelHitTestApplies()) return hit;

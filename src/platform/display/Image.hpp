@@ -29,6 +29,7 @@ public:
     void setSmoothing(TextureSmoothing s) { _smoothing = s; contentChanged(); }
 
     void render(RenderSupport& support, float parentAlpha) override;
+    void prefetchPictures() const override;
     // Under the pixel test (setPixelHitTest on it or an ancestor) a point over a fully transparent
     // pixel of the texture, or outside a trimmed texture's stored region, is no hit.
     std::shared_ptr<DisplayObject> hitTest(const Point& local, bool forTouch = true) override;

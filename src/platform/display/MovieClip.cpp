@@ -21,6 +21,12 @@ void MovieClip::addFrame(std::shared_ptr<Texture> texture, double duration) {
     _frames.push_back({std::move(texture), duration > 0 ? duration : 1.0 / _fps});
 }
 
+void MovieClip::prefetchPictures() const {
+    Image::prefetchPictures();
+    if (!_playing) return;
+    for (const Frame& f : _frames) f.texture->prefetch();
+}
+
 void MovieClip::setFps(float fps) {
     if (fps <= 0) return;
     const double ratio = double(_fps) / fps;

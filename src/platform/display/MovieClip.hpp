@@ -47,6 +47,8 @@ public:
     double totalTime() const;
 
     void advanceTime(double seconds) override;
+    // A playing clip asks for the pictures of all its frames, which it shows in a moment.
+    void prefetchPictures() const override;
 
 private:
     MovieClip(const std::vector<std::shared_ptr<Texture>>& textures, float fps);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/display/GlowFilter.hpp"
+#include "platform/display/PictureStore.hpp"
 #include "platform/display/RenderSupport.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/StageViewport.hpp"
@@ -470,6 +471,7 @@ void Renderer::drawPending() {
 }
 
 void Renderer::renderFrame(Stage& stage) {
+    PictureStore::instance().nextFrame();
     _lastStage = stage.weak_from_this();
     ++_frames;
     if (_onDemand) {
@@ -510,6 +512,8 @@ void Renderer::present(Stage& stage) {
     SDL_SetRenderTarget(_renderer, kept);
     const StageViewport vp = StageViewport::fit(stage.stageWidth(), stage.stageHeight(), w, h);
 
+    // Pictures this frame shows for the first time decode side by side while it uploads them.
+    stage.prefetchPictures();
     RenderSupport support(*this);
     support.setMatrix(vp.stageToDrawable());
     _drawingFrame = true;
@@ -605,6 +609,7 @@ bool Renderer::writePng(const std::string& path) { return lastFrame()->writePng(
 
 std::shared_ptr<BitmapData> Renderer::drawToBitmap(DisplayObject& object, const Matrix& matrix, bool smoothing,
                                                    int width, int height) {
+    object.prefetchPictures();
     RenderSupport support(*this);
     support.setForceSmoothing(smoothing);
     if (!smoothing || !_software || width * 2 > RenderSupport::MAX_BITMAP_SIDE ||

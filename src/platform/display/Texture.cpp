@@ -1,6 +1,7 @@
 #include "platform/display/Texture.hpp"
 
 #include "platform/core/Log.hpp"
+#include "platform/display/PictureStore.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -47,7 +48,7 @@ const std::shared_ptr<BitmapData>& Texture::source() const {
     if (!r._source && !r._file.empty() && !r._decodeFailed) {
         ++r._decodes;
         std::string error;
-        auto bitmap = BitmapData::decode(r._file, &error);
+        auto bitmap = PictureStore::instance().take(r._file, &error);
         if (!bitmap) {
             Log::error("BitmapData: " + error);
         } else if (bitmap->width() != int(r._region.width) || bitmap->height() != int(r._region.height)) {
@@ -69,7 +70,20 @@ bool Texture::releaseSource() const {
     const Texture& r = root();
     if (r._file.empty() || !r._source || r._source.use_count() != 1 || r._source->revision() != 0) return false;
     r._source.reset();
+    r._released = true;
     return true;
+}
+
+Texture::~Texture() {
+    // Pixels decoded ahead for a picture that went before it was drawn are of no use to anyone.
+    if (_asked && !_source && !_released && !PictureStore::instanceGone()) PictureStore::instance().drop(_file);
+}
+
+void Texture::prefetch() const {
+    const Texture& r = root();
+    if (r._file.empty() || r._source || r._decodeFailed || r._released || r._asked) return;
+    r._asked = true;
+    PictureStore::instance().prefetch(r._file);
 }
 
 std::shared_ptr<Texture> Texture::fromColor(int width, int height, uint32_t argb, float scale) {

@@ -17,15 +17,18 @@ namespace platform {
 // atlas frame) with an optional frame for trimmed pictures.
 //
 // A root texture made from a picture file (fromPictureFile) keeps its pixels in the file until
-// they are needed: source() decodes the file on first use, and the renderer gives the decoded copy
-// back (releaseSource) once it has uploaded it, so a picture that is never drawn costs no memory
-// and a lost device decodes the file again. Textures made from bitmaps, surfaces or colours have
+// they are needed: source() takes them from the process's PictureStore, which decoded them ahead
+// on a worker thread when prefetch() asked for them (an image asks when it is given the texture),
+// or else decodes the file then. The renderer gives the decoded copy back (releaseSource) once it
+// has uploaded it, so a picture that nothing shows costs no memory and a lost device decodes the
+// file again. Textures made from bitmaps, surfaces or colours have
 // no file to go back to and keep their source for good.
 //
 // Sizes are in points: pixels of the source divided by the scale factor (a half-size atlas has
 // scale 0.5, so its pictures measure the same as the full-size ones).
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    ~Texture();
     static std::shared_ptr<Texture> fromBitmapData(std::shared_ptr<BitmapData> bitmap, float scale = 1.0f);
     // Copies the surface's pixels; nullptr for a null surface.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, float scale = 1.0f);
@@ -77,6 +80,11 @@ public:
     // changed; the next source() decodes the file again. False when the pixels stay.
     bool releaseSource() const;
 
+    // Asks for the root's picture file to be decoded ahead on a worker thread (PictureStore), for a
+    // picture about to be drawn: its first source() then finds the pixels decoded. Nothing for a
+    // root that has its pixels, was uploaded and gave them back, or was asked for already.
+    void prefetch() const;
+
     // Maps (u, v) in 0..1 across this texture's region to 0..1 across the root's bitmap.
     Point rootUv(float u, float v) const;
 
@@ -87,6 +95,8 @@ private:
     std::string _file;                            // root only: the picture file behind _source
     mutable int _decodes = 0;
     mutable bool _decodeFailed = false;
+    mutable bool _released = false;  // uploaded and its pixels given back once
+    mutable bool _asked = false;     // prefetch() asked for the file
     std::shared_ptr<const Texture> _root;  // sub-textures only
     float _scale = 1.0f;
     Rectangle _region;

@@ -108,6 +108,11 @@ void TextField::setSize(float width, float height) {
     transformChanged();
 }
 
+void TextField::prefetchPictures() const {
+    const auto font = getBitmapFont(_fontName);
+    if (font && font->texture()) font->texture()->prefetch();
+}
+
 std::shared_ptr<BitmapFont> TextField::font() const {
     update();
     return _font;

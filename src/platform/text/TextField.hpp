@@ -75,6 +75,7 @@ public:
 
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
     void render(RenderSupport& support, float parentAlpha) override;
+    void prefetchPictures() const override;
 
     // -- the fonts text fields can use, by name
     static void registerBitmapFont(std::shared_ptr<BitmapFont> font, const std::string& name);
