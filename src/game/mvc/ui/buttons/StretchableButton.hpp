@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/display/Point.hpp"
@@ -34,6 +35,7 @@ private:
 
     std::weak_ptr<platform::DisplayObject> _img;
     std::vector<platform::Subscription> _listeners;
+    ScreenLifetime _calls;
 };
 
 } // namespace game

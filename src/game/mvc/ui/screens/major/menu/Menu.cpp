@@ -269,7 +269,7 @@ void Menu::showLevels() {
             bg = std::make_shared<BackgroundInMenu>(library->create(*name));
             bg->art->setAlpha(0);
             addChild(bg->art);
-            bg->show();
+            bg->show(*this);
         }
     } else if (faction >= 1 && faction <= 3) {
         platform::Log::info("bg error at faction " + std::to_string(faction));
@@ -290,7 +290,7 @@ void Menu::bringTopBarToFront() {
 
 void Menu::hideLevels() {
     removeBottomBar();
-    if (bg) bg->killMe();
+    if (bg) bg->killMe(*this);
     _panelListeners.clear();
     if (_levelsMap) _levelsMap->outro();
 }

@@ -13,6 +13,8 @@ class EditorClip;
 
 namespace game {
 
+class ScreenLifetime;
+
 // The bottom bar of the selection panels: the back button of `QuillmarkNavigationBtns` at the
 // bottom left corner of the design stage (x 5, y 590 minus its height). A click sends a
 // MenuEvents "back" with no option. Scaled by the device factors. The bar is made with the menu
@@ -48,7 +50,8 @@ private:
 };
 
 // The backdrop of the level selection: fades in over 1 s (`show`) and out over 1 s (`killMe`),
-// then leaves the display. The picture is scaled by the device factors.
+// then leaves the display. The picture is scaled by the device factors; the fades belong to the
+// lifetime of the menu that shows it.
 class BackgroundInMenu {
 public:
     explicit BackgroundInMenu(std::shared_ptr<platform::DisplayObject> bitmap);
@@ -56,8 +59,8 @@ public:
     // The backdrop's class for a faction (1-3) and mission (1-6); none outside the table.
     static std::optional<std::string> backdropFor(int faction, int mission);
 
-    void show();
-    void killMe();
+    void show(ScreenLifetime& menu);
+    void killMe(ScreenLifetime& menu);
 
     std::shared_ptr<platform::DisplayObject> art;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/CallHandle.hpp"
 #include "platform/core/Subscription.hpp"
 
@@ -46,6 +47,7 @@ private:
     platform::Subscription _tap;
     platform::CallHandle _shadeRemoval;
     bool _shown = false;
+    ScreenLifetime _calls;
 };
 
 } // namespace game

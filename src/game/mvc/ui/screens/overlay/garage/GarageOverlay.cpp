@@ -11,7 +11,6 @@
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/GlowFilter.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -156,7 +155,7 @@ void GarageOverlay::introWork() {
         if (!field) continue;
         auto glow = std::make_shared<platform::GlowFilter>(0x000000, 0.0f, 3.0f, 3.0f, 10.0f);
         field->setFilter(glow);
-        platform::Tweener::instance().to(glow, 0.1, {{"alpha", 1}});
+        tween(glow, 0.1, {{"alpha", 1}});
     }
     if (auto caption = neededXPText(level, StatsProvider::getPlayerXP()); caption && _neededXP) _neededXP->setText(*caption);
     platform::Log::info("GarageOverlay level " + std::to_string(level) + " neededXP " +
@@ -243,18 +242,18 @@ void GarageOverlay::defaultIntroTransition() {
 
 void GarageOverlay::showFromTuning() {
     setPosition(float(GameplayVals::STAGE_WIDTH), 0);
-    platform::Tweener::instance().to(std::static_pointer_cast<GarageOverlay>(shared_from_this()), 0.5, {{"x", 0}});
+    tween(std::static_pointer_cast<GarageOverlay>(shared_from_this()), 0.5, {{"x", 0}});
     introWork();
     refresh();
 }
 
 void GarageOverlay::hideFromTuning() {
+    endScheduled();
     std::weak_ptr<GarageOverlay> weak = std::static_pointer_cast<GarageOverlay>(shared_from_this());
-    platform::Tweener::instance().to(std::static_pointer_cast<GarageOverlay>(shared_from_this()), 0.5,
-                                     {{"x", GameplayVals::STAGE_WIDTH}},
-                                     platform::TweenOptions().onComplete([weak] {
-                                         if (auto self = weak.lock()) self->onHideComplete();
-                                     }));
+    tween(std::static_pointer_cast<GarageOverlay>(shared_from_this()), 0.5, {{"x", GameplayVals::STAGE_WIDTH}},
+          platform::TweenOptions().onComplete([weak] {
+              if (auto self = weak.lock()) self->onHideComplete();
+          }));
 }
 
 void GarageOverlay::onHideComplete() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/CallHandle.hpp"
 #include "platform/core/Subscription.hpp"
 
@@ -47,6 +48,7 @@ private:
 
     platform::CallHandle _topPlayersCheck;
     std::vector<platform::Subscription> _listeners;
+    ScreenLifetime _calls;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/mvc/services/playerio/login/ScoreRecord.hpp"
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/store/LocalStore.hpp"
@@ -85,6 +86,7 @@ private:
     bool _tappable = false;
     bool _valid = true;
     std::vector<platform::Subscription> _listeners;
+    ScreenLifetime _calls;
 };
 
 } // namespace game

@@ -319,7 +319,7 @@ void PartsScrollbar::setSlot(const std::string& newSlot) {
 void PartsScrollbar::scrollTo(int x) {
     isScrolling = true;
     std::weak_ptr<PartsScrollbar> weak = weak_from_this();
-    platform::Tweener::instance().to(scrollable, 0.5, {{"x", x}}, platform::TweenOptions().onComplete([weak, x] {
+    _calls.tween(scrollable, 0.5, {{"x", x}}, platform::TweenOptions().onComplete([weak, x] {
         auto self = weak.lock();
         if (!self) return;
         self->scrollable->setX(float(x));  // whole positions, so the end checks stay exact

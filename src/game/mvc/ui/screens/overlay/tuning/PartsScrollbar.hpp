@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/display/Sprite.hpp"
 
@@ -112,6 +113,8 @@ private:
     void moveSelectionTo(const Tile& tile);
     void scrollTo(int x);
     std::string keyOf(const Tile& tile) const { return slot + "," + tile->mname; }
+
+    ScreenLifetime _calls;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/mvc/data/tanks/TankVO.hpp"
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/display/Sprite.hpp"
 
@@ -90,6 +91,7 @@ private:
     static bool isAccessory(const std::string& slot);
 
     std::vector<platform::Subscription> _reactions;
+    ScreenLifetime _calls;
 };
 
 } // namespace game

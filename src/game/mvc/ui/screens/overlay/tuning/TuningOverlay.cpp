@@ -21,7 +21,6 @@
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Renderer.hpp"
@@ -221,7 +220,7 @@ void TuningOverlay::defaultIntroTransition() {
 void TuningOverlay::introFromGarage() {
     openingWork();
     setPosition(-float(GameplayVals::DEVICE_WIDTH), 0);
-    platform::Tweener::instance().to(std::static_pointer_cast<TuningOverlay>(shared_from_this()), 0.5, {{"x", 0}});
+    tween(std::static_pointer_cast<TuningOverlay>(shared_from_this()), 0.5, {{"x", 0}});
 }
 
 void TuningOverlay::openOnPart(const std::string& slot, const std::string& part, Callback cb) {
@@ -300,18 +299,18 @@ void TuningOverlay::handleCallback() {
 
 void TuningOverlay::defaultOutroTransition() {
     std::weak_ptr<TuningOverlay> weak = std::static_pointer_cast<TuningOverlay>(shared_from_this());
-    platform::Tweener::instance().to(std::static_pointer_cast<TuningOverlay>(shared_from_this()), 0.5, {{"y", -700}},
-                                     platform::TweenOptions().onComplete([weak] {
-                                         if (auto self = weak.lock()) self->onHideComplete();
-                                     }));
+    tween(std::static_pointer_cast<TuningOverlay>(shared_from_this()), 0.5, {{"y", -700}},
+          platform::TweenOptions().onComplete([weak] {
+              if (auto self = weak.lock()) self->onHideComplete();
+          }));
 }
 
 void TuningOverlay::outroToGarage() {
     std::weak_ptr<TuningOverlay> weak = std::static_pointer_cast<TuningOverlay>(shared_from_this());
-    platform::Tweener::instance().to(std::static_pointer_cast<TuningOverlay>(shared_from_this()), 0.5,
-                                     {{"x", -GameplayVals::STAGE_WIDTH}}, platform::TweenOptions().onComplete([weak] {
-                                         if (auto self = weak.lock()) self->onHideComplete();
-                                     }));
+    tween(std::static_pointer_cast<TuningOverlay>(shared_from_this()), 0.5, {{"x", -GameplayVals::STAGE_WIDTH}},
+          platform::TweenOptions().onComplete([weak] {
+              if (auto self = weak.lock()) self->onHideComplete();
+          }));
 }
 
 void TuningOverlay::onHideComplete() {
@@ -359,7 +358,7 @@ void TuningOverlay::saveClick() {
     }
     isRequestCompleted = true;
     for (double at : {0.2, 0.4})
-        platform::Tweener::instance().delayedCall(at, [weak] {
+        after(at, [weak] {
             if (auto self = weak.lock()) self->cameraFlash();
         });
     mechanicAnimation();
@@ -413,7 +412,7 @@ void TuningOverlay::cameraFlash() {
     flashBitmap->setAlpha(1);
     addChild(flashBitmap);
     std::weak_ptr<platform::Image> flash = flashBitmap;
-    platform::Tweener::instance().to(flashBitmap, 0.5, {{"alpha", 0}}, platform::TweenOptions().onComplete([flash] {
+    tween(flashBitmap, 0.5, {{"alpha", 0}}, platform::TweenOptions().onComplete([flash] {
         if (auto f = flash.lock(); f && f->parent()) f->removeFromParent();
     }));
 }
@@ -442,7 +441,7 @@ void TuningOverlay::mechanicAnimation() {
     if (auto info = uniqueMechanic->getChildByName("infoTankSaved")) info->setVisible(true);
     SoundsPlayer::playMechanicDown();
     std::weak_ptr<TuningOverlay> weak = std::static_pointer_cast<TuningOverlay>(shared_from_this());
-    platform::Tweener::instance().to(uniqueMechanic, 0.5, {{"y", -25}}, platform::TweenOptions().onComplete([weak] {
+    tween(uniqueMechanic, 0.5, {{"y", -25}}, platform::TweenOptions().onComplete([weak] {
         if (auto self = weak.lock()) self->mechanicLanded();
     }));
 }
@@ -452,10 +451,9 @@ void TuningOverlay::mechanicLanded() {
     SoundsPlayer::playMechanicUp();
     std::weak_ptr<TuningOverlay> weak = std::static_pointer_cast<TuningOverlay>(shared_from_this());
     const double up = -double(uniqueMechanic->height());
-    platform::Tweener::instance().to(uniqueMechanic, 0.5, {{"y", up}},
-                                     platform::TweenOptions().delay(0.5).onComplete([weak] {
-                                         if (auto self = weak.lock()) self->mechanicRisen();
-                                     }));
+    tween(uniqueMechanic, 0.5, {{"y", up}}, platform::TweenOptions().delay(0.5).onComplete([weak] {
+              if (auto self = weak.lock()) self->mechanicRisen();
+          }));
 }
 
 void TuningOverlay::mechanicRisen() {

@@ -14,7 +14,6 @@
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/GlowFilter.hpp"
 #include "platform/display/Image.hpp"
@@ -201,18 +200,18 @@ void UserConfigOverlay::defaultIntroTransition() {
     setPosition(0, -700);
     tweening = true;
     std::weak_ptr<UserConfigOverlay> weak = std::static_pointer_cast<UserConfigOverlay>(shared_from_this());
-    platform::Tweener::instance().to(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), 0.5, {{"y", 0}},
-                                     platform::TweenOptions().onComplete([weak] {
-                                         if (auto self = weak.lock()) self->tweening = false;
-                                     }));
+    tween(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), 0.5, {{"y", 0}},
+          platform::TweenOptions().onComplete([weak] {
+              if (auto self = weak.lock()) self->tweening = false;
+          }));
 }
 
 void UserConfigOverlay::defaultOutroTransition() {
     std::weak_ptr<UserConfigOverlay> weak = std::static_pointer_cast<UserConfigOverlay>(shared_from_this());
-    platform::Tweener::instance().to(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), 0.5, {{"y", -700}},
-                                     platform::TweenOptions().onComplete([weak] {
-                                         if (auto self = weak.lock(); self && self->parent()) self->removeFromParent();
-                                     }));
+    tween(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), 0.5, {{"y", -700}},
+          platform::TweenOptions().onComplete([weak] {
+              if (auto self = weak.lock(); self && self->parent()) self->removeFromParent();
+          }));
 }
 
 void UserConfigOverlay::closeClickHandler() {
@@ -336,7 +335,7 @@ void UserConfigOverlay::warn(const std::shared_ptr<platform::TextField>& field,
     std::weak_ptr<UserConfigOverlay> weak = std::static_pointer_cast<UserConfigOverlay>(shared_from_this());
     std::weak_ptr<platform::TextField> weakField = field;
     bool* flag = &warning;
-    platform::Tweener::instance().to(glow, 0.7, {{"alpha", 1}}, platform::TweenOptions().onComplete([weak, weakField, flag] {
+    tween(glow, 0.7, {{"alpha", 1}}, platform::TweenOptions().onComplete([weak, weakField, flag] {
         auto self = weak.lock();
         auto f = weakField.lock();
         if (!self || !f) return;

@@ -9,7 +9,6 @@
 #include "game/mvc/ui/screens/major/menu/faction/items/SelectionItems.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
 #include "platform/clips/EditorClip.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/TouchEvent.hpp"
 
@@ -148,7 +147,7 @@ void FactionsScreen::showArrow(const char* name, bool visible) {
 }
 
 void FactionsScreen::slideStrip(int x) {
-    if (_container) platform::Tweener::instance().to(_container, 0.2, {{"x", x}});
+    if (_container) tween(_container, 0.2, {{"x", x}});
 }
 
 void FactionsScreen::showDescription(int faction) {

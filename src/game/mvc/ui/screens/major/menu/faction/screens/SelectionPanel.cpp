@@ -1,7 +1,6 @@
 #include "game/mvc/ui/screens/major/menu/faction/screens/SelectionPanel.hpp"
 
 #include "game/mvc/events/MenuEvents.hpp"
-#include "platform/core/Tweener.hpp"
 
 namespace game {
 
@@ -15,7 +14,7 @@ void SelectionPanel::slide(double duration, const Props& props, double delay, vo
             if (auto alive = std::static_pointer_cast<SelectionPanel>(weak.lock())) ((*alive).*then)();
         });
     }
-    platform::Tweener::instance().to(self, duration, props, options);
+    tween(self, duration, props, options);
 }
 
 void SelectionPanel::slideInFromAbove() {
