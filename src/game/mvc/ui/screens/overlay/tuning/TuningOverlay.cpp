@@ -17,6 +17,7 @@
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/ui/screens/overlay/tuning/PartsScrollbar.hpp"
 #include "game/mvc/ui/screens/overlay/tuning/TankTuningVisualisation.hpp"
+#include "game/mvc/ui/screens/overlay/tuning/TuningClips.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
@@ -40,11 +41,6 @@ std::weak_ptr<TuningOverlay>& built() {
 }
 
 OverlaySystem* overlays() { return ScreensManager::instance().overlay(); }
-
-std::shared_ptr<platform::EditorClip> makeClip(const std::string& name) {
-    const auto& library = platform::ClipLibrary::shared();
-    return library && library->hasClass(name) ? library->create(name) : nullptr;
-}
 
 bool isFree(const std::shared_ptr<TankVO>& variant) { return variant && variant->temporal; }
 
@@ -72,7 +68,7 @@ TuningOverlay::~TuningOverlay() {
 
 void TuningOverlay::build() {
     setName("TuningOverlay");
-    tuningOverlayMC = makeClip("TuningOverlayMC");
+    tuningOverlayMC = tuningClip("TuningOverlayMC");
     if (!tuningOverlayMC) {
         platform::Log::error("TuningOverlay: the clip TuningOverlayMC is missing; the workshop shows nothing");
         return;
@@ -114,7 +110,7 @@ void TuningOverlay::build() {
         badge->setTouchGroup(true);
     }
 
-    warning = makeClip("WarningTankNotSaved");
+    warning = tuningClip("WarningTankNotSaved");
     if (warning) {
         warning->setName("WarningTankNotSaved");
         UIMaker::makeThreeStateButtonOfMC(warning->getClipByName("btnOk"), [weak](platform::Event&) {
@@ -124,7 +120,7 @@ void TuningOverlay::build() {
             if (auto self = weak.lock()) self->warningClose();
         });
     }
-    uniqueMechanic = makeClip("MechanicSave");
+    uniqueMechanic = tuningClip("MechanicSave");
     if (uniqueMechanic) {
         uniqueMechanic->setName("MechanicSave");
         uniqueMechanic->setTouchable(false);
@@ -195,7 +191,7 @@ void TuningOverlay::openingWork() {
     if (auto text = tuningOverlayMC->getDescendant<platform::TextField>("tank_name")) {
         text->setText(displayed);
         if (tankNameMC) tankNameMC.reset();
-        tankNameMC = makeClip("TankName");
+        tankNameMC = tuningClip("TankName");
         if (tankNameMC) {
             if (auto own = tankNameMC->getDescendant<platform::TextField>("tank_name")) {
                 own->setText(displayed);
