@@ -8,7 +8,6 @@
 #include "game/mvc/data/tanks/TankGroup.hpp"
 #include "game/mvc/data/tanks/TanksProvider.hpp"
 #include "game/mvc/data/tuning/TankFactory.hpp"
-#include "game/gamePlay/CustomFonts.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
 #include "game/mvc/services/uploader/UploadService.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
@@ -16,15 +15,14 @@
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/ui/screens/overlay/tuning/PartsScrollbar.hpp"
+#include "game/mvc/ui/screens/overlay/tuning/TankThumbnailUpload.hpp"
 #include "game/mvc/ui/screens/overlay/tuning/TankTuningVisualisation.hpp"
 #include "game/mvc/ui/screens/overlay/tuning/TuningClips.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/display/BitmapData.hpp"
 #include "platform/display/Image.hpp"
-#include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/text/TextField.hpp"
@@ -345,12 +343,9 @@ void TuningOverlay::saveClick() {
         const auto& working = tuneTank->modifiedVO ? tuneTank->modifiedVO : tuneTank->originalVO;
         auto copy = working ? std::make_shared<TankVO>(*working) : nullptr;
         const std::string name = tank_name;
-        UploadService::doesFileExists(
-            std::string(UploadService::TANK_FOLDER) + "/" + name + ".png",
-            [weak] {
-                if (auto self = weak.lock()) self->isRequestCompleted = true;
-            },
-            [copy, name, weak] { onIconDoesntExist(copy, name, weak); });
+        TankThumbnailUpload::start(copy, name, [weak] {
+            if (auto self = weak.lock()) self->isRequestCompleted = true;
+        });
     }
     isRequestCompleted = true;
     for (double at : {0.2, 0.4})
@@ -358,47 +353,6 @@ void TuningOverlay::saveClick() {
             if (auto self = weak.lock()) self->cameraFlash();
         });
     mechanicAnimation();
-}
-
-std::shared_ptr<platform::BitmapData> TuningOverlay::drawThumbnail(const std::shared_ptr<TankVO>& tank) {
-    auto tile = CustomFonts::ICON_BG();
-    if (!tank || !tile) return nullptr;
-    tank->test();
-    auto picture = TankFactory::retrieveGarageTankVisualisation(tank).picture;
-    tank->untest();
-    auto icon = platform::BitmapData::make(tile->width(), tile->height());
-    std::copy(tile->data().begin(), tile->data().end(), icon->pixels());
-    icon->markChanged();
-    if (!picture) return icon;
-    const platform::Rectangle b = picture->getBounds(picture.get());
-    double scale = 1;
-    if (b.width > b.height && b.width > 100) scale = 100.0 / b.width;
-    if (b.width <= b.height && b.height > 100) scale = 100.0 / b.height;
-    platform::Matrix m = platform::Matrix::translation(-b.x, -b.y);
-    m.concat(platform::Matrix::scaling(float(scale), float(scale)));
-    auto* renderer = platform::Renderer::current();
-    static std::unique_ptr<platform::Renderer> own;
-    if (!renderer) {
-        if (!own) own = platform::Renderer::createHeadless(1, 1);
-        renderer = own.get();
-    }
-    renderer->draw(*icon, *picture, m, true);
-    return icon;
-}
-
-void TuningOverlay::onIconDoesntExist(const std::shared_ptr<TankVO>& tank, const std::string& tankName,
-                                      const std::weak_ptr<TuningOverlay>& workshop) {
-    auto icon = drawThumbnail(tank);
-    if (!icon) {
-        platform::Log::info("upload failed!");
-        return;
-    }
-    UploadService::uploadIcon(
-        tankName + ".png", *icon, UploadService::TANK_FOLDER,
-        [workshop] {
-            if (auto self = workshop.lock()) self->isRequestCompleted = true;
-        },
-        [](const std::string&) { platform::Log::info("upload failed!"); });
 }
 
 void TuningOverlay::cameraFlash() {
