@@ -14,7 +14,7 @@ namespace cfg {
 // Fills the game's one asset manager from the four packaged folders while the loading clip shows
 // the progress: gpu/scale1 at scale factor 1, then gpu/scale2, gpu/xml and gpu/fonts at 0.5. The
 // load runs in steps on the animation clock (ten files a step).
-class AssetsLoader {
+class AssetsLoader final {
 public:
     static constexpr int FILES_PER_STEP = 10;
     static constexpr float BAR_WIDTH = 180;

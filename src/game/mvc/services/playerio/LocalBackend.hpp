@@ -38,7 +38,7 @@ namespace game {
 // line names what was damaged. An account whose password hash is damaged (no text, or no hash)
 // takes the next login's password as its new one; a player object that is no record starts again
 // empty when its user connects.
-class LocalBackend : public BackendGateway, public std::enable_shared_from_this<LocalBackend> {
+class LocalBackend final : public BackendGateway, public std::enable_shared_from_this<LocalBackend> {
 public:
     static constexpr const char* STORE_NAME = "localBackEnd";
     static constexpr const char* PLAYER_OBJECTS = "PlayerObjects";

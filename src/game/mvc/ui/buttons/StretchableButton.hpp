@@ -19,7 +19,7 @@ namespace game {
 // A second menu-button wrapper: under the pointer it comes to the front and grows to scale 1.05
 // in 0.1 s with the hover sound; a press clicks and darkens it to brightness 0.4 in 0.4 s; release
 // and pointer-out bring the brightness back to 1 in 0.1 s (pointer-out also the scale to 1).
-class StretchableButton {
+class StretchableButton final {
 public:
     using Handler = std::function<void(platform::Event&)>;
 

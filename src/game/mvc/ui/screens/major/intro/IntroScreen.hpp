@@ -28,7 +28,7 @@ namespace game {
 // A showing closes once: the first skip or poster tap starts the close and every later tap is
 // ignored until the next `loadVideo`. Everything the showing schedules belongs to the screen's
 // lifetime, which each `loadVideo` starts anew.
-class IntroScreen : public MajorScreen {
+class IntroScreen final : public MajorScreen {
 public:
     static constexpr double LOAD_DELAY = 0.4;
     static constexpr int FILM_FRAME_RATE = 24;

@@ -1,6 +1,7 @@
 #include "game/mvc/ui/screens/overlay/credits/CreditsOverlay.hpp"
 
 #include "game/mvc/data/GameplayVals.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
@@ -51,7 +52,7 @@ void CreditsOverlay::show(const std::shared_ptr<platform::DisplayObjectContainer
     container->setAlpha(0);
     tween(container, 0.25, {{"alpha", 1}});
     _creditsMC->gotoAndPlay(200);
-    _creditsMC->setPosition(_creditsMC->width() / 2 + 10, -700);
+    _creditsMC->setPosition(_creditsMC->width() / 2 + 10, SCREEN_OFF_STAGE);
     tween(_creditsMC, 0.6, {{"y", 300}});
 }
 

@@ -16,7 +16,7 @@ namespace game {
 class LeaderboardOverlay;
 
 // The leaderboard's controls: the tabs, back, close, garage, and the page and tank arrows.
-class LeaderboardController {
+class LeaderboardController final {
 public:
     LeaderboardController(const std::shared_ptr<LeaderboardOverlay>& overlay,
                           const std::shared_ptr<platform::EditorClip>& view);

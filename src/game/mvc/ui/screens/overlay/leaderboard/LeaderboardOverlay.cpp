@@ -4,6 +4,7 @@
 #include "game/mvc/data/stats/StatsProvider.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
 #include "game/mvc/services/playerio/login/PlayerIOLoginService.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
@@ -83,7 +84,7 @@ void LeaderboardOverlay::build() {
 void LeaderboardOverlay::defaultIntroTransition() {
     if (leaderboardView && leaderboardView->parent() != this) addChild(leaderboardView);
     Game::instance().displayLoader();
-    setPosition(0, -700);
+    setPosition(0, SCREEN_OFF_STAGE);
     tweening = true;
     std::weak_ptr<LeaderboardOverlay> weak = std::static_pointer_cast<LeaderboardOverlay>(shared_from_this());
     tween(std::static_pointer_cast<LeaderboardOverlay>(shared_from_this()), 0.3, {{"x", 0}, {"y", 0}},

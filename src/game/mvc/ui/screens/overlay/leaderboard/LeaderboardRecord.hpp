@@ -26,7 +26,7 @@ class LeaderboardTankView;
 // One row of the leaderboard list: a LeaderboardObject clip in the list's view. A filled row
 // reacts to the pointer while the list is unfolded (hover look, on top) and to taps (the fold, and
 // the player's selected tank in the panel); an empty row reacts to neither.
-class LeaderboardRecord {
+class LeaderboardRecord final {
 public:
     static constexpr double SPACING = 1.4;
 

@@ -27,7 +27,7 @@ class TankTuningVisualisation;
 //   where every use of it is guarded.
 // - The "hilights" and "queue" entries of the player record's parts section that the strip clears
 //   are written at once, saved tank or not.
-class PartsScrollbar : public std::enable_shared_from_this<PartsScrollbar> {
+class PartsScrollbar final : public std::enable_shared_from_this<PartsScrollbar> {
 public:
     using Tile = std::shared_ptr<PartsScrollbarSlot>;
 

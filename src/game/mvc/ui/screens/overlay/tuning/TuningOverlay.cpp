@@ -12,6 +12,7 @@
 #include "game/mvc/services/uploader/UploadService.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
 #include "game/mvc/ui/buttons/StretchableButton.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/ui/screens/overlay/tuning/PartsScrollbar.hpp"
@@ -158,18 +159,18 @@ void TuningOverlay::placeTank() {
     const std::string model = tuneTank->originalVO ? tuneTank->originalVO->name : std::string();
     float floorY = 400;
     if (auto shadows = tuningOverlayMC->getChildByName("shadows")) {
-        shadows->setX(380 - shadows->width() / 2);
+        shadows->setX(DESIGN_CENTRE_X - shadows->width() / 2);
         floorY = shadows->y();
     }
     const double w = TankFactory::retrieveTankWidth(model), h = TankFactory::retrieveTankHeight(model);
-    tuneTank->visualsHolderMC->setPosition(float(380 - w / 2), float(floorY - h + 20));
+    tuneTank->visualsHolderMC->setPosition(float(DESIGN_CENTRE_X - w / 2), float(floorY - h + 20));
     if (auto masker = tuningOverlayMC->getChildByName("masker")) tuneTank->setLeftMask(masker);
 }
 
 void TuningOverlay::openingWork() {
     if (!tuningOverlayMC) return;
     _partsScrollbar->reset();
-    tuningOverlayMC->setPosition(380 - tuningOverlayMC->width() / 2, 295 - tuningOverlayMC->height() / 2);
+    tuningOverlayMC->setPosition(DESIGN_CENTRE_X - tuningOverlayMC->width() / 2, DESIGN_CENTRE_Y - tuningOverlayMC->height() / 2);
     auto tank = chooseEditedTank();
     if (!tank) {
         platform::Log::error("TuningOverlay: no tank to edit");
@@ -214,7 +215,7 @@ void TuningOverlay::defaultIntroTransition() {
 void TuningOverlay::introFromGarage() {
     openingWork();
     setPosition(-float(GameplayVals::DEVICE_WIDTH), 0);
-    tween(std::static_pointer_cast<TuningOverlay>(shared_from_this()), 0.5, {{"x", 0}});
+    tween(std::static_pointer_cast<TuningOverlay>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"x", 0}});
 }
 
 void TuningOverlay::openOnPart(const std::string& slot, const std::string& part, Callback cb) {
@@ -293,7 +294,7 @@ void TuningOverlay::handleCallback() {
 
 void TuningOverlay::defaultOutroTransition() {
     std::weak_ptr<TuningOverlay> weak = std::static_pointer_cast<TuningOverlay>(shared_from_this());
-    tween(std::static_pointer_cast<TuningOverlay>(shared_from_this()), 0.5, {{"y", -700}},
+    tween(std::static_pointer_cast<TuningOverlay>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"y", SCREEN_OFF_STAGE}},
           platform::TweenOptions().onComplete([weak] {
               if (auto self = weak.lock()) self->onHideComplete();
           }));
@@ -301,7 +302,7 @@ void TuningOverlay::defaultOutroTransition() {
 
 void TuningOverlay::outroToGarage() {
     std::weak_ptr<TuningOverlay> weak = std::static_pointer_cast<TuningOverlay>(shared_from_this());
-    tween(std::static_pointer_cast<TuningOverlay>(shared_from_this()), 0.5, {{"x", -GameplayVals::STAGE_WIDTH}},
+    tween(std::static_pointer_cast<TuningOverlay>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"x", -GameplayVals::STAGE_WIDTH}},
           platform::TweenOptions().onComplete([weak] {
               if (auto self = weak.lock()) self->onHideComplete();
           }));
@@ -385,7 +386,7 @@ void TuningOverlay::mechanicAnimation() {
         return;
     }
     const float h = uniqueMechanic->height();
-    uniqueMechanic->setPosition((760 - uniqueMechanic->width()) / 2, -h);
+    uniqueMechanic->setPosition(DESIGN_CENTRE_X - uniqueMechanic->width() / 2, -h);
     addChild(uniqueMechanic);
     mechanicIsTweening = true;
     if (auto info = uniqueMechanic->getChildByName("infoTankSaved")) info->setVisible(true);

@@ -32,7 +32,7 @@ class TankVO;
 //   save of an unlocked part). Reset never clears a variant's not-yet-saved mark.
 // - The clean-up at the end of the way out forgets the editor, and empties the edited player tank
 //   only while it still holds this workshop's tank (a newer workshop may already edit another).
-class TuningOverlay : public Overlay, public TuningHandover {
+class TuningOverlay final : public Overlay, public TuningHandover {
 public:
     static std::shared_ptr<TuningOverlay> make();
     // The workshop built last (nullptr once it is gone).

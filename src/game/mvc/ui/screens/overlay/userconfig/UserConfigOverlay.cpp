@@ -3,6 +3,7 @@
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/data/flags/FlagsHolder.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
@@ -197,10 +198,10 @@ void UserConfigOverlay::attachTo(const std::shared_ptr<platform::DisplayObjectCo
 }
 
 void UserConfigOverlay::defaultIntroTransition() {
-    setPosition(0, -700);
+    setPosition(0, SCREEN_OFF_STAGE);
     tweening = true;
     std::weak_ptr<UserConfigOverlay> weak = std::static_pointer_cast<UserConfigOverlay>(shared_from_this());
-    tween(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), 0.5, {{"y", 0}},
+    tween(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"y", 0}},
           platform::TweenOptions().onComplete([weak] {
               if (auto self = weak.lock()) self->tweening = false;
           }));
@@ -208,7 +209,7 @@ void UserConfigOverlay::defaultIntroTransition() {
 
 void UserConfigOverlay::defaultOutroTransition() {
     std::weak_ptr<UserConfigOverlay> weak = std::static_pointer_cast<UserConfigOverlay>(shared_from_this());
-    tween(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), 0.5, {{"y", -700}},
+    tween(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"y", SCREEN_OFF_STAGE}},
           platform::TweenOptions().onComplete([weak] {
               if (auto self = weak.lock(); self && self->parent()) self->removeFromParent();
           }));
