@@ -9,7 +9,7 @@ namespace game {
 
 // The main game class, created by name when the sound library has loaded: on reaching the stage it
 // runs the boot order and then the hub's init with the stage.
-class BrumvaleGame : public platform::Sprite {
+class BrumvaleGame final : public platform::Sprite {
 public:
     static std::shared_ptr<BrumvaleGame> make();
 

@@ -29,7 +29,7 @@ class OfflineStorage;
 // the logo for 3 s while the services start, shows the loading clip, creates the battle renderer
 // 200 ms later, loads the sound library and creates the game class; afterwards it hosts the
 // screens.
-class Preloader : public platform::Sprite {
+class Preloader final : public platform::Sprite {
 public:
     static constexpr double LOGO_MS = 3000;
     static constexpr double LOADING_TIMER_MS = 200;

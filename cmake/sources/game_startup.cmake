@@ -14,6 +14,7 @@ brum_game_sources(
   src/game/mvc/ui/screens/manager/ScreensManager.cpp
   src/game/mvc/ui/screens/manager/systems/ScreenSystem.cpp
   src/game/mvc/utils/UIMaker.cpp
+  src/game/mvc/utils/ScreenLifetime.cpp
   src/game/mvc/services/facebook/FacebookPost.cpp
   src/game/mvc/services/firebase/LocalFirebase.cpp
   src/keyboard/VirtualKeyBoard.cpp
@@ -23,6 +24,7 @@ brum_test_sources(
   tests/PreloaderTest.cpp
   tests/game/mvc/ui/screens/manager/StartScreenScriptTest.cpp
   tests/game/mvc/ui/screens/MenuControlsTest.cpp
+  tests/game/mvc/ui/screens/ScreenTeardownTest.cpp
   tests/game/mvc/utils/UIMakerTest.cpp
 )
 brum_test_sources(

@@ -2,7 +2,11 @@
 # account, and the login and leaderboard service. Passwords are kept as yescrypt hashes (libxcrypt).
 brum_game_sources(
   src/game/mvc/services/playerio/BackendAccount.cpp
+  src/game/mvc/services/playerio/BackendObject.cpp
   src/game/mvc/services/playerio/LocalBackend.cpp
+  src/game/mvc/services/playerio/LocalClient.cpp
+  src/game/mvc/services/playerio/LocalDatabase.cpp
+  src/game/mvc/services/playerio/PasswordHash.cpp
   src/game/mvc/services/playerio/login/PlayerIOLoginService.cpp
 )
 brum_test_sources(

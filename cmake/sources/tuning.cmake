@@ -3,7 +3,9 @@
 brum_game_sources(
   src/game/mvc/sounds/TuningSoundPlayer.cpp
   src/game/mvc/ui/screens/overlay/tuning/PartsScrollbar.cpp
+  src/game/mvc/ui/screens/overlay/tuning/PartsScrollbarSlot.cpp
   src/game/mvc/ui/screens/overlay/tuning/TuningOverlay.cpp
+  src/game/mvc/ui/screens/overlay/tuning/TankThumbnailUpload.cpp
 )
 
 brum_test_sources(

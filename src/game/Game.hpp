@@ -35,7 +35,7 @@ class Preloader;
 // setting, the app's foreground changes, the busy indicator, and the second half of start-up (wait
 // for the renderer, load the packaged assets, parse the data, build the battle, show the start
 // screen).
-class Game : public platform::EventDispatcher, public MuteSwitch, public std::enable_shared_from_this<Game> {
+class Game final : public platform::EventDispatcher, public MuteSwitch, public std::enable_shared_from_this<Game> {
 public:
     // The renderer poll's period and how long it waits for a renderer that never runs.
     static constexpr double RENDERER_POLL_MS = 100;

@@ -21,7 +21,7 @@ namespace game {
 // (so the hub's poll sees the renderer run one frame later), the root is made then and put at the
 // bottom of the stage's battle layer. Stopping with rendering suspended freezes the animation clock
 // and the drawing of frames; starting again resumes both.
-class GpuRenderer {
+class GpuRenderer final {
 public:
     using RootFactory = std::function<std::shared_ptr<platform::DisplayObject>()>;
 

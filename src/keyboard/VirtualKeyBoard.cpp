@@ -116,14 +116,14 @@ void VirtualKeyBoard::show() {
     // On top of everything shown so far (adding again moves it to the top).
     if (_stage) _stage->addChild(_keyboard);
     _slide = platform::Tweener::instance().to(_keyboard, 0.5, {{"alpha", 1}, {"y", deviceHeight - getHeight()}},
-                                              platform::TweenOptions().ease(platform::Easing::quartOut));
+                                              platform::TweenOptions().ease(platform::Easing::quartOut).group(_calls.group()));
     _isActive = true;
 }
 
 void VirtualKeyBoard::hide() {
     std::weak_ptr<VirtualKeyBoard> weak = std::static_pointer_cast<VirtualKeyBoard>(shared_from_this());
     _slide = platform::Tweener::instance().to(_keyboard, 0.5, {{"alpha", 0}, {"y", deviceHeight() + 50}},
-                                              platform::TweenOptions().ease(platform::Easing::quartOut).onComplete([weak] {
+                                              platform::TweenOptions().ease(platform::Easing::quartOut).group(_calls.group()).onComplete([weak] {
                                                   if (auto self = weak.lock()) self->forget();
                                               }));
     platform::Event close(CLOSE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keyboard/DeviceSize.hpp"
+#include "platform/core/CallScope.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/core/TweenHandle.hpp"
 #include "platform/display/Sprite.hpp"
@@ -40,7 +41,7 @@ class KeyBoardUI;
 //   the slide still type. `release` also forgets the target and the callback at once, so that a
 //   caller that goes away leaves nothing to type into, and the next caller's field is taken.
 // - The field is held weakly: a field that is gone takes no more text.
-class VirtualKeyBoard : public platform::Sprite {
+class VirtualKeyBoard final : public platform::Sprite {
 public:
     // Key codes given to the callback.
     static constexpr int BACKSPACE = 8;
@@ -108,6 +109,7 @@ private:
     platform::Subscription _resize;
     platform::Subscription _update;
     platform::TweenHandle _slide;
+    platform::CallScope _calls;
 };
 
 } // namespace game

@@ -8,7 +8,7 @@
 namespace sound {
 
 // The whole output: a stop of every channel of the mixer and its master volume and pan.
-class SoundGlobal : public SoundControl {
+class SoundGlobal final : public SoundControl {
 public:
     explicit SoundGlobal(std::weak_ptr<platform::Mixer> mixer) : _mixer(std::move(mixer)) {}
 

@@ -17,7 +17,7 @@ namespace sound {
 // first, so an item never has more than one channel and stop() always reaches what it plays.
 // A start that fails (no sound data, no free channel) logs, calls the error callback and leaves
 // the item not playing.
-class SoundItem : public SoundControl, public std::enable_shared_from_this<SoundItem> {
+class SoundItem final : public SoundControl, public std::enable_shared_from_this<SoundItem> {
 public:
     static std::shared_ptr<SoundItem> make(std::shared_ptr<platform::Sound> sound,
                                            std::weak_ptr<platform::Mixer> mixer, std::string id = {});

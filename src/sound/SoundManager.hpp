@@ -16,7 +16,7 @@ namespace sound {
 
 // The sound registry: items by sound id, the one `exception` item that stop-all spares, and the
 // mixer-wide control.
-class SoundManager : public SoundControl {
+class SoundManager final : public SoundControl {
 public:
     SoundManager() = default;
 

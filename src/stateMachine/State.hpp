@@ -12,7 +12,7 @@ namespace game {
 // One named state of the state machine: where it may be entered from, its enter and exit
 // callbacks and an optional parent. A state holds its parent strongly and its children weakly, so
 // a replaced state that is still someone's parent stays alive for as long as it is referred to.
-class State : public std::enable_shared_from_this<State> {
+class State final : public std::enable_shared_from_this<State> {
 public:
     using Callback = std::function<void(StateMachineEvent&)>;
 

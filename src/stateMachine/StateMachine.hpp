@@ -26,7 +26,7 @@ namespace game {
 //   at once; the outer change then only logs (naming the state current by then) and notifies.
 // - An unregistered target or a refused change is logged and changes nothing; nothing is thrown.
 // - Registering a name again replaces the state stored under it (logged).
-class StateMachine : public platform::EventDispatcher {
+class StateMachine final : public platform::EventDispatcher {
 public:
     struct Options {
         std::vector<std::string> from;  // empty: any state

@@ -11,7 +11,7 @@ namespace game {
 // A notification of the screen-flow state machine, and the argument of every enter and exit
 // callback. Names that are not known yet (the old state of the first change) are empty optionals,
 // which the log shows as null.
-class StateMachineEvent : public platform::Event {
+class StateMachineEvent final : public platform::Event {
 public:
     static inline const std::string EXIT_CALLBACK = "exit";
     static inline const std::string ENTER_CALLBACK = "enter";

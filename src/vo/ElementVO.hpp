@@ -6,7 +6,7 @@ namespace vo {
 
 // One element record of a level: the tank placement (1111) or a bunker element. The number of
 // decimal digits of the item id tells the kind.
-class ElementVO {
+class ElementVO final {
 public:
     static constexpr std::int32_t WOOD = 0;
     static constexpr std::int32_t CONCERETE = 1;

@@ -6,7 +6,7 @@
 namespace cfg {
 
 // The order in which the long-lived parts of the game come up.
-class BootManager {
+class BootManager final {
 public:
     // The screen systems, then the six stores of the player record (all initialised, then all
     // loaded), then one save.

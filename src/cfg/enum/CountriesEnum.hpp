@@ -8,7 +8,7 @@ namespace cfg {
 // The locations a player can give as home: a placeholder, countries and territories, the states of
 // the United States and the provinces of Canada. Each text is a key of the flag table and is used
 // letter for letter.
-class CountriesEnum {
+class CountriesEnum final {
 public:
     static inline const std::string Unknown = "Unknown";
     static inline const std::string Afghanistan = "Afghanistan";

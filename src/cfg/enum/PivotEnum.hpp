@@ -6,7 +6,7 @@
 namespace cfg {
 
 // Names of the attachment markers inside part pictures; equal to the slot names.
-class PivotEnum {
+class PivotEnum final {
 public:
     static inline const std::string SILENCER_PIVOT = "silencer";
     static inline const std::string SPOILER_PIVOT = "spoiler";

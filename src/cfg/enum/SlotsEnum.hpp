@@ -6,7 +6,7 @@
 namespace cfg {
 
 // The twelve part slots of a tank.
-class SlotsEnum {
+class SlotsEnum final {
 public:
     static inline const std::string TOWER = "tower";
     static inline const std::string HULL = "hull";

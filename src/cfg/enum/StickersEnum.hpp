@@ -9,7 +9,7 @@ namespace cfg {
 
 // Part-set ids of the sticker slot ("set1".."set30"; there is no "set0" sticker): the shared texts
 // of PartSetEnum without its first.
-class StickersEnum : private PartSetEnum {
+class StickersEnum final : private PartSetEnum {
 public:
     using PartSetEnum::SET_1;
     using PartSetEnum::SET_2;

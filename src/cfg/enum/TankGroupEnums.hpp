@@ -6,7 +6,7 @@
 namespace cfg {
 
 // The three variants of a tank group: the factory tank and two custom ones.
-class TankGroupEnums {
+class TankGroupEnums final {
 public:
     static inline const std::string MOD_0 = "mod_0";
     static inline const std::string MOD_1 = "mod_1";

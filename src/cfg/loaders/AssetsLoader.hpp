@@ -16,7 +16,7 @@ namespace cfg {
 // pixels, at 2; pictureScale picks it for a device), then gpu/xml and the fonts of that scale at
 // 0.5 (gpu/fonts, or gpu/fonts/scale2 at 1). A picture measures the same in stage units at either
 // scale; only its sharpness differs. The load runs in steps on the animation clock (ten files a step).
-class AssetsLoader {
+class AssetsLoader final {
 public:
     static constexpr int FILES_PER_STEP = 10;
     static constexpr float BAR_WIDTH = 180;

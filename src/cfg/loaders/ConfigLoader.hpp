@@ -13,7 +13,7 @@ using XmlDocument = std::shared_ptr<const pugi::xml_document>;
 
 // The XML documents that are read after start-up, held for the whole run: the part-set lists, the
 // backdrop layers, the XP thresholds, the unlock table, the sound rows and the share texts.
-class ConfigLoader {
+class ConfigLoader final {
 public:
     static inline XmlDocument hullXML, towerXML, cannonXML, stickerXML, headXML, silencerXML, hoodXML,
         bumperXML, wheelXML, spoilerXML, exhaustXML, tracksXML;

@@ -20,7 +20,7 @@ class SoundLibrary;
 namespace cfg {
 
 // Turns the level data document into the level list.
-class CoreAssetsLoader {
+class CoreAssetsLoader final {
 public:
     static inline const std::string RSL_ERROR = "RSL Libraries unable to load.";
 

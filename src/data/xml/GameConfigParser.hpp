@@ -6,7 +6,7 @@ namespace data {
 
 // Copies game_configs.xml into ScoreData, GameplayVals and WorldData, and the thresholds of
 // xp_config.xml into ScoreData::XP_LEVEL_RANGES.
-class GameConfigParser {
+class GameConfigParser final {
 public:
     // Every value the holders take from the document is replaced, so an element that is missing
     // sets its value to 0; each missing element is logged by name as a warning, and so is each

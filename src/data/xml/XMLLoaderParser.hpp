@@ -10,7 +10,7 @@ namespace data {
 
 // Element parsers of the level data document. Each takes the container element (`items`, `ground`
 // or `ammo`) and reads its child elements in document order.
-class XMLLoaderParser {
+class XMLLoaderParser final {
 public:
     static void generateGameElements(pugi::xml_node items, std::vector<vo::ElementVO>& out);
     static void generateGroundCoords(pugi::xml_node ground, std::vector<vo::GroundPoint>& out);

@@ -19,7 +19,7 @@ namespace data {
 //   give 0. No value, however large, is undefined behaviour.
 // - text(): the text as it stands, or the empty text when missing.
 // - boolean(): true exactly when the text is "true".
-class XmlNumber {
+class XmlNumber final {
 public:
     static double number(const char* text);  // nullptr = missing
     static std::int32_t int32(const char* text);

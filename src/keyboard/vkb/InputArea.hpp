@@ -13,7 +13,7 @@ namespace game {
 
 // A small input panel a caller may place over the keyboard: a caption, a field and their
 // backgrounds. The keyboard keeps a slot for one; the game itself makes none.
-class InputArea : public platform::Sprite {
+class InputArea final : public platform::Sprite {
 public:
     static std::shared_ptr<InputArea> make();
 

@@ -8,7 +8,7 @@ namespace game {
 
 // What the keyboard's panel and the keyboard tell their listeners. `char` is the pressed key's
 // text for "update", empty otherwise.
-class KeyBoardEvent : public platform::Event {
+class KeyBoardEvent final : public platform::Event {
 public:
     static inline const std::string UPDATE = "update";
     static inline const std::string ENTER = "enter";

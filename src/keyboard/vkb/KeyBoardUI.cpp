@@ -184,7 +184,7 @@ void KeyBoardUI::build(const std::optional<std::string>& layout) {
                     [again, letter] {
                         if (auto ui = again.lock()) ui->handlEvent(letter);
                     },
-                    0.001);
+                    0.001, platform::CallOptions(again, self->_calls.group()));
             }));
             keys.push_back(key);
         }

@@ -4,6 +4,7 @@
 #include "keyboard/vkb/IKey.hpp"
 #include "keyboard/vkb/KeyBoardTypes.hpp"
 #include "platform/core/CallHandle.hpp"
+#include "platform/core/CallScope.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/display/Sprite.hpp"
 
@@ -34,7 +35,7 @@ class InputArea;
 //   "ABC", "{shift}") rebuild the panel in place; every other key is sent as "update" with the key's
 //   text (KeyBoardEvent).
 // - The panel rebuilds itself each time it is put on the stage.
-class KeyBoardUI : public platform::Sprite {
+class KeyBoardUI final : public platform::Sprite {
 public:
     // One key of a layout: its text, design width and height, and kind ("L" light, "D" dark).
     struct KeyRecord {
@@ -94,6 +95,7 @@ private:
 
     std::vector<std::vector<std::shared_ptr<IKey>>> _rows;
     std::vector<platform::Subscription> _keyListeners;
+    platform::CallScope _calls;
     platform::Subscription _added;
     DeviceSizeSource _deviceSize;
 };

@@ -41,7 +41,7 @@ public:
 
 // This build's advert platform: it never has an advert. Every load fails with NO_FILL at the next
 // runtime-clock advance, so the game goes on at once.
-class LocalAdvertPlatform : public AdvertPlatform {
+class LocalAdvertPlatform final : public AdvertPlatform {
 public:
     static constexpr int NO_FILL = 3;
 

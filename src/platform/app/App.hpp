@@ -65,7 +65,7 @@ class Stage;
 // ordinary pointer path; texts logs one line. When nothing visible matches, the log gets
 // "brumvale: --script: FILE:LINE: nothing visible at 'PATH'", no further script event is
 // delivered, and the run ends after this frame with exit status 1.
-class App : public EventDispatcher {
+class App final : public EventDispatcher {
 public:
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* DEACTIVATE = "deactivate";

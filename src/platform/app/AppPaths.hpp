@@ -5,7 +5,7 @@
 namespace platform {
 
 // Folders the App finds for itself.
-class AppPaths {
+class AppPaths final {
 public:
     static constexpr const char* ORGANISATION = "Quillmark";
     static constexpr const char* APPLICATION = "Brumvale";

@@ -9,7 +9,7 @@ namespace platform {
 
 // The options of the `brumvale` executable. `parse` only reads the words; whether the files and
 // folders they name can be used is checked by the App when it starts.
-class CommandLine {
+class CommandLine final {
 public:
     static constexpr int DEFAULT_WIDTH = 1280;
     static constexpr int DEFAULT_HEIGHT = 720;

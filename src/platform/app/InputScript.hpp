@@ -29,7 +29,7 @@ namespace platform {
 // `NAME#N`, it is part of the word); blank lines are skipped. Events of one frame keep the order of
 // the file. A script holds at most MAX_EVENTS events in all (a drag of FRAMES steps makes
 // FRAMES + 2); the line that would pass the cap is refused.
-class InputScript {
+class InputScript final {
 public:
     static constexpr float DESIGN_WIDTH = 760;
     static constexpr float DESIGN_HEIGHT = 590;

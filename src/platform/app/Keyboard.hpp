@@ -10,7 +10,7 @@ namespace platform {
 // Key codes of the keyboard events. Letters and digits use their upper-case character codes
 // (E is 69); the device Back key has a code of its own. Escape and the platform's back key both
 // arrive as BACK.
-class Keyboard {
+class Keyboard final {
 public:
     static constexpr std::uint32_t BACKSPACE = 8;
     static constexpr std::uint32_t TAB = 9;

@@ -9,7 +9,7 @@ namespace platform {
 
 // A key press or release sent by the App. A listener that calls preventDefault() on a key press
 // stops the key's default action: for Back that is closing the app.
-class KeyboardEvent : public Event {
+class KeyboardEvent final : public Event {
 public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";

@@ -22,7 +22,7 @@ class DisplayObject;
 // object drawn last, the one on top, first); `NAME#N` takes the N-th (from 1) in drawing order
 // instead (parents before their children, children in child order). Paths are read once, when the
 // script is read; the tree is walked anew for every command and never changed by it.
-class ScriptTarget {
+class ScriptTarget final {
 public:
     struct Step {
         std::string name;

@@ -15,7 +15,7 @@ namespace platform {
 // - The left mouse button and mouse motion are pointer 0 in window coordinates; touches are
 //   pointers from 1 up, their normalised positions scaled to the window. SDL's mouse copies of
 //   touches are dropped so that a touch counts once.
-class SdlInput {
+class SdlInput final {
 public:
     static std::optional<InputEvent> translate(const SDL_Event& event, int windowWidth, int windowHeight);
 };

@@ -10,7 +10,7 @@ namespace platform {
 // object that holds the stage's focus, and only while that object is on the stage. One event may
 // carry several characters (UTF-8). Keys that type nothing (Backspace, Enter) come as key events
 // on the App.
-class TextInputEvent : public Event {
+class TextInputEvent final : public Event {
 public:
     static constexpr const char* TEXT_INPUT = "textInput";
 

@@ -18,7 +18,7 @@ ClipDocumentError::ClipDocumentError(std::string file, int line, const std::stri
 
 namespace {
 
-class Parser {
+class Parser final {
 public:
     Parser(std::string_view xml, const std::string& file) : _xml(xml), _file(file) {}
 

@@ -12,7 +12,7 @@
 namespace platform {
 
 // A clip document that cannot be used: the message names the file, the line and the element.
-class ClipDocumentError : public std::runtime_error {
+class ClipDocumentError final : public std::runtime_error {
 public:
     ClipDocumentError(std::string file, int line, const std::string& message);
     const std::string& file() const { return _file; }
@@ -98,7 +98,7 @@ struct ClipClassDef {
 };
 
 // A parsed clip document (the format is described in docs/clips.md).
-class ClipDocument {
+class ClipDocument final {
 public:
     // The longest timeline a class may have; a class whose durations add up to more is refused.
     static constexpr int MAX_CLASS_FRAMES = 1'000'000;

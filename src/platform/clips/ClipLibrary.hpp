@@ -20,7 +20,7 @@ class Texture;
 //     lib->loadFolder(assetsDir + "/clips");
 //     auto screen = lib->create("QuillmarkPreloader");
 //     screen->getChildByName("_mask")->setWidth(90);
-class ClipLibrary {
+class ClipLibrary final {
 public:
     using TextureResolver = std::function<std::shared_ptr<Texture>(const std::string& name)>;
     using TextFactory = std::function<std::shared_ptr<DisplayObject>(const ClipTextDef& def)>;

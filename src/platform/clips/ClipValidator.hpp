@@ -12,7 +12,7 @@ namespace platform {
 // Cross-checks clip documents against what exists: every image's texture, every text field's font
 // and every nested clip's class; no class may contain itself. Each problem is one message of the
 // form "file:line: what is wrong".
-class ClipValidator {
+class ClipValidator final {
 public:
     // Answers whether a texture (font) of that name exists; unset checks are skipped.
     std::function<bool(const std::string&)> hasTexture;

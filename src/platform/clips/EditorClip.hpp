@@ -25,7 +25,7 @@ struct ClipLibraryState;
 // stops there (a clip with loop="false", or a stop action on the last frame), when a clip that does
 // not loop is played on from its last frame, and each time a looping clip wraps to frame 1. Gotos
 // never send it.
-class EditorClip : public Sprite, public IAnimatable {
+class EditorClip final : public Sprite, public IAnimatable {
 public:
     using FrameScript = std::function<void(EditorClip&)>;
     static constexpr int MAX_SCRIPT_DEPTH = 16;

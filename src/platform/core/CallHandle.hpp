@@ -20,7 +20,7 @@ struct ScheduledCallState {
 
 // A copyable handle to a delayed or repeating call (or a tween). Empty handles are allowed and
 // cancelling twice, or after the call has run, does nothing.
-class CallHandle {
+class CallHandle final {
 public:
     CallHandle() = default;
     explicit CallHandle(std::weak_ptr<ScheduledCallState> state) : _state(std::move(state)) {}

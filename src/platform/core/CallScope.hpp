@@ -21,7 +21,7 @@ namespace platform {
 //   read before cancel() belongs to the cancelled life.
 // - The destructor cancels; a scope that is moved from or assigned over is cancelled first
 //   (move-assigning a new scope is how an owner starts a new life).
-class CallScope {
+class CallScope final {
 public:
     CallScope();
     ~CallScope();

@@ -16,7 +16,7 @@ namespace platform {
 // - line(): "census: N display objects, M subscriptions"; the App logs it when its run ends.
 // - The counts are process-wide, safe from any thread, and never reset (zeroing them would hide
 //   exactly what they are for).
-class Census {
+class Census final {
 public:
     static std::int64_t displayObjects() { return _displayObjects.load(std::memory_order_relaxed); }
     static std::int64_t subscriptions() { return _subscriptions.load(std::memory_order_relaxed); }

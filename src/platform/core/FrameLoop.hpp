@@ -21,7 +21,7 @@ class TimeSource;
 //   6. render hook.
 // The hooks are set by the app and the display tree, so this class knows nothing of either; they
 // can read renderingStopped() to decide what to draw or advance.
-class FrameLoop {
+class FrameLoop final {
 public:
     using Hook = std::function<void()>;
 

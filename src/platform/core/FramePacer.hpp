@@ -17,7 +17,7 @@ namespace platform {
 // to its own end, the pacing sleep included, so a window run that holds 60 fps shows 16.7 ms. Every
 // frame is counted for the whole run and for the section named when it ended (the game names its
 // states; frames before any section is named count for the whole run only).
-class FramePacer {
+class FramePacer final {
 public:
     enum class Mode { RealTime, AsFastAsPossible };
 

@@ -8,7 +8,7 @@ namespace platform {
 // How deeply a JSON text nests its lists and records, measured on the text before it is parsed.
 // Stored records and settings deeper than MAX are refused as unreadable: copying, walking and
 // writing such a value would recurse once per level and overflow the stack.
-class JsonDepth {
+class JsonDepth final {
 public:
     static constexpr std::size_t MAX = 256;
 

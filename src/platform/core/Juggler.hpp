@@ -22,7 +22,7 @@ namespace platform {
 // - A call with a target (CallOptions::target) does nothing, and is dropped, once the target is
 //   gone. cancelGroup() cancels every call scheduled with that group.
 // - The frame loop does not advance the main clock while the renderer is stopped.
-class Juggler : public IAnimatable {
+class Juggler final : public IAnimatable {
 public:
     Juggler();
     ~Juggler() override;

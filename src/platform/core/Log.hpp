@@ -15,7 +15,7 @@ namespace platform {
 // name, a key read from a document, a path or address given by the user) is put in a line through
 // escape(), so that it can neither forge a line nor hide a character. As a last guard, a line that
 // still holds a control character is written escaped as a whole.
-class Log {
+class Log final {
 public:
     enum class Level { Info, Warning, Error };
 

@@ -14,7 +14,7 @@ namespace platform {
 //   removing a cosmetic pick never shifts the gameplay stream.
 // Tests reseed a stream with reset(). The mapping from the 64-bit engine to numbers is our own, so
 // a seed gives the same sequence with every standard library and platform.
-class Random {
+class Random final {
 public:
     static constexpr std::uint64_t DEFAULT_SEED = 1;
 

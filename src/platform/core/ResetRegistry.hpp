@@ -24,7 +24,7 @@ namespace platform {
 // - A reset leaves its holder as a fresh process finds it. Resets registered while resetAll runs
 //   wait for the next call.
 // - Two entries may not share a name (the second is refused with a log line).
-class ResetRegistry {
+class ResetRegistry final {
 public:
     enum Layer { PLATFORM = 0, GAME = 1 };
     using Reset = std::function<void()>;

@@ -17,7 +17,7 @@ class RuntimeTimer;
 //
 // Timers and timeouts started during an advance are first advanced by the next one. When one
 // advance spans several periods of a timer, the timer ticks once for each.
-class RuntimeClock {
+class RuntimeClock final {
 public:
     RuntimeClock();
     ~RuntimeClock();

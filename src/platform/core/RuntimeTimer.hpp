@@ -19,7 +19,7 @@ class RuntimeClock;
 // - The timer is held weakly by its clock: dropping the last shared_ptr ends it.
 // - Periods are at least 1 ms. A listener that stops, starts or resets the timer during its last
 //   TIMER takes over: TIMER_COMPLETE is then not sent.
-class RuntimeTimer : public EventDispatcher, public std::enable_shared_from_this<RuntimeTimer> {
+class RuntimeTimer final : public EventDispatcher, public std::enable_shared_from_this<RuntimeTimer> {
 public:
     static inline const std::string TIMER = "timer";
     static inline const std::string TIMER_COMPLETE = "timerComplete";

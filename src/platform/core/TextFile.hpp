@@ -7,7 +7,7 @@ namespace platform {
 // Reads a whole file the game was pointed at (a store, the settings, an input script) without ever
 // blocking on it: the file is opened non-blocking and refused unless it is a regular file, so a
 // FIFO, a device or a folder under an expected name is reported instead of hanging the start.
-class TextFile {
+class TextFile final {
 public:
     enum class Result {
         Read,        // `text` holds the whole file

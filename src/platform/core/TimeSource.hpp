@@ -9,7 +9,7 @@ namespace platform {
 //
 // Time is counted in whole ticks (TICKS_PER_SECOND of them per second), chosen so that a frame at
 // 30 or 60 frames a second and a millisecond are all whole numbers of ticks: no rounding drift.
-class TimeSource {
+class TimeSource final {
 public:
     static constexpr std::int64_t TICKS_PER_SECOND = 3'000'000;
     static constexpr std::int64_t TICKS_PER_MILLISECOND = TICKS_PER_SECOND / 1000;

@@ -8,7 +8,7 @@ struct TweenState;
 
 // A copyable handle to one tween or delayed call of the tween engine. Every operation is safe on
 // an empty handle and after the tween has ended.
-class TweenHandle {
+class TweenHandle final {
 public:
     TweenHandle() = default;
     explicit TweenHandle(std::weak_ptr<TweenState> tween) : _tween(std::move(tween)) {}

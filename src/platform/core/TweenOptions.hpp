@@ -18,7 +18,7 @@ namespace platform {
 //   run ends and the next begins), onComplete (after the last write). A killed tween, or one whose
 //   target is gone, calls nothing further.
 // - group: cancelGroup() of the engine kills every tween and delayed call of that group.
-class TweenOptions {
+class TweenOptions final {
 public:
     TweenOptions& delay(double seconds) { _delay = seconds; return *this; }
     TweenOptions& ease(EaseFunction f) { _ease = f ? f : Easing::DEFAULT; return *this; }

@@ -13,7 +13,7 @@ namespace platform {
 // What a tween animates: an ITweenable held through a shared_ptr, or any object given by a
 // lifetime owner and a getter/setter pair. The engine holds the owner weakly: when it is gone, its
 // tweens end quietly (no further callbacks). Two targets are the same when their owners are.
-class TweenTarget {
+class TweenTarget final {
 public:
     using Getter = std::function<std::optional<double>(std::string_view)>;
     using Setter = std::function<bool(std::string_view, double)>;

@@ -36,7 +36,7 @@ using TweenProps = std::vector<std::pair<std::string, double>>;
 //   turn when they start), and delayed calls are never overwritten.
 // - Unknown property names are reported in the debug log and left out.
 // - A target that is gone ends its tweens quietly.
-class Tweener : public IAnimatable {
+class Tweener final : public IAnimatable {
 public:
     Tweener();
     ~Tweener() override;

@@ -11,7 +11,7 @@ namespace platform {
 class BitmapData;
 
 // Turns pictures into PNG or JPEG file bytes in memory (through SDL_image).
-class ImageEncoder {
+class ImageEncoder final {
 public:
     static constexpr int DEFAULT_JPEG_QUALITY = 80;
 

@@ -10,7 +10,7 @@ namespace platform {
 // (so within -1..1, x positive to the right, y positive downwards), with a small dead zone. Lifting
 // the finger re-centres the stick; when the finger never strayed beyond `tapTolerance` from where
 // it went down the release counts as a tap. An inactive joystick ignores touches.
-class JoystickModel {
+class JoystickModel final {
 public:
     struct Config {
         double holderRadius = 100; // touches that start farther from the centre are not taken

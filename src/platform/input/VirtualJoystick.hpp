@@ -23,7 +23,7 @@ class Texture;
 //   ignores touches and reads zero velocity).
 // - The per-touch callback runs once every frame while the stick is held, and the tap callback
 //   on a tap.
-class VirtualJoystick : public Sprite {
+class VirtualJoystick final : public Sprite {
 public:
     using Callback = std::function<void()>;
 

@@ -92,7 +92,7 @@ struct HttpResponse {
 // - The log names the method, the host and the path of a request (or its logAs), never its query,
 //   headers or body.
 // - Destroying the client (or cancelAll) aborts every transfer without completions.
-class HttpClient {
+class HttpClient final {
 public:
     using Completion = std::function<void(const HttpResponse&)>;
 

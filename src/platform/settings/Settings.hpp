@@ -15,7 +15,7 @@ namespace platform {
 // Values are addressed by dotted paths into nested objects ("adverts.publisherId"). Nothing here
 // ever writes a value to the log or back to the file: errors name the file, the position or the
 // key, never a value.
-class Settings {
+class Settings final {
 public:
     static constexpr const char* FILE_NAME = "settings.json";
 

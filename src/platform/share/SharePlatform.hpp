@@ -26,7 +26,7 @@ public:
 // This build's platform: nothing leaves the device. Each post is kept in `posts` (for tests),
 // "FacebookPost share (local)" is logged, and ("ok", "local") answers at the next runtime-clock
 // advance.
-class LocalSharePlatform : public SharePlatform {
+class LocalSharePlatform final : public SharePlatform {
 public:
     void shareLink(const ShareLink& link, Answer answer) override;
     static inline std::vector<ShareLink> posts;

@@ -9,7 +9,7 @@ namespace platform {
 
 // A mixer without an audio device, for headless runs and tests. It records every call, lets time
 // pass only through advance(), and ends a channel once its sound (times its repeats) has played.
-class RecordingMixer : public Mixer {
+class RecordingMixer final : public Mixer {
 public:
     static constexpr int CHANNELS = 32;
 

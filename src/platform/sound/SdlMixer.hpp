@@ -15,7 +15,7 @@ namespace platform {
 // including SDL_AUDIODRIVER=dummy) and closes it when destroyed. SDL_mixer is process-wide, so only
 // one SdlMixer can be open at a time. Release it (and Mixer::resetShared() when it is the shared
 // mixer) before SDL_Quit.
-class SdlMixer : public Mixer {
+class SdlMixer final : public Mixer {
 public:
     static constexpr int CHANNELS = 32;
 

@@ -17,7 +17,7 @@ class SoundChannel;
 // A sound loaded from a file (loadWav) has its file checked and its format read at once, but its
 // samples are read only when first asked for (samples(), pcm()); a mixer that keeps a prepared copy
 // may give them back (releaseSamples). Format, length and frames never need the samples.
-class Sound : public std::enable_shared_from_this<Sound> {
+class Sound final : public std::enable_shared_from_this<Sound> {
 public:
     static std::shared_ptr<Sound> make(std::string name, WavFile pcm);
     // Throws std::runtime_error naming the file when it is missing or not a 16-bit PCM WAVE file.

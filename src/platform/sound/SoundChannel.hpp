@@ -14,7 +14,7 @@ class Sound;
 // The channel ends by itself after its last repeat (the complete callback then runs from
 // Mixer::pump on the main thread), or when it is stopped (no callback). After the end it keeps its
 // last position and transform; stop() and the setters then do nothing to the output.
-class SoundChannel {
+class SoundChannel final {
 public:
     using CompleteCallback = std::function<void(SoundChannel&)>;
 

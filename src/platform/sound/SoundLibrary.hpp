@@ -22,7 +22,7 @@ namespace platform {
 // `rate` and `channels` give the WAV's format (1 or 2 channels; 0 for a rate means unstated) and
 // `hash` identifies the recipe the file was made from (the synthesiser uses it to skip unchanged
 // sounds). Sounds are answered by name, the name being the class name the game asks for.
-class SoundLibrary {
+class SoundLibrary final {
 public:
     static constexpr const char* MANIFEST = "Sounds.json";
     static constexpr const char* LIBRARY_NAME = "Sounds";

@@ -8,7 +8,7 @@ namespace platform {
 
 // Reads and writes the plain RIFF/WAVE files of the sound library: 16-bit signed PCM, mono or
 // stereo, any sample rate. Samples are interleaved when there are two channels.
-class WavFile {
+class WavFile final {
 public:
     int sampleRate = 44100;
     int channels = 1;

@@ -59,7 +59,7 @@ struct StoreReport {
 // empty record otherwise; report(name) tells the caller which.
 //
 // Store names must match ^[A-Za-z][A-Za-z0-9_]{0,63}$; any other name throws std::invalid_argument.
-class LocalStore {
+class LocalStore final {
 public:
     explicit LocalStore(std::filesystem::path directory);
     ~LocalStore();

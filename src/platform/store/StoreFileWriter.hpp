@@ -26,7 +26,7 @@ namespace platform {
 //   tried, and answer whether the newest bytes of those stores are all on the device.
 // - The writer thread starts on the first write; the destructor drains and then ends it. Should
 //   the thread not start, the writes wait for the next drain, which makes them itself.
-class StoreFileWriter {
+class StoreFileWriter final {
 public:
     // Writes one store's bytes to the device; answers false, having logged why, on failure.
     using WriteFunction = std::function<bool(const std::string& name, const std::string& bytes)>;

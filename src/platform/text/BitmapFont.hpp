@@ -51,7 +51,7 @@ struct TextLayout {
 // A bitmap font in the AngelCode BMFont text format with one page. Metrics are kept in page
 // pixels; `scale` (page pixels per stage unit, as the folder the font came from says) turns them
 // into stage units, so a half-size page at scale 0.5 lays out exactly like the full-size one at 1.
-class BitmapFont {
+class BitmapFont final {
 public:
     // Parses .fnt text. Returns nullptr and sets `error` (with the line number) when malformed.
     static std::shared_ptr<BitmapFont> parse(std::string_view fnt, std::string& error, float scale = 1.0f);

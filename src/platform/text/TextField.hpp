@@ -18,7 +18,7 @@ enum class TextFieldAutoSize { None, Horizontal, Vertical, BothDirections };
 //
 // With auto size the box follows the text: Horizontal keeps one line per paragraph and sets the
 // width, Vertical wraps at the width and sets the height, BothDirections sets both.
-class TextField : public DisplayObject {
+class TextField final : public DisplayObject {
 public:
     static std::shared_ptr<TextField> make(float width, float height, std::string text = "",
                                            std::string fontName = DEFAULT_FONT, float fontSize = 12,

@@ -48,7 +48,7 @@ struct GraphicsItem {
 // cubicCurveTo / endFill, plus the usual rectangles and ellipses. Segments drawn while a fill is on
 // join that fill's region; segments drawn while a line style is set are stroked; segments drawn with
 // neither paint nothing but still count in bounds().
-class Graphics {
+class Graphics final {
 public:
     void clear();
     void beginFill(uint32_t color, double alpha = 1);

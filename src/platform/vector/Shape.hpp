@@ -17,7 +17,7 @@ namespace platform {
 //     s->graphics().beginFill(0xFF0000);
 //     s->graphics().drawCircle(0, 0, 20);
 //     s->setColorTransform(ColorTransform::solid(0x00FF00)); // paints it all green
-class Shape : public DisplayObject {
+class Shape final : public DisplayObject {
 public:
     // Sides beyond which the drawn resolution is lowered, and beyond which nothing is drawn.
     static constexpr double RESOLUTION_LIMIT = 4096;

@@ -7,7 +7,7 @@
 namespace platform {
 
 // Turns drawing lists into pictures with cairo (anti-aliased).
-class ShapeRasterizer {
+class ShapeRasterizer final {
 public:
     // Local-to-pixel affine map: px = a*x + c*y + tx, py = b*x + d*y + ty.
     struct Matrix {

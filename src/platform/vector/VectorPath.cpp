@@ -194,7 +194,7 @@ VectorRect VectorPath::bounds() const {
 
 namespace {
 
-class SvgPathReader {
+class SvgPathReader final {
 public:
     explicit SvgPathReader(std::string_view s) : _s(s) {}
 

@@ -15,7 +15,7 @@ struct VectorRect {
 };
 
 // One outline made of straight, quadratic and cubic segments, possibly several subpaths.
-class VectorPath {
+class VectorPath final {
 public:
     enum class Op { MoveTo, LineTo, QuadTo, CubicTo, Close };
     struct Command {

@@ -11,7 +11,7 @@ namespace game {
 // Build and environment switches, the game version, the on-line settings and the address rule of
 // packaged files. The on-line values are settings of the build (empty by default); the code holds
 // no ids of its own.
-class GameVals {
+class GameVals final {
 public:
     static inline std::string DEVICE = "android";
     static inline std::string ENV = "android";

@@ -13,7 +13,7 @@ namespace game {
 // Each value's built-in is written once, at its declaration below. One table in GameplayVals.cpp
 // names every value: it gives game_configs.xml its fields (configFields()) and puts every value
 // back to its built-in (reset()), so a new tunable is declared here and listed there, nothing more.
-class GameplayVals {
+class GameplayVals final {
 public:
     // Device metrics.
     static inline double X_STAGE_WIDTH = 760;

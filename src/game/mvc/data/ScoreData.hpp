@@ -9,7 +9,7 @@ namespace game {
 
 // Points and XP per enemy rank and material, the leftover-ammunition bonus, the medal shares and the
 // XP level thresholds; filled from game_configs.xml and xp_config.xml at start-up.
-class ScoreData {
+class ScoreData final {
 public:
     static inline double BRONZE_MEDAL_PERCENT = 0.25;
     static inline double SILVER_MEDAL_PERCENT = 0.5;

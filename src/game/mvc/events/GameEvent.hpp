@@ -8,7 +8,7 @@
 namespace game {
 
 // Announcements of the application hub, with one untyped value.
-class GameEvent : public platform::Event {
+class GameEvent final : public platform::Event {
 public:
     static inline const std::string LEVEL_COMPLETED = "levelCompleted";
     static inline const std::string LEVEL_FAILED = "levelFailed";

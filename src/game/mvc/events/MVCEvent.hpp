@@ -9,7 +9,7 @@ namespace game {
 
 // Model-to-controller update of the triads on the classic (menu and HUD) tree. The value comes
 // second here; MVCGpuEvent takes it third.
-class MVCEvent : public platform::Event {
+class MVCEvent final : public platform::Event {
 public:
     static inline const std::string UPDATE = "updateEvt";
     static inline const std::string HOOK_UP = "hookUpEvent";

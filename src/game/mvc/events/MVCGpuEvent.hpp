@@ -9,7 +9,7 @@ namespace game {
 
 // Model-to-controller update of the triads on the battle (GPU) tree. Built from type, bubbles,
 // value: the value comes third here and second in MVCEvent.
-class MVCGpuEvent : public platform::Event {
+class MVCGpuEvent final : public platform::Event {
 public:
     static inline const std::string UPDATE = "updateEvt";
     static inline const std::string HOOK_UP = "hookUpEvent";

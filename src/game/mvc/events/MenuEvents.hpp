@@ -9,7 +9,7 @@ namespace game {
 
 // Menu navigation. Bubbles unless the sender says otherwise. Some constants are event types, some
 // option values.
-class MenuEvents : public platform::Event {
+class MenuEvents final : public platform::Event {
 public:
     static inline const std::string MENUEVENT = "menuEvent";
     static inline const std::string PLAY = "play";

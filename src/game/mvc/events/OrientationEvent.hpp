@@ -7,7 +7,7 @@
 namespace game {
 
 // The faction carousel's choice of page: always bubbles, never cancelable.
-class OrientationEvent : public platform::Event {
+class OrientationEvent final : public platform::Event {
 public:
     static inline const std::string ORIENTATION_EVENT = "orientationEvent";
 

@@ -15,7 +15,7 @@ namespace game {
 // Damaged data is never dropped silently: an unreadable store file is kept aside by the local store
 // and reported before a new record is made; a stored section that is not a record is reported, a copy
 // of the stored file is kept, and the section is rebuilt with defaults by its section store.
-class OfflineStorage : public StorageServiceInterface {
+class OfflineStorage final : public StorageServiceInterface {
 public:
     static constexpr const char* STORE_NAME = "playerObject";
     static constexpr std::array<std::string_view, 8> SECTION_KEYS = {

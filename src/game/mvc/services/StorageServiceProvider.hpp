@@ -11,7 +11,7 @@ namespace game {
 // The writes of one player action (a workshop save, a victory) reach the device together: while
 // one lives, the local record and the selected-tank stores change in memory only, and when it goes
 // each store changed is written once, the player record first (LocalStore::holdFlushes).
-class ActionSave {
+class ActionSave final {
 public:
     ActionSave();
 
@@ -21,7 +21,7 @@ private:
 
 // The one way to the player record: forwards every operation to the backend chosen by init.
 // Before init (no backend) the operations behave as the base's stubs and the log says so once.
-class StorageServiceProvider : public StorageServiceBase {
+class StorageServiceProvider final : public StorageServiceBase {
 public:
     // Keeps the backend (a new on-line backend when none is given), then loads or creates the
     // local record in every case.

@@ -6,7 +6,7 @@ namespace game {
 
 // The menu track, the intro track and one battle track per backdrop location. The battle track
 // is made the registry's exception, so the stop-alls of a mission's start and end spare it.
-class MusicPlayer {
+class MusicPlayer final {
 public:
     static constexpr int ENDLESS = 2147483647;
 

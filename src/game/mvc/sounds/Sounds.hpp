@@ -12,7 +12,7 @@ namespace game {
 
 // The catalogue of the game's sounds. Each field holds a sound name, which is at once the sound's
 // name in the sound library, its row in sounds.xml and its id in the sound registry.
-class Sounds {
+class Sounds final {
 public:
     static inline const std::string MENU_CLICK = "Sfx_Menu_Click_01";
     static inline const std::string SFX_HOVER = "Sfx_Menu_Hover_01";

@@ -8,7 +8,7 @@ namespace game {
 
 // One play operation per occasion of the game. "Plays" goes through Sounds::play (the sounds.xml
 // volume, once); "starts" calls the registry item's own play().
-class SoundsPlayer {
+class SoundsPlayer final {
 public:
     static void playClick();
     static void playUIHover();

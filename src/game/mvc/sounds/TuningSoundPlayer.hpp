@@ -6,7 +6,7 @@ namespace game {
 
 // The change sound of each slot of the tuning workshop. Each starts the registry item of its sound
 // once, straight on the item: the per-sound volume of sounds.xml is not applied.
-class TuningSoundPlayer {
+class TuningSoundPlayer final {
 public:
     static void playHeadChangeSfx();
     static void playTowerChangeSfx();

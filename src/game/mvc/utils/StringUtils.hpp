@@ -5,7 +5,7 @@
 
 namespace game {
 
-class StringUtils {
+class StringUtils final {
 public:
     // Seconds as a clock text "ww:dd:hh:mm:ss": the sign is dropped, fractions are cut, every group
     // has at least two digits, and leading "00" groups among weeks, days and hours are left out

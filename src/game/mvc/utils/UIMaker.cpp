@@ -1,9 +1,9 @@
 #include "game/mvc/utils/UIMaker.hpp"
 
 #include "game/mvc/sounds/SoundsPlayer.hpp"
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/Subscription.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 #include <vector>
@@ -34,6 +34,7 @@ struct Button {
     Looks looks;
     bool enabled = true;
     std::vector<platform::Subscription> listeners;
+    ScreenLifetime calls;
 };
 
 std::shared_ptr<Button> bindButton(const std::shared_ptr<DisplayObject>& object, Looks looks) {
@@ -114,9 +115,10 @@ void UIMaker::makeSimpleButton(const std::shared_ptr<DisplayObject>& object) {
         auto b = weakButton.lock();
         return b && b->enabled;
     };
-    auto scaleTo = [weakObject, enabled](double scale) {
-        if (!enabled()) return;
-        if (auto o = weakObject.lock()) platform::Tweener::instance().to(o, 0.2, {{"scaleX", scale}, {"scaleY", scale}});
+    auto scaleTo = [weakObject, weakButton](double scale) {
+        auto b = weakButton.lock();
+        if (!b || !b->enabled) return;
+        if (auto o = weakObject.lock()) b->calls.tween(o, 0.2, {{"scaleX", scale}, {"scaleY", scale}});
     };
     button->listeners.push_back(object->addEventListener(TouchEvent::ROLL_OVER, [scaleTo](Event&) { scaleTo(1.02); }));
     button->listeners.push_back(object->addEventListener(TouchEvent::ROLL_OUT, [scaleTo](Event&) { scaleTo(1); }));

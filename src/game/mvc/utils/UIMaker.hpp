@@ -15,7 +15,7 @@ namespace game {
 // Turns editor clips into buttons that all behave and sound the same. The behaviour lives with the
 // object it was given to (an attachment of the object): it goes when the object goes, and making
 // the same object a button again replaces the earlier behaviour.
-class UIMaker {
+class UIMaker final {
 public:
     using ClickHandler = std::function<void(platform::Event&)>;
 

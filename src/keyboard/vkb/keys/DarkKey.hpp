@@ -5,7 +5,7 @@
 namespace game {
 
 // A key in the dark greys: the command keys, darker than the light ones.
-class DarkKey : public KeyFace {
+class DarkKey final : public KeyFace {
 public:
     static constexpr uint32_t TOP = 0x5A5A5A;
     static constexpr uint32_t BOTTOM = 0x262626;

@@ -60,12 +60,14 @@ void KeyFace::build(const std::string& text, int width, int height, uint32_t top
     addChild(label);
 
     std::weak_ptr<platform::DisplayObject> weak = shared_from_this();
-    _listeners.push_back(addEventListener(platform::TouchEvent::ROLL_OVER, [weak](platform::Event&) {
-        if (auto self = weak.lock()) platform::Tweener::instance().to(self, 0.1, {{"contrast", 1.1}, {"brightness", 1.3}});
-    }));
-    _listeners.push_back(addEventListener(platform::TouchEvent::ROLL_OUT, [weak](platform::Event&) {
-        if (auto self = weak.lock()) platform::Tweener::instance().to(self, 0.1, {{"contrast", 1}, {"brightness", 1}});
-    }));
+    const platform::CallGroup group = _calls.group();
+    auto light = [weak, group](double contrast, double brightness) {
+        if (auto self = weak.lock())
+            platform::Tweener::instance().to(self, 0.1, {{"contrast", contrast}, {"brightness", brightness}},
+                                             platform::TweenOptions().group(group));
+    };
+    _listeners.push_back(addEventListener(platform::TouchEvent::ROLL_OVER, [light](platform::Event&) { light(1.1, 1.3); }));
+    _listeners.push_back(addEventListener(platform::TouchEvent::ROLL_OUT, [light](platform::Event&) { light(1, 1); }));
 }
 
 } // namespace game

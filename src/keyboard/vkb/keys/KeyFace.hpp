@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keyboard/vkb/IKey.hpp"
+#include "platform/core/CallScope.hpp"
 #include "platform/core/Subscription.hpp"
 
 #include <cstdint>
@@ -37,6 +38,7 @@ protected:
 
 private:
     std::vector<platform::Subscription> _listeners;
+    platform::CallScope _calls;
 };
 
 } // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 // A key in the light greys: the keys that type.
-class LightKey : public KeyFace {
+class LightKey final : public KeyFace {
 public:
     static constexpr uint32_t TOP = 0x9A9A9A;
     static constexpr uint32_t BOTTOM = 0x5E5E5E;

@@ -3,7 +3,7 @@
 namespace game {
 
 // Keys of the 50 collectible counters: five tiers for each of ten campaigns.
-class CollectionsAccessor {
+class CollectionsAccessor final {
 public:
 #define BRUM_TIERS(NAME, a, b, c, d, e)                 \
     static constexpr const char* NAME##_T1 = "t" #a;    \

@@ -7,7 +7,7 @@
 namespace game {
 
 // The collections section as handed over at the boot (the live section).
-class CollectionsData {
+class CollectionsData final {
 public:
     static void feedObject(RecordSection section);
     // The stored count; 0 when the key is absent or its value is not an integer.

@@ -30,7 +30,7 @@ namespace game {
 // the asset manager lacks is named on the log once and shown as the fallback; without the fallback
 // picture too, a plain grey-blue texture of the flag size stands in. No row is ever without a
 // texture.
-class FlagsHolder {
+class FlagsHolder final {
 public:
     using Flags = std::map<std::string, std::shared_ptr<platform::Texture>>;
 

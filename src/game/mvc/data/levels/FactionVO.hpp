@@ -8,7 +8,7 @@
 
 namespace game {
 
-class FactionVO {
+class FactionVO final {
 public:
     static std::shared_ptr<FactionVO> make() { return std::make_shared<FactionVO>(); }
     bool locked = true;

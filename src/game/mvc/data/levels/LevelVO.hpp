@@ -5,7 +5,7 @@
 namespace game {
 
 // A level node of the progress tree (not the level layout record of the level data).
-class LevelVO {
+class LevelVO final {
 public:
     static std::shared_ptr<LevelVO> make() { return std::make_shared<LevelVO>(); }
     bool locked = true;

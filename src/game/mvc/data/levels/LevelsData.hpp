@@ -9,7 +9,7 @@
 namespace game {
 
 // The root of the progress tree: "F1".."F3" -> factions.
-class LevelsData {
+class LevelsData final {
 public:
     static std::shared_ptr<LevelsData> make() { return std::make_shared<LevelsData>(); }
     std::map<std::string, std::shared_ptr<FactionVO>> factions;

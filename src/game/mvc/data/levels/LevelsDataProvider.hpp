@@ -12,7 +12,7 @@
 namespace game {
 
 // Class-level access to the progress tree and the numbers of the level being browsed or played.
-class LevelsDataProvider {
+class LevelsDataProvider final {
 public:
     static constexpr int FACTIONS = 3;
     static constexpr int MISSIONS = 6;

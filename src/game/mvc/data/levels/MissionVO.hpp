@@ -9,7 +9,7 @@
 
 namespace game {
 
-class MissionVO {
+class MissionVO final {
 public:
     static std::shared_ptr<MissionVO> make() { return std::make_shared<MissionVO>(); }
     bool locked = true;

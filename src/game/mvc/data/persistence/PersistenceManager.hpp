@@ -15,7 +15,7 @@ class PersistentParts;
 class PersistentCollections;
 
 // A listener list carrying the mute setting (true: muted).
-class MuteSaveSignal {
+class MuteSaveSignal final {
 public:
     void add(std::function<void(bool)> listener) { _listeners.push_back(std::move(listener)); }
     void dispatch(bool muted) {
@@ -29,7 +29,7 @@ private:
 };
 
 // Owns the six section stores of the player record, created on first use, and the mute-save signal.
-class PersistenceManager {
+class PersistenceManager final {
 public:
     static std::shared_ptr<PersistentConfig> persistentConfig();
     static std::shared_ptr<PersistentLevels> persistentLevels();

@@ -3,7 +3,7 @@
 namespace game {
 
 // The collections section: 50 collectible counters, handed to CollectionsData at the boot.
-class PersistentCollections {
+class PersistentCollections final {
 public:
     void initialize() {}
     void loadCollections();

@@ -5,7 +5,7 @@
 namespace game {
 
 // The config section: the mute setting (and the help and video flags that the menus keep there).
-class PersistentConfig {
+class PersistentConfig final {
 public:
     void initialize();
     void loadConfig();

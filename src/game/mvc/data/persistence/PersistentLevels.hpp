@@ -5,7 +5,7 @@
 namespace game {
 
 // The levels section and the progress tree it mirrors node for node.
-class PersistentLevels {
+class PersistentLevels final {
 public:
     bool new_user = false;
 

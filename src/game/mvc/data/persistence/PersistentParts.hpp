@@ -5,7 +5,7 @@
 namespace game {
 
 // The parts section: owned sets per slot and the new-part marks. Read where it is needed.
-class PersistentParts {
+class PersistentParts final {
 public:
     void initialize() {}
     void loadParts();

@@ -7,7 +7,7 @@
 namespace game {
 
 // The gameStats section and the achievements record.
-class PersistentStats {
+class PersistentStats final {
 public:
     static constexpr std::array<int, 5> ZOMBIE_THRESHOLDS = {10, 50, 100, 500, 1000};
 

@@ -10,7 +10,7 @@ namespace game {
 class TankVO;
 
 // The tanks section: unlocked models, tuned variants and the selection; loads them into the groups.
-class PersistentTanks {
+class PersistentTanks final {
 public:
     void initialize();
     void loadTanks();

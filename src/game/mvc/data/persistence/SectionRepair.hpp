@@ -10,7 +10,7 @@ namespace game {
 // Node-by-node checking of a stored section against the shape its store writes. Every node that is
 // missing or of the wrong type is set to its default and named in `repairs`; report() logs them and,
 // once per run, keeps a copy of the stored file as it was before the repair is written.
-class SectionRepair {
+class SectionRepair final {
 public:
     explicit SectionRepair(std::string section) : _section(std::move(section)) {}
 

@@ -6,7 +6,7 @@
 namespace game {
 
 // Class-level access to the player's statistics in the gameStats section; nothing is cached.
-class StatsProvider {
+class StatsProvider final {
 public:
     static void initialize() {}
     static int getTotalKilledZombies();

@@ -8,7 +8,7 @@
 namespace game {
 
 // The tank the tuning workshop edits.
-class EditedTankVO {
+class EditedTankVO final {
 public:
     static std::shared_ptr<TankVO> editedPlayerTank();
     static void setEditedPlayerTank(const std::shared_ptr<TankVO>& tank);

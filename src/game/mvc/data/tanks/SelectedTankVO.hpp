@@ -8,7 +8,7 @@
 namespace game {
 
 // The tank the player plays with: always one of the groups' tanks.
-class SelectedTankVO {
+class SelectedTankVO final {
 public:
     static std::shared_ptr<TankVO> getTank();
     // The player's choice: marked, made the edited tank, and saved (tanks section and the model's store).

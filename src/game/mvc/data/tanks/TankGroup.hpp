@@ -8,7 +8,7 @@
 namespace game {
 
 // The three tanks of one model: the factory tank and the player's two variants, plus the lock.
-class TankGroup : public std::enable_shared_from_this<TankGroup> {
+class TankGroup final : public std::enable_shared_from_this<TankGroup> {
 public:
     static std::shared_ptr<TankGroup> make() { return std::make_shared<TankGroup>(); }
 

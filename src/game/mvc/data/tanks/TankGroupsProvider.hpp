@@ -8,7 +8,7 @@
 
 namespace game {
 
-class TankGroupsProvider {
+class TankGroupsProvider final {
 public:
     // The 15 groups in garage order.
     static std::vector<std::shared_ptr<TankGroup>>& tanks();

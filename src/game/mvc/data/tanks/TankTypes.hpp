@@ -9,7 +9,7 @@
 namespace game {
 
 // The factory tank of each of the 15 models, built on first use; the same object every time.
-class TankTypes {
+class TankTypes final {
 public:
     // The shared factory tank; nullptr for a name that is not a model id.
     static std::shared_ptr<TankVO> getTank(const std::string& modelId);

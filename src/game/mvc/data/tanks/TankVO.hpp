@@ -15,7 +15,7 @@ class TankGroup;
 // One tank: a model with one part set per slot. Shared by the garage, the tuning workshop, the
 // battle and the player record; always handled through shared pointers so that a group's tank, the
 // selection and the edited tank are the same object.
-class TankVO : public std::enable_shared_from_this<TankVO> {
+class TankVO final : public std::enable_shared_from_this<TankVO> {
 public:
     using Slot = std::optional<std::string>;
 

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class TanksProvider {
+class TanksProvider final {
 public:
     // Builds the 15 groups in garage order, each locked, and the shipped copies of the factory tanks.
     static void createTanks();

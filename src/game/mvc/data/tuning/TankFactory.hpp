@@ -17,7 +17,7 @@ class TankTuningVisualisation;
 // library; hull, tower and cannon take the places of the model's default clip, every other part is
 // moved so that its marker lands on the model's anchor of the same name. Nothing is kept between
 // calls. A part that cannot be had (no library, no such set) is an empty sprite and a log line.
-class TankFactory {
+class TankFactory final {
 public:
     using Set = std::optional<std::string>;
     using Part = std::shared_ptr<platform::Sprite>;

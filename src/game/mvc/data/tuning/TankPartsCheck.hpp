@@ -11,7 +11,7 @@ namespace game {
 // every library class exists, every pivot clip has the nine anchors, every default clip places
 // hull, tower and cannon, and every set of every list is in its library with its marker ("center"
 // on cannons). Each problem names the class and the missing child.
-class TankPartsCheck {
+class TankPartsCheck final {
 public:
     // Reads the tables of TuningTanksPartsProvider, TuningAttachmentsPartsProvider and PartsData
     // (filled by the caller) and the fixed models' picture classes.

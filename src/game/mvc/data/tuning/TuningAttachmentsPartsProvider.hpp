@@ -6,7 +6,7 @@
 namespace game {
 
 // Slot name -> editor-library clip class of that accessory, common to all models.
-class TuningAttachmentsPartsProvider {
+class TuningAttachmentsPartsProvider final {
 public:
     static void initialize();
     static const std::map<std::string, std::string>& accessories();

@@ -6,7 +6,7 @@
 namespace game {
 
 // Model id -> editor-library clip class of the model's part libraries (customisable models only).
-class TuningTanksPartsProvider {
+class TuningTanksPartsProvider final {
 public:
     using Table = std::map<std::string, std::string>;
     static void initialize();

@@ -8,7 +8,7 @@ namespace game {
 
 // Turns a newly reached XP level into owned parts, a paint job or a new tank, following the
 // unlock table; everything it changes is in the player record and the tank groups.
-class TuningUnlocker {
+class TuningUnlocker final {
 public:
     // Applies the unlock of the level and describes it; a level without a row changes nothing.
     static UnlockedVO unlock(int level);

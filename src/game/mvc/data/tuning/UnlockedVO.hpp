@@ -10,7 +10,7 @@
 namespace game {
 
 // What one XP level unlocked, as the new-level panel shows it.
-class UnlockedVO {
+class UnlockedVO final {
 public:
     std::shared_ptr<platform::Sprite> mc;  // the preview
     bool goesToGarage = false;             // a tank: the panel opens the garage on it

@@ -8,7 +8,7 @@
 namespace game {
 
 // Settings of the interstitial adverts; all ids come from the build's settings (empty by default).
-class AdmobConfig {
+class AdmobConfig final {
 public:
     static inline bool enable_test_devices = true;
     static inline std::string pub_id;

@@ -23,7 +23,7 @@ namespace game {
 //   (closed, failed, left the app), at `runOnAdClosedListener`, or at `interstitialDispose`, and
 //   is then cleared. No failure keeps it from running.
 // - Log lines never carry the ids of the adverts' settings.
-class AdmobService {
+class AdmobService final {
 public:
     explicit AdmobService(platform::Stage* stage);
     ~AdmobService();

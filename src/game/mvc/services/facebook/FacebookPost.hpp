@@ -20,7 +20,7 @@ class LevelsModel;
 //   shows the busy indicator, shares through `platform` and hides the indicator 2 s later. The
 //   callback runs once: on the platform's answer, or at once when building or sending throws.
 // - Only fixed texts and the platform's answer are logged, never a link or an address.
-class FacebookPost {
+class FacebookPost final {
 public:
     using Callback = std::function<void()>;
 

@@ -11,7 +11,7 @@ namespace game {
 // inside a host web page that handed one over, otherwise from the built-in test profile
 // ("Profile " + the test id, "male", the test e-mail setting, a Czech home town). This build runs
 // as an app, so it always answers the test profile.
-class FacebookUserInfo {
+class FacebookUserInfo final {
 public:
     static void setUserObject(nlohmann::json profile);
     static std::string getName();

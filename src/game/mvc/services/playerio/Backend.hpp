@@ -42,7 +42,7 @@ struct BackendError {
 class BackendDatabase;
 
 // One stored object: its key, its JSON record, and a save of the record to its table.
-class BackendObject {
+class BackendObject final {
 public:
     BackendObject(std::string table, std::string key, BackendData data, std::weak_ptr<BackendDatabase> database);
 

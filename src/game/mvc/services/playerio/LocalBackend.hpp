@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/mvc/services/playerio/Backend.hpp"
+#include "game/mvc/services/playerio/PasswordHash.hpp"
 
 #include <map>
 #include <memory>
@@ -37,7 +38,7 @@ namespace game {
 // line names what was damaged. An account whose password hash is damaged (no text, or no hash)
 // takes the next login's password as its new one; a player object that is no record starts again
 // empty when its user connects.
-class LocalBackend : public BackendGateway, public std::enable_shared_from_this<LocalBackend> {
+class LocalBackend final : public BackendGateway, public std::enable_shared_from_this<LocalBackend> {
 public:
     static constexpr const char* STORE_NAME = "localBackEnd";
     static constexpr const char* PLAYER_OBJECTS = "PlayerObjects";
@@ -73,6 +74,9 @@ public:
     // The whole stored record (tests).
     const BackendData& record() const { return *_record; }
 
+    // A failure of the service itself (an unknown user, a taken key...), as the back end answers it.
+    static BackendError serviceError(int id, std::string message, bool registration = false);
+
     // Used by the back end's own client and database.
     BackendData* table(const std::string& gameId, const std::string& name);
     void persist();
@@ -99,16 +103,5 @@ private:
     double _delayMs = 0;
     std::string _keptAs;  // the copy of the stored file made for damage found in this run
 };
-
-// Salted yescrypt hashes of passwords (libxcrypt).
-namespace password_hash {
-// A new hash of `password` with a fresh salt from the system's random source; "" when that fails
-// (logged, the password never).
-std::string make(const std::string& password);
-// True when `password` gives `hash`; compared in constant time.
-bool matches(const std::string& password, const std::string& hash);
-// True when `hash` is a hash this back end can check a password against.
-bool isHash(const std::string& hash);
-} // namespace password_hash
 
 } // namespace game

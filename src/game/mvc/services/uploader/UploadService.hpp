@@ -33,7 +33,7 @@ namespace game {
 // - Nothing is sent without a picture server or without image bytes; each refusal is logged and
 //   runs the failure answer at once.
 // - The log writes the base address as "{pictureServer}", never the address itself.
-class UploadService {
+class UploadService final {
 public:
     using Answer = std::function<void()>;
     using Failure = std::function<void(const std::string& why)>;

@@ -13,7 +13,7 @@ namespace game {
 
 // A button of the battle layer with the "fire_button" picture; it adds its picture to itself when
 // it first reaches the stage.
-class FireButton : public platform::Sprite {
+class FireButton final : public platform::Sprite {
 public:
     static std::shared_ptr<FireButton> make();
 

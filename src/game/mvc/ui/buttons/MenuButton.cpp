@@ -1,7 +1,6 @@
 #include "game/mvc/ui/buttons/MenuButton.hpp"
 
 #include "game/mvc/sounds/SoundsPlayer.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/TouchEvent.hpp"
 
@@ -43,11 +42,11 @@ MenuButton::MenuButton(std::shared_ptr<platform::DisplayObject> object, Handler 
 }
 
 void MenuButton::tweenScale(double scale) {
-    if (auto o = _container.lock()) platform::Tweener::instance().to(o, 0.1, {{"scaleX", scale}, {"scaleY", scale}});
+    if (auto o = _container.lock()) _calls.tween(o, 0.1, {{"scaleX", scale}, {"scaleY", scale}});
 }
 
 void MenuButton::tweenPosition(float x, float y) {
-    if (auto o = _container.lock()) platform::Tweener::instance().to(o, 0.2, {{"x", x}, {"y", y}});
+    if (auto o = _container.lock()) _calls.tween(o, 0.2, {{"x", x}, {"y", y}});
 }
 
 } // namespace game

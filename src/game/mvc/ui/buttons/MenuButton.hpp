@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/display/Point.hpp"
@@ -42,6 +43,7 @@ private:
     platform::Point _oryginalPosition{};
     std::optional<platform::Point> _mouseDownOffset;
     std::vector<platform::Subscription> _listeners;
+    ScreenLifetime _calls;
 };
 
 } // namespace game

@@ -13,7 +13,7 @@ namespace game {
 // The sound toggle: a menu button on a clip whose `close_frame` and `close_bar` draw the muted
 // look. Muted at first exactly when the mixer's volume is not 1; a tap flips it through the hub's
 // `mute`, and every "muteSoundsChange" of the hub, from here or elsewhere, sets the look.
-class MuteButton : public MenuButton {
+class MuteButton final : public MenuButton {
 public:
     explicit MuteButton(const std::shared_ptr<platform::EditorClip>& clip);
 

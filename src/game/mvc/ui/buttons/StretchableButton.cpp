@@ -2,7 +2,6 @@
 
 #include "game/mvc/sounds/SoundsPlayer.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/TouchEvent.hpp"
 
@@ -45,7 +44,7 @@ StretchableButton::StretchableButton(std::shared_ptr<platform::DisplayObject> sp
 }
 
 void StretchableButton::tween(double duration, const char* property, double value) {
-    if (auto o = _img.lock()) platform::Tweener::instance().to(o, duration, {{property, value}});
+    if (auto o = _img.lock()) _calls.tween(o, duration, {{property, value}});
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/display/Point.hpp"
@@ -18,7 +19,7 @@ namespace game {
 // A second menu-button wrapper: under the pointer it comes to the front and grows to scale 1.05
 // in 0.1 s with the hover sound; a press clicks and darkens it to brightness 0.4 in 0.4 s; release
 // and pointer-out bring the brightness back to 1 in 0.1 s (pointer-out also the scale to 1).
-class StretchableButton {
+class StretchableButton final {
 public:
     using Handler = std::function<void(platform::Event&)>;
 
@@ -34,6 +35,7 @@ private:
 
     std::weak_ptr<platform::DisplayObject> _img;
     std::vector<platform::Subscription> _listeners;
+    ScreenLifetime _calls;
 };
 
 } // namespace game

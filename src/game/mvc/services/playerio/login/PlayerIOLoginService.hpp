@@ -31,7 +31,7 @@ namespace game {
 //   connected client (the position query also the player object); called earlier they log and do
 //   nothing. An answer for a service that is gone (resetInstance) never runs.
 // - The secret is never logged.
-class PlayerIOLoginService : public std::enable_shared_from_this<PlayerIOLoginService> {
+class PlayerIOLoginService final : public std::enable_shared_from_this<PlayerIOLoginService> {
 public:
     using Callback = std::function<void()>;
 

@@ -32,7 +32,7 @@ namespace game {
 //   with none, no e-mail is written.
 // - The selected tank is kept in the device's selected-tank stores, as the local backend keeps it.
 // - Every answer checks that the service is still there; one that comes after it is gone does nothing.
-class PlayerIOUserSaveFile : public StorageServiceInterface,
+class PlayerIOUserSaveFile final : public StorageServiceInterface,
                              public std::enable_shared_from_this<PlayerIOUserSaveFile> {
 public:
     static constexpr const char* USER_TANKS = "UserTanks";

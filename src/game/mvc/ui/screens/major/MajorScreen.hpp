@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Sprite.hpp"
 
@@ -11,8 +12,9 @@ namespace game {
 // A full screen that the screens manager swaps on the underlay: the menu and the intro film.
 // `beginIntro` puts it on top of the parent it was given; a subclass ends its outro with
 // `onOutroFinished`, which takes it off the display. The parent is held weakly: the underlay
-// outlives every full screen.
-class MajorScreen : public platform::Sprite {
+// outlives every full screen. Everything a full screen schedules goes through its lifetime
+// (`after`, `tween`, `on<E>`), so nothing of it runs once it is gone.
+class MajorScreen : public platform::Sprite, protected ScreenLifetime {
 public:
     ~MajorScreen() override = default;
 

@@ -27,7 +27,7 @@ class StateMachine;
 //   system (its states, then the initial "none"), the screen system.
 // - `setMajorScreen`: the same screen again changes nothing; otherwise the old one's outro begins,
 //   the new one goes on top of the underlay and its intro begins.
-class ScreensManager {
+class ScreensManager final {
 public:
     static ScreensManager& instance();
     static void resetInstance();

@@ -2,7 +2,7 @@
 
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/events/MenuEvents.hpp"
-#include "platform/core/Tweener.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 
 namespace game {
 
@@ -12,21 +12,22 @@ Overlay::Overlay() {
 }
 
 void Overlay::defaultIntroTransition() {
-    setPosition(0, -700);
+    setPosition(0, SCREEN_OFF_STAGE);
     tweening = true;
     std::weak_ptr<platform::DisplayObject> weak = shared_from_this();
-    platform::Tweener::instance().to(std::static_pointer_cast<Overlay>(shared_from_this()), 0.5, {{"x", 0}, {"y", 0}},
-                                     platform::TweenOptions().onComplete([weak] {
-                                         if (auto self = std::static_pointer_cast<Overlay>(weak.lock())) self->onIntroComplete();
-                                     }));
+    tween(std::static_pointer_cast<Overlay>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"x", 0}, {"y", 0}},
+          platform::TweenOptions().onComplete([weak] {
+              if (auto self = std::static_pointer_cast<Overlay>(weak.lock())) self->onIntroComplete();
+          }));
 }
 
 void Overlay::defaultOutroTransition() {
+    endScheduled();
     std::weak_ptr<platform::DisplayObject> weak = shared_from_this();
-    platform::Tweener::instance().to(std::static_pointer_cast<Overlay>(shared_from_this()), 0.5, {{"y", -700}},
-                                     platform::TweenOptions().onComplete([weak] {
-                                         if (auto self = std::static_pointer_cast<Overlay>(weak.lock())) self->onHideComplete();
-                                     }));
+    tween(std::static_pointer_cast<Overlay>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"y", SCREEN_OFF_STAGE}},
+          platform::TweenOptions().onComplete([weak] {
+              if (auto self = std::static_pointer_cast<Overlay>(weak.lock())) self->onHideComplete();
+          }));
 }
 
 void Overlay::onHideComplete() {

@@ -9,10 +9,8 @@
 #include "game/mvc/utils/PauseUtil.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
 #include "platform/clips/EditorClip.hpp"
-#include "platform/core/Juggler.hpp"
 #include "platform/core/Listen.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/sound/Mixer.hpp"
 
 #include <algorithm>
@@ -76,12 +74,13 @@ void PauseScreenController::hideView() {
 }
 
 void PauseScreenController::fadeTo(float target, bool hideAtEnd) {
-    _fade.cancel();
+    _fading.endScheduled();
     std::weak_ptr<PauseScreenView> weakView = view;
     const float from = view->alpha();
     auto step = std::make_shared<int>(0);
     // FADE_STEPS steps on the animation clock, which runs while the tween engine is paused.
-    _fade = platform::Juggler::main().repeatCall(
+    _fading.every(
+        FADE / FADE_STEPS, FADE_STEPS,
         [weakView, from, target, hideAtEnd, step] {
             auto v = weakView.lock();
             if (!v) return;
@@ -89,7 +88,7 @@ void PauseScreenController::fadeTo(float target, bool hideAtEnd) {
             v->setAlpha(float(from + (target - from) * std::min(1.0, t)));
             if (t >= 1 && hideAtEnd) v->setVisible(false);
         },
-        FADE / FADE_STEPS, FADE_STEPS, platform::CallOptions(weakView));
+        weakView);
 }
 
 void PauseScreenController::setUpView() {
@@ -104,7 +103,7 @@ void PauseScreenController::setUpView() {
         UIMaker::makeThreeStateButtonOfMC(button, [weak](platform::Event&) {
             auto self = weak.lock();
             if (!self) return;
-            platform::Tweener::instance().killAll();
+            self->_fading.endScheduled();
             PauseUtil::setIsPaused(false);
             self->exitGame();
         });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/gamePlay/mvc/controller/ui/screens/BaseScreenController.hpp"
-#include "platform/core/CallHandle.hpp"
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/Subscription.hpp"
 
 #include <memory>
@@ -19,7 +19,7 @@ class PauseScreenView;
 // The pause screen of a mission. "gamePlayPause" (while a mission runs) opens it, "gamePlayResume"
 // closes it, "gameReset" and "gameStart" close it too. Its fades (0.1 s) run on the animation clock,
 // never on the tween engine, which a pause stops. Continue resumes through the pause switch;
-// restart clears the switch and plays the level again; exit drops every tween, clears the switch
+// restart clears the switch and plays the level again; exit drops the screen's fade, clears the switch
 // and leaves for the level map; the sound toggle mutes and unmutes the game, and every
 // "muteSoundsChange" shows the toggle's face for the new setting.
 //
@@ -50,7 +50,7 @@ private:
     void showMuteFace();
 
     GamePlayModel& _mission;
-    platform::CallHandle _fade;
+    ScreenLifetime _fading;
     std::vector<platform::Subscription> _subscriptions;
 };
 

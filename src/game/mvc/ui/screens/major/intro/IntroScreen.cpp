@@ -13,7 +13,6 @@
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/FrameLoop.hpp"
-#include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Tweener.hpp"
 #include "platform/display/DisplayEvents.hpp"
@@ -47,10 +46,6 @@ void report(const std::string& event, const std::string& ok, const std::string& 
     }
 }
 
-void fadeOut(const std::shared_ptr<platform::DisplayObject>& object, double seconds, platform::CallGroup group) {
-    if (object) platform::Tweener::instance().to(object, seconds, {{"alpha", 0}}, platform::TweenOptions().group(group));
-}
-
 } // namespace
 
 std::shared_ptr<IntroScreen> IntroScreen::make(std::weak_ptr<platform::DisplayObjectContainer> parent) {
@@ -65,15 +60,16 @@ std::shared_ptr<IntroScreen> IntroScreen::make(std::weak_ptr<platform::DisplayOb
 void IntroScreen::loadVideo() {
     platform::Log::info("IntroScreen loadVideo");
     // A new showing: whatever the last one left scheduled goes, and taps count again.
-    _showing.cancel();
+    endScheduled();
     _closing = false;
     Game::instance().displayLoader();
     std::weak_ptr<IntroScreen> weak = std::static_pointer_cast<IntroScreen>(shared_from_this());
-    platform::Juggler::main().delayCall(
+    after(
+        LOAD_DELAY,
         [weak] {
             if (auto self = weak.lock()) self->startVideo();
         },
-        LOAD_DELAY, platform::CallOptions(weak, _showing.group()));
+        weak);
 }
 
 void IntroScreen::startVideo() {
@@ -173,7 +169,7 @@ void IntroScreen::watchFrame() {
         platform::Log::info("IntroScreen videoEnded");
         stopWatching();
         stopFilm();
-        fadeOut(skipButton, 0.2, _showing.group());
+        fadeOut(skipButton, 0.2);
         showPoster();
     }
 }
@@ -208,8 +204,7 @@ void IntroScreen::showPoster() {
     }
     const auto bounds = enlistScreen->getBounds(enlistScreen.get());
     enlistScreen->setPosition(bounds.width / 2, bounds.height / 2);
-    platform::Tweener::instance().to(enlistScreen, 0.5, {{"alpha", 1}},
-                                     platform::TweenOptions().delay(0.3).group(_showing.group()));
+    tween(enlistScreen, 0.5, {{"alpha", 1}}, platform::TweenOptions().delay(0.3));
 }
 
 void IntroScreen::skip() {
@@ -249,13 +244,16 @@ void IntroScreen::close() {
         enlistScreen->removeFromParent();
     }
     _posterTap = platform::Subscription();
-    fadeOut(skipButton, 0.5, _showing.group());
+    fadeOut(skipButton, 0.5);
     if (!introMovie) return startFirstLevel();
     std::weak_ptr<IntroScreen> weak = std::static_pointer_cast<IntroScreen>(shared_from_this());
-    platform::Tweener::instance().to(introMovie, 0.5, {{"alpha", 0}},
-                                     platform::TweenOptions().group(_showing.group()).onComplete([weak] {
-                                         if (auto self = weak.lock()) self->startFirstLevel();
-                                     }));
+    tween(introMovie, 0.5, {{"alpha", 0}}, platform::TweenOptions().onComplete([weak] {
+              if (auto self = weak.lock()) self->startFirstLevel();
+          }));
+}
+
+void IntroScreen::fadeOut(const std::shared_ptr<platform::DisplayObject>& object, double seconds) {
+    if (object) tween(object, seconds, {{"alpha", 0}});
 }
 
 void IntroScreen::startFirstLevel() {
@@ -281,13 +279,12 @@ void IntroScreen::startFirstLevel() {
     if (auto back = background) {
         std::weak_ptr<IntroScreen> weak = std::static_pointer_cast<IntroScreen>(shared_from_this());
         std::weak_ptr<platform::Shape> faded = back;
-        platform::Tweener::instance().to(back, 0.2, {{"alpha", 0}},
-                                         platform::TweenOptions().group(_showing.group()).onComplete([weak, faded] {
-                                             auto self = weak.lock();
-                                             auto shape = faded.lock();
-                                             if (shape) shape->removeFromParent();
-                                             if (self && self->background == shape) self->background.reset();
-                                         }));
+        tween(back, 0.2, {{"alpha", 0}}, platform::TweenOptions().onComplete([weak, faded] {
+                  auto self = weak.lock();
+                  auto shape = faded.lock();
+                  if (shape) shape->removeFromParent();
+                  if (self && self->background == shape) self->background.reset();
+              }));
     }
     if (!index) {
         platform::Log::warn("IntroScreen: the level list has no F1M1L1; nothing starts");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/mvc/ui/screens/major/MajorScreen.hpp"
-#include "platform/core/CallScope.hpp"
 #include "platform/core/Subscription.hpp"
 
 #include <memory>
@@ -27,8 +26,9 @@ namespace game {
 // of faction 1 starts at 60 frames a second.
 //
 // A showing closes once: the first skip or poster tap starts the close and every later tap is
-// ignored until the next `loadVideo`. Everything the showing schedules belongs to it (`_showing`).
-class IntroScreen : public MajorScreen {
+// ignored until the next `loadVideo`. Everything the showing schedules belongs to the screen's
+// lifetime, which each `loadVideo` starts anew.
+class IntroScreen final : public MajorScreen {
 public:
     static constexpr double LOAD_DELAY = 0.4;
     static constexpr int FILM_FRAME_RATE = 24;
@@ -74,6 +74,7 @@ private:
     void close();
     // The end of every showing: the first level of the campaign starts.
     void startFirstLevel();
+    void fadeOut(const std::shared_ptr<platform::DisplayObject>& object, double seconds);
 
     bool _loaded = false;
     bool _closing = false;
@@ -81,7 +82,6 @@ private:
     platform::Subscription _watch;
     platform::Subscription _skipTap;
     platform::Subscription _posterTap;
-    platform::CallScope _showing;
 };
 
 } // namespace game

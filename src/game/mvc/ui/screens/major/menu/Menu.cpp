@@ -109,10 +109,8 @@ std::shared_ptr<Menu> Menu::make(std::weak_ptr<platform::DisplayObjectContainer>
 
 void Menu::firstDisplay() {
     _post = StartScreen::make(std::static_pointer_cast<platform::DisplayObjectContainer>(shared_from_this()));
-    std::weak_ptr<platform::DisplayObject> weak = shared_from_this();
-    _postListener = _post->addEventListener(MenuEvents::MENUEVENT, [weak](platform::Event&) {
-        if (auto self = std::static_pointer_cast<Menu>(weak.lock())) self->postClickHandler();
-    });
+    std::weak_ptr<Menu> weak = std::static_pointer_cast<Menu>(shared_from_this());
+    on<MenuEvents>(*_post, MenuEvents::MENUEVENT, weak, [](Menu& self, MenuEvents&) { self.postClickHandler(); });
     if (auto* nav = navigation()) nav->gotoPost();
     _top->build();
     _navigation->build();
@@ -120,17 +118,13 @@ void Menu::firstDisplay() {
     _exist_screen_view->buildBody();
     _exit_screen_controller->setUpView();
     if (auto* host = stage()) host->addChild(_exist_screen_view);
-    _backListener = _navigation->addEventListener(MenuEvents::BACK, [weak](platform::Event&) {
-        if (auto self = std::static_pointer_cast<Menu>(weak.lock())) self->backClickHandler();
-    });
+    on<MenuEvents>(*_navigation, MenuEvents::BACK, weak, [](Menu& self, MenuEvents&) { self.backClickHandler(); });
     if (auto* app = platform::App::current()) {
-        _keyListener = app->addEventListener(platform::KeyboardEvent::KEY_DOWN, [weak](platform::Event& e) {
-            auto* key = dynamic_cast<platform::KeyboardEvent*>(&e);
-            if (!key || (key->keyCode != platform::Keyboard::BACK && key->keyCode != platform::Keyboard::E)) return;
-            key->preventDefault();
-            key->stopImmediatePropagation();
-            if (auto self = std::static_pointer_cast<Menu>(weak.lock()))
-                self->menuKey(key->keyCode == platform::Keyboard::BACK ? "Back" : "E");
+        on<platform::KeyboardEvent>(*app, platform::KeyboardEvent::KEY_DOWN, weak, [](Menu& self, platform::KeyboardEvent& key) {
+            if (key.keyCode != platform::Keyboard::BACK && key.keyCode != platform::Keyboard::E) return;
+            key.preventDefault();
+            key.stopImmediatePropagation();
+            self.menuKey(key.keyCode == platform::Keyboard::BACK ? "Back" : "E");
         });
     }
 }
@@ -269,7 +263,7 @@ void Menu::showLevels() {
             bg = std::make_shared<BackgroundInMenu>(library->create(*name));
             bg->art->setAlpha(0);
             addChild(bg->art);
-            bg->show();
+            bg->show(*this);
         }
     } else if (faction >= 1 && faction <= 3) {
         platform::Log::info("bg error at faction " + std::to_string(faction));
@@ -290,7 +284,7 @@ void Menu::bringTopBarToFront() {
 
 void Menu::hideLevels() {
     removeBottomBar();
-    if (bg) bg->killMe();
+    if (bg) bg->killMe(*this);
     _panelListeners.clear();
     if (_levelsMap) _levelsMap->outro();
 }

@@ -41,7 +41,7 @@ class StateMachine;
 //   whatever menu state the machine was left in; in an overlay state they do nothing; otherwise
 //   "Faction", "Mission" and "Level" step back, "GamePlay" pauses and resumes, and "Post" shows or
 //   hides the quit confirmation. Every press logs "Menu key <Back|E> in <state>: <action>".
-class Menu : public MajorScreen {
+class Menu final : public MajorScreen {
 public:
     static std::shared_ptr<Menu> make(std::weak_ptr<platform::DisplayObjectContainer> parent, StateMachine& machine);
 
@@ -105,10 +105,7 @@ private:
     std::shared_ptr<ExitScreenView> _exist_screen_view;
 
     platform::Subscription _addedToStage;
-    platform::Subscription _postListener;
     std::vector<platform::Subscription> _panelListeners;
-    platform::Subscription _backListener;
-    platform::Subscription _keyListener;
 };
 
 } // namespace game

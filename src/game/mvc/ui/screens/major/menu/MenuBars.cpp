@@ -4,6 +4,7 @@
 #include "game/mvc/events/MenuEvents.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
 #include "platform/app/App.hpp"
 #include "platform/clips/ClipLibrary.hpp"
@@ -124,15 +125,15 @@ std::optional<std::string> BackgroundInMenu::backdropFor(int faction, int missio
     return std::string(table[std::size_t(faction - 1)][std::size_t(mission - 1)]);
 }
 
-void BackgroundInMenu::show() {
-    if (art) platform::Tweener::instance().to(art, 1.0, {{"alpha", 1}});
+void BackgroundInMenu::show(ScreenLifetime& menu) {
+    if (art) menu.tween(art, 1.0, {{"alpha", 1}});
 }
 
-void BackgroundInMenu::killMe() {
+void BackgroundInMenu::killMe(ScreenLifetime& menu) {
     if (!art) return;
     std::weak_ptr<platform::DisplayObject> weak = art;
     platform::Tweener::instance().killTweensOf(art);
-    platform::Tweener::instance().to(art, 1.0, {{"alpha", 0}}, platform::TweenOptions().onComplete([weak] {
+    menu.tween(art, 1.0, {{"alpha", 0}}, platform::TweenOptions().onComplete([weak] {
         if (auto picture = weak.lock()) picture->removeFromParent();
     }));
     art.reset();

@@ -13,11 +13,13 @@ class EditorClip;
 
 namespace game {
 
+class ScreenLifetime;
+
 // The bottom bar of the selection panels: the back button of `QuillmarkNavigationBtns` at the
 // bottom left corner of the design stage (x 5, y 590 minus its height). A click sends a
 // MenuEvents "back" with no option. Scaled by the device factors. The bar is made with the menu
 // at boot, before the atlases are read; `build` (once, at the menu's first display) makes its clip.
-class MenuNavigation : public platform::Sprite {
+class MenuNavigation final : public platform::Sprite {
 public:
     static std::shared_ptr<MenuNavigation> make();
     void build();
@@ -30,7 +32,7 @@ private:
 
 // The top bar of the menus (`QuillmarkMenuTop`): credits, leaderboard, the end screen, join-us and
 // help. Scaled by the device factors; like the bottom bar, its clip is made by `build`.
-class MenuTop : public platform::Sprite {
+class MenuTop final : public platform::Sprite {
 public:
     static std::shared_ptr<MenuTop> make();
     void build();
@@ -48,16 +50,17 @@ private:
 };
 
 // The backdrop of the level selection: fades in over 1 s (`show`) and out over 1 s (`killMe`),
-// then leaves the display. The picture is scaled by the device factors.
-class BackgroundInMenu {
+// then leaves the display. The picture is scaled by the device factors; the fades belong to the
+// lifetime of the menu that shows it.
+class BackgroundInMenu final {
 public:
     explicit BackgroundInMenu(std::shared_ptr<platform::DisplayObject> bitmap);
 
     // The backdrop's class for a faction (1-3) and mission (1-6); none outside the table.
     static std::optional<std::string> backdropFor(int faction, int mission);
 
-    void show();
-    void killMe();
+    void show(ScreenLifetime& menu);
+    void killMe(ScreenLifetime& menu);
 
     std::shared_ptr<platform::DisplayObject> art;
 };

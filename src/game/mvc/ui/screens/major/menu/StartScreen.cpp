@@ -11,6 +11,7 @@
 #include "game/mvc/services/firebase/FirebaseService.hpp"
 #include "game/mvc/ui/buttons/MenuButton.hpp"
 #include "game/mvc/ui/buttons/MuteButton.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/ui/screens/overlay/leaderboard/LeaderboardTankView.hpp"
@@ -197,7 +198,7 @@ void StartScreen::setTankDbData() {
 
     auto glow = std::make_shared<platform::GlowFilter>(0xFFFFFF, 0.0f, 0.0f, 0.0f, 0.0f);
     holder->setFilter(glow);
-    platform::Tweener::instance().to(glow, 1.0, {{"alpha", 1}, {"blurX", 2}, {"blurY", 2}, {"strength", 10}});
+    tween(glow, 1.0, {{"alpha", 1}, {"blurX", 2}, {"blurY", 2}, {"strength", 10}});
 }
 
 std::optional<std::string> StartScreen::productHomeAddress(const std::string& site) {
@@ -215,8 +216,7 @@ void StartScreen::beginIntro() {
     platform::Tweener::instance().killTweensOf(self);
     setX(float(GameplayVals::DEVICE_WIDTH) + width());
     setAlpha(0);
-    platform::Tweener::instance().to(self, 0.5, {{"x", _originPosition->x}, {"alpha", 1}},
-                                     platform::TweenOptions().delay(0.3));
+    tween(self, SCREEN_SLIDE_SECONDS, {{"x", _originPosition->x}, {"alpha", 1}}, platform::TweenOptions().delay(0.3));
     refreshUserConfig();
 }
 
@@ -224,7 +224,7 @@ void StartScreen::beginOutro() {
     auto self = std::static_pointer_cast<StartScreen>(shared_from_this());
     std::weak_ptr<StartScreen> weak = self;
     platform::Tweener::instance().killTweensOf(self);
-    platform::Tweener::instance().to(self, 0.5, {{"x", -700}, {"alpha", 0}}, platform::TweenOptions().onComplete([weak] {
+    tween(self, SCREEN_SLIDE_SECONDS, {{"x", SCREEN_OFF_STAGE}, {"alpha", 0}}, platform::TweenOptions().onComplete([weak] {
         if (auto alive = weak.lock()) alive->onOutroFinished();
     }));
 }

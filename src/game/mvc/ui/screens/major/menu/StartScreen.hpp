@@ -30,7 +30,7 @@ class MuteButton;
 //   `refreshUserConfig`: the stored nickname and flag shown, the whole record written, the tank
 //   picture rebuilt. `beginOutro` slides to x -700 in 0.5 s and leaves the display.
 // - The screen takes taps while it slides.
-class StartScreen : public MajorScreen {
+class StartScreen final : public MajorScreen {
 public:
     static std::shared_ptr<StartScreen> make(std::weak_ptr<platform::DisplayObjectContainer> parent);
     ~StartScreen() override;

@@ -24,7 +24,7 @@ class StateMachine;
 //   are dropped, and a check on every frame carries it out as soon as the panel that is current at
 //   that frame stands still. The queued step is dropped instead when the machine meanwhile enters
 //   "GamePlay" or an overlay state, or when the check finds no current panel.
-class MenuNavigationSystem {
+class MenuNavigationSystem final {
 public:
     static inline const std::string FACTION = "Faction";
     static inline const std::string MISSION = "Mission";

@@ -30,7 +30,7 @@ class StateMachine;
 //   the garage leaves the display at once when its state is left.
 // - A state whose overlay has no maker yet logs "OverlaySystem: no overlay for <name>" and shows
 //   nothing; the state still changes.
-class OverlaySystem {
+class OverlaySystem final {
 public:
     static inline const std::string CREDITS_OVERLAY = "Credis";
     static inline const std::string GARAGE_OVERLAY = "Garage";

@@ -2,10 +2,8 @@
 
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/ui/screens/overlay/Overlay.hpp"
-#include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/ResetRegistry.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TouchEvent.hpp"
@@ -65,7 +63,7 @@ void PopupSystem::show() {
     shadeMask = shade;
     container->addChild(shade);
     shade->setAlpha(1);
-    platform::Tweener::instance().to(shade, 0.25, {{"alpha", 0.5}});
+    _calls.tween(shade, 0.25, {{"alpha", 0.5}});
     container->addChild(mechanic);
     mechanic->defaultIntroTransition();
     _tap = container->addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& e) {
@@ -77,7 +75,7 @@ void PopupSystem::show() {
         if (auto* holder = dynamic_cast<platform::DisplayObjectContainer*>(bubble.get())) {
             if (auto speech = holder->getChildByName("bubble")) {
                 speech->setAlpha(0);
-                platform::Tweener::instance().to(speech, 0.5, {{"alpha", 1}}, platform::TweenOptions().delay(0.6));
+                _calls.tween(speech, 0.5, {{"alpha", 1}}, platform::TweenOptions().delay(0.6));
             }
         }
     }
@@ -95,11 +93,9 @@ void PopupSystem::hide() {
     _tap.reset();
     _shown = false;
     std::weak_ptr<platform::DisplayObject> shade = shadeMask;
-    _shadeRemoval = platform::Juggler::main().delayCall(
-        [shade] {
-            if (auto s = shade.lock(); s && s->parent()) s->removeFromParent();
-        },
-        0.6);
+    _shadeRemoval = _calls.after(0.6, [shade] {
+        if (auto s = shade.lock(); s && s->parent()) s->removeFromParent();
+    });
     if (mechanic) mechanic->defaultOutroTransition();
 }
 

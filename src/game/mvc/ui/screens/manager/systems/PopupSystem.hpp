@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/CallHandle.hpp"
 #include "platform/core/Subscription.hpp"
 
@@ -19,7 +20,7 @@ class Overlay;
 // Shows the mechanic over everything, with a shade of its own, on a container above the overlays.
 // The mechanic stays until it is tapped: a tap while he still moves is ignored; after that the
 // kept callback runs once, and he leaves (the shade 0.6 s later).
-class PopupSystem {
+class PopupSystem final {
 public:
     using MechanicMaker = std::function<std::shared_ptr<Overlay>()>;
     // The mechanic's screen registers how he is made (tests register a stand-in).
@@ -46,6 +47,7 @@ private:
     platform::Subscription _tap;
     platform::CallHandle _shadeRemoval;
     bool _shown = false;
+    ScreenLifetime _calls;
 };
 
 } // namespace game

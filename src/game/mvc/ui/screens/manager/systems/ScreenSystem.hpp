@@ -14,7 +14,7 @@ class MenuNavigationSystem;
 
 // Switches the full screens on the underlay and sets the hub's global state: "Menu" while a menu
 // or the intro film shows, "GamePlay" (through `startGamePlay`) when a level starts.
-class ScreenSystem {
+class ScreenSystem final {
 public:
     explicit ScreenSystem(std::shared_ptr<platform::DisplayObjectContainer> underlay);
     ~ScreenSystem();

@@ -15,7 +15,7 @@ class TextField;
 namespace game {
 
 // One counter of the collections: the count stored under `accessor`, in `field`.
-class CollectionSlot {
+class CollectionSlot final {
 public:
     explicit CollectionSlot(std::string key) : accessor(std::move(key)) {}
     void refresh();
@@ -25,7 +25,7 @@ public:
 };
 
 // One battle's row: its clip and its five counters (field1 to field5).
-class CollectionRow {
+class CollectionRow final {
 public:
     CollectionRow(std::shared_ptr<platform::EditorClip> clip, std::vector<CollectionSlot> counters);
     void hide();
@@ -39,7 +39,7 @@ public:
 // The collections overlay of the state "Collections": ten battle rows of five counters, three
 // rows a page (the last page holds Moscow alone), with previous, next and close. The counts are
 // read when a page opens. Nothing in the menus opens it.
-class CollectionsOverlay : public Overlay {
+class CollectionsOverlay final : public Overlay {
 public:
     static constexpr int ROWS_PER_PAGE = 3;
     static constexpr int LAST_PAGE = 3;

@@ -1,14 +1,13 @@
 #include "game/mvc/ui/screens/overlay/credits/CreditsOverlay.hpp"
 
 #include "game/mvc/data/GameplayVals.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
-#include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TouchEvent.hpp"
 
@@ -31,7 +30,10 @@ CreditsOverlay::CreditsOverlay() : container(platform::Sprite::make()) {
     _tap = container->addEventListener(platform::TouchEvent::CLICK, leave);
 }
 
-CreditsOverlay::~CreditsOverlay() = default;
+CreditsOverlay::~CreditsOverlay() {
+    // The credits dropped: their empty container goes now rather than later.
+    if (container && container->parent()) container->removeFromParent();
+}
 
 void CreditsOverlay::show(const std::shared_ptr<platform::DisplayObjectContainer>& parent) {
     const auto& library = platform::ClipLibrary::shared();
@@ -48,10 +50,10 @@ void CreditsOverlay::show(const std::shared_ptr<platform::DisplayObjectContainer
     container->setScaleX(float(GameplayVals::DEVICE_SCALE_X));
     container->setScaleY(float(GameplayVals::DEVICE_SCALE_Y));
     container->setAlpha(0);
-    platform::Tweener::instance().to(container, 0.25, {{"alpha", 1}});
+    tween(container, 0.25, {{"alpha", 1}});
     _creditsMC->gotoAndPlay(200);
-    _creditsMC->setPosition(_creditsMC->width() / 2 + 10, -700);
-    platform::Tweener::instance().to(_creditsMC, 0.6, {{"y", 300}});
+    _creditsMC->setPosition(_creditsMC->width() / 2 + 10, SCREEN_OFF_STAGE);
+    tween(_creditsMC, 0.6, {{"y", 300}});
 }
 
 void CreditsOverlay::hide() {
@@ -61,11 +63,12 @@ void CreditsOverlay::hide() {
         _creditsMC.reset();
     }
     std::weak_ptr<platform::Sprite> weak = container;
-    _removal = platform::Juggler::main().delayCall(
+    after(
+        1.0,
         [weak] {
             if (auto c = weak.lock(); c && c->parent()) c->removeFromParent();
         },
-        1.0, platform::CallOptions(weak));
+        weak);
 }
 
 } // namespace game

@@ -19,8 +19,9 @@ namespace game {
 //   in over 0.25 s; the clip plays from its frame 200 (the roll of credits) while it slides from
 //   y -700 to 300 in 0.6 s, at x = its width / 2 + 10. A tap anywhere on the credits leaves
 //   through the overlay system's `none`. A close button is made too but never shown.
-// - `hide()`: the credits stop and vanish at once; the container leaves its parent 1 s later.
-class CreditsOverlay : public CreditsPanel {
+// - `hide()`: the credits stop and vanish at once; the container leaves its parent 1 s later, or
+//   as soon as the credits are dropped.
+class CreditsOverlay final : public CreditsPanel, private ScreenLifetime {
 public:
     static std::shared_ptr<CreditsOverlay> make();
     // Gives the overlay system its maker for "Credis".
@@ -39,7 +40,6 @@ private:
     std::shared_ptr<platform::EditorClip> _creditsMC;
     std::shared_ptr<platform::EditorClip> _btnClose;
     platform::Subscription _tap;
-    platform::CallHandle _removal;
 };
 
 } // namespace game

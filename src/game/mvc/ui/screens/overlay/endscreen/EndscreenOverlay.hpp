@@ -13,7 +13,7 @@ namespace game {
 // The end screen: the end of the Allied campaign (or, before it is won, the road to it) and more to
 // come, all in its clip `EndscreensMC`, made once per overlay and placed at (7, 5). Its close
 // button leaves through the overlay system's `none`; its share button is dimmed and does nothing.
-class EndscreenOverlay : public Overlay {
+class EndscreenOverlay final : public Overlay {
 public:
     static std::shared_ptr<EndscreenOverlay> make();
     // Gives the overlay system its maker for "Endscreen".

@@ -5,13 +5,14 @@
 #include "game/mvc/data/stats/StatsProvider.hpp"
 #include "game/mvc/data/tanks/SelectedTankVO.hpp"
 #include "game/mvc/data/tanks/TankGroupsProvider.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
+#include "game/mvc/ui/screens/overlay/garage/GaragePage.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/GlowFilter.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -23,7 +24,7 @@ namespace {
 
 const std::string STOCK = "mod_0";
 
-int pageOf(int position) { return int(std::ceil(double(position + 1) / 5.0)); }
+int pageOf(int position) { return int(std::ceil(double(position + 1) / GARAGE_PAGE_SIZE)); }
 
 OverlaySystem* overlays() { return ScreensManager::instance().overlay(); }
 
@@ -71,7 +72,7 @@ void GarageOverlay::build() {
     std::weak_ptr<GarageOverlay> weak = self;
     auto clip = [this](const std::string& name) { return garageMC->getClipByName(name); };
     auto text = [this](const std::string& name) { return garageMC->getDescendant<platform::TextField>(name); };
-    for (int row = 1; row <= 5; ++row) {
+    for (int row = 1; row <= GARAGE_PAGE_SIZE; ++row) {
         const std::string n = std::to_string(row);
         auto stock = GarageVisualSlot::make(clip("slot" + n + "a"), clip("out" + n + "a"), clip("slot" + n + "aLock"),
                                             clip("slot" + n + "aHilight"), text("name_" + n), text("level_" + n),
@@ -156,7 +157,7 @@ void GarageOverlay::introWork() {
         if (!field) continue;
         auto glow = std::make_shared<platform::GlowFilter>(0x000000, 0.0f, 3.0f, 3.0f, 10.0f);
         field->setFilter(glow);
-        platform::Tweener::instance().to(glow, 0.1, {{"alpha", 1}});
+        tween(glow, 0.1, {{"alpha", 1}});
     }
     if (auto caption = neededXPText(level, StatsProvider::getPlayerXP()); caption && _neededXP) _neededXP->setText(*caption);
     platform::Log::info("GarageOverlay level " + std::to_string(level) + " neededXP " +
@@ -174,7 +175,7 @@ void GarageOverlay::refresh() {
     platform::Log::info("GarageOverlay page " + std::to_string(page) + "/" + std::to_string(totalIndex));
     for (std::size_t k = 0; k < garageVisualSlots.size(); ++k) {
         const auto& row = garageVisualSlots[k];
-        const std::size_t index = std::size_t((page - 1) * 5) + k;
+        const std::size_t index = std::size_t((page - 1) * GARAGE_PAGE_SIZE) + k;
         const auto& list = TankGroupsProvider::tanks();
         const std::string model = index < list.size() && list[index] && list[index]->mod_0 ? list[index]->mod_0->name : "none";
         platform::Log::info("GarageOverlay row " + std::to_string(k + 1) + " " + model + " [" + row.slot_1->describe() +
@@ -194,7 +195,7 @@ void GarageOverlay::setSlots() {
     const auto& groups = TankGroupsProvider::tanks();
     for (std::size_t k = 0; k < garageVisualSlots.size(); ++k) {
         auto& row = garageVisualSlots[k];
-        indexes = (page - 1) * 5 + int(k);
+        indexes = (page - 1) * GARAGE_PAGE_SIZE + int(k);
         std::shared_ptr<TankGroup> group =
             indexes >= 0 && std::size_t(indexes) < groups.size() ? groups[std::size_t(indexes)] : nullptr;
         if (!group || !group->mod_0) {
@@ -243,18 +244,18 @@ void GarageOverlay::defaultIntroTransition() {
 
 void GarageOverlay::showFromTuning() {
     setPosition(float(GameplayVals::STAGE_WIDTH), 0);
-    platform::Tweener::instance().to(std::static_pointer_cast<GarageOverlay>(shared_from_this()), 0.5, {{"x", 0}});
+    tween(std::static_pointer_cast<GarageOverlay>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"x", 0}});
     introWork();
     refresh();
 }
 
 void GarageOverlay::hideFromTuning() {
+    endScheduled();
     std::weak_ptr<GarageOverlay> weak = std::static_pointer_cast<GarageOverlay>(shared_from_this());
-    platform::Tweener::instance().to(std::static_pointer_cast<GarageOverlay>(shared_from_this()), 0.5,
-                                     {{"x", GameplayVals::STAGE_WIDTH}},
-                                     platform::TweenOptions().onComplete([weak] {
-                                         if (auto self = weak.lock()) self->onHideComplete();
-                                     }));
+    tween(std::static_pointer_cast<GarageOverlay>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"x", GameplayVals::STAGE_WIDTH}},
+          platform::TweenOptions().onComplete([weak] {
+              if (auto self = weak.lock()) self->onHideComplete();
+          }));
 }
 
 void GarageOverlay::onHideComplete() {

@@ -24,7 +24,7 @@ namespace game {
 // Log lines for headless checks: on the intro "GarageOverlay level <L> neededXP <text>"; on each
 // refresh "GarageOverlay page <p>/<total>", then per column "GarageOverlay row <k> <model> [a] [b]
 // [c]" with each slot's state (GarageVisualSlot::describe).
-class GarageOverlay : public Overlay, public GarageHandover {
+class GarageOverlay final : public Overlay, public GarageHandover {
 public:
     static std::shared_ptr<GarageOverlay> make();
     // The slots' star goes with the garage that made it.

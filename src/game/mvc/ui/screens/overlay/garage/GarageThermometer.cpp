@@ -79,10 +79,10 @@ void GarageThermometer::showOnPage(int page) {
     // The bar's rounded left end belongs to a drawn stretch; a page without one shows no stub of it.
     if (leftFill) leftFill->setVisible(false);
     const int level = StatsProvider::getPlayerLevel();
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= GARAGE_PAGE_SIZE; ++k) {
         const auto& mark = fills[std::size_t(k - 1)];
         if (!mark) continue;
-        const bool reached = (page - 1) * 5 + k <= level;
+        const bool reached = (page - 1) * GARAGE_PAGE_SIZE + k <= level;
         if (auto white = mark->getChildByName("white")) white->setAlpha(reached ? 1.0f : 0.0f);
         if (auto grey = mark->getChildByName("grey")) grey->setAlpha(reached ? 0.0f : 1.0f);
     }

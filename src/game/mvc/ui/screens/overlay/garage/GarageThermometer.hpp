@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/mvc/ui/screens/overlay/garage/GaragePage.hpp"
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -15,7 +17,7 @@ namespace game {
 // The garage's XP bar: one long bar across all pages, from the centre of the first slot toward the
 // slot of the next tank to unlock, of which each page shows its own 680-wide stretch, and the
 // page's five marks (white for a slot whose level is reached, else grey).
-class GarageThermometer {
+class GarageThermometer final {
 public:
     static constexpr int SLOT_WIDTH = 136;
     static constexpr int PAGE_WIDTH = 680;
@@ -41,7 +43,7 @@ public:
     std::shared_ptr<platform::BitmapData> srcBmp;
     std::shared_ptr<platform::BitmapData> mini;
     std::shared_ptr<platform::EditorClip> leftFill;
-    std::array<std::shared_ptr<platform::EditorClip>, 5> fills;
+    std::array<std::shared_ptr<platform::EditorClip>, GARAGE_PAGE_SIZE> fills;
 
 private:
     std::shared_ptr<platform::Image> _displayBitmap;

@@ -29,7 +29,7 @@ class GarageOverlay;
 //   when missing or not lists, are never written back in another shape, and are saved after each
 //   change a slot makes.
 // - The slot reaches its garage weakly; a garage that is gone is simply not told.
-class GarageVisualSlot : public std::enable_shared_from_this<GarageVisualSlot> {
+class GarageVisualSlot final : public std::enable_shared_from_this<GarageVisualSlot> {
 public:
     using Clip = std::shared_ptr<platform::EditorClip>;
     using Text = std::shared_ptr<platform::TextField>;

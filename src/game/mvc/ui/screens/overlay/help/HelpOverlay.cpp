@@ -1,5 +1,6 @@
 #include "game/mvc/ui/screens/overlay/help/HelpOverlay.hpp"
 
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "platform/clips/ClipLibrary.hpp"
@@ -26,7 +27,7 @@ void HelpOverlay::defaultIntroTransition() {
         platform::Log::error("HelpOverlay: the clip HelpScreen is missing; the help shows nothing");
         return;
     }
-    endscreenView->setPosition(380, 295);
+    endscreenView->setPosition(DESIGN_CENTRE_X, DESIGN_CENTRE_Y);
     if (auto close = endscreenView->getClipByName("btnClose")) {
         close->setUseHandCursor(true);
         _close = close->addEventListener(platform::TouchEvent::CLICK, [](platform::Event&) {

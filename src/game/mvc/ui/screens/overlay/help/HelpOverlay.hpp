@@ -15,7 +15,7 @@ namespace game {
 // `HelpScreen` (origin at its centre), made anew on every drop-in and placed at the centre of the
 // design stage. Its close control leaves through the overlay system's `none`, silently and without
 // changing frames.
-class HelpOverlay : public Overlay {
+class HelpOverlay final : public Overlay {
 public:
     static std::shared_ptr<HelpOverlay> make();
     // Gives the overlay system its maker for "Help".

@@ -8,7 +8,6 @@
 #include "game/mvc/ui/screens/overlay/leaderboard/LeaderboardOverlay.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
 #include "platform/clips/EditorClip.hpp"
-#include "platform/core/Juggler.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 #include <cmath>
@@ -102,15 +101,13 @@ void LeaderboardController::onTopPlayers() {
     // Checked on every frame until the service has the rows; no time-out.
     _topPlayersCheck.cancel();
     std::weak_ptr<LeaderboardOverlay> weak = o;
-    _topPlayersCheck = platform::Juggler::main().repeatCall(
-        [weak] {
+    _topPlayersCheck = _calls.every(1.0 / 60.0, 0, [weak] {
             auto self = weak.lock();
             if (!self || !self->controller || !PlayerIOLoginService::instance().topPlayersScoreLoaded) return;
             self->controller->_topPlayersCheck.cancel();
             self->displayScoreRecords();
             Game::instance().hideLoader();
-        },
-        1.0 / 60.0, 0, platform::CallOptions(weak));
+        }, weak);
 }
 
 void LeaderboardController::accordionRecords() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/CallHandle.hpp"
 #include "platform/core/Subscription.hpp"
 
@@ -15,7 +16,7 @@ namespace game {
 class LeaderboardOverlay;
 
 // The leaderboard's controls: the tabs, back, close, garage, and the page and tank arrows.
-class LeaderboardController {
+class LeaderboardController final {
 public:
     LeaderboardController(const std::shared_ptr<LeaderboardOverlay>& overlay,
                           const std::shared_ptr<platform::EditorClip>& view);
@@ -47,6 +48,7 @@ private:
 
     platform::CallHandle _topPlayersCheck;
     std::vector<platform::Subscription> _listeners;
+    ScreenLifetime _calls;
 };
 
 } // namespace game

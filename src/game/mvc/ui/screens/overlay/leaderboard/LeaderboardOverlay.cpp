@@ -4,11 +4,11 @@
 #include "game/mvc/data/stats/StatsProvider.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
 #include "game/mvc/services/playerio/login/PlayerIOLoginService.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/GlowFilter.hpp"
 #include "platform/text/TextField.hpp"
 
@@ -77,23 +77,23 @@ void LeaderboardOverlay::build() {
     if (auto name = bg ? bg->getDescendant<platform::TextField>("tank_name") : nullptr) {
         auto glow = std::make_shared<platform::GlowFilter>(0x000000, 0.0f, 0.0f, 0.0f, 0.0f);
         name->setFilter(glow);
-        platform::Tweener::instance().to(glow, 0.1, {{"alpha", 1}, {"blurX", 3}, {"blurY", 3}, {"strength", 10}});
+        tween(glow, 0.1, {{"alpha", 1}, {"blurX", 3}, {"blurY", 3}, {"strength", 10}});
     }
 }
 
 void LeaderboardOverlay::defaultIntroTransition() {
     if (leaderboardView && leaderboardView->parent() != this) addChild(leaderboardView);
     Game::instance().displayLoader();
-    setPosition(0, -700);
+    setPosition(0, SCREEN_OFF_STAGE);
     tweening = true;
     std::weak_ptr<LeaderboardOverlay> weak = std::static_pointer_cast<LeaderboardOverlay>(shared_from_this());
-    platform::Tweener::instance().to(std::static_pointer_cast<LeaderboardOverlay>(shared_from_this()), 0.3,
-                                     {{"x", 0}, {"y", 0}}, platform::TweenOptions().onComplete([weak] {
-                                         auto self = weak.lock();
-                                         if (!self) return;
-                                         self->onIntroComplete();
-                                         if (self->controller) self->controller->onMyPosition();
-                                     }));
+    tween(std::static_pointer_cast<LeaderboardOverlay>(shared_from_this()), 0.3, {{"x", 0}, {"y", 0}},
+          platform::TweenOptions().onComplete([weak] {
+              auto self = weak.lock();
+              if (!self) return;
+              self->onIntroComplete();
+              if (self->controller) self->controller->onMyPosition();
+          }));
 }
 
 void LeaderboardOverlay::defaultOutroTransition() {

@@ -20,7 +20,7 @@ namespace game {
 //
 // The busy indicator is shown from the start of the 0.3 s drop-in until 2 s after the list is
 // filled; an overlay closed before its list was filled takes it away 2 s after it starts leaving.
-class LeaderboardOverlay : public Overlay {
+class LeaderboardOverlay final : public Overlay {
 public:
     static constexpr int PAGE_SIZE = 15;
 

@@ -207,7 +207,7 @@ void LeaderboardRecord::showTank() {
 void LeaderboardRecord::collapse() {
     if (!viewItem) return;
     lockedMouseOver = true;
-    platform::Tweener::instance().to(viewItem, (position + 1) * 0.1, {{"x", startPosition.x}, {"y", startPosition.y}});
+    _calls.tween(viewItem, (position + 1) * 0.1, {{"x", startPosition.x}, {"y", startPosition.y}});
     if (tankView) tankView->setVisible(true);
     if (tview) tview->destroy();
 }
@@ -223,7 +223,7 @@ void LeaderboardRecord::expand(bool isLast) {
             if (auto p = panel.lock()) p->setVisible(false);
         });
     }
-    platform::Tweener::instance().to(viewItem, 0.15, {{"x", place.x}, {"y", place.y}}, options);
+    _calls.tween(viewItem, 0.15, {{"x", place.x}, {"y", place.y}}, options);
     if (tview) {
         tview->destroy();
         tview.reset();

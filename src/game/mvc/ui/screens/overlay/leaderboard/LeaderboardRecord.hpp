@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/mvc/services/playerio/login/ScoreRecord.hpp"
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/store/LocalStore.hpp"
@@ -25,7 +26,7 @@ class LeaderboardTankView;
 // One row of the leaderboard list: a LeaderboardObject clip in the list's view. A filled row
 // reacts to the pointer while the list is unfolded (hover look, on top) and to taps (the fold, and
 // the player's selected tank in the panel); an empty row reacts to neither.
-class LeaderboardRecord {
+class LeaderboardRecord final {
 public:
     static constexpr double SPACING = 1.4;
 
@@ -85,6 +86,7 @@ private:
     bool _tappable = false;
     bool _valid = true;
     std::vector<platform::Subscription> _listeners;
+    ScreenLifetime _calls;
 };
 
 } // namespace game

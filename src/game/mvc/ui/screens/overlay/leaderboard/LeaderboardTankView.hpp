@@ -19,7 +19,7 @@ namespace game {
 // wheels; a hull without mudflaps adds none. A part that has nothing to draw (an empty slot, a set
 // the libraries lack) stays out of `holder`, so that it takes no room in its bounds; its field
 // still holds the empty clip. Nothing is kept of the tank after the constructor.
-class LeaderboardTankView {
+class LeaderboardTankView final {
 public:
     using Part = std::shared_ptr<platform::Sprite>;
 

@@ -13,7 +13,7 @@ namespace game {
 // The mechanic: he drops in hanging on chains that reach above the top edge, with a speech bubble
 // (`bubble`, faded in by the popup system), and mumbles once he hangs still; he goes back up with
 // the sound of the chains. Shown only by the popup system.
-class MechanicOverlay : public Overlay {
+class MechanicOverlay final : public Overlay {
 public:
     static std::shared_ptr<MechanicOverlay> make();
     // Gives the popup system its maker.

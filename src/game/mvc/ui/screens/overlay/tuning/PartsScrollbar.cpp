@@ -7,12 +7,11 @@
 #include "game/mvc/sounds/SoundsPlayer.hpp"
 #include "game/mvc/sounds/TuningSoundPlayer.hpp"
 #include "game/mvc/ui/screens/overlay/tuning/TankTuningVisualisation.hpp"
+#include "game/mvc/ui/screens/overlay/tuning/TuningClips.hpp"
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Tweener.hpp"
-#include "platform/display/Quad.hpp"
-#include "platform/display/TouchEvent.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -20,13 +19,6 @@
 namespace game {
 
 namespace {
-
-using platform::TouchEvent;
-
-std::shared_ptr<platform::EditorClip> makeClip(const std::string& name) {
-    const auto& library = platform::ClipLibrary::shared();
-    return library && library->hasClass(name) ? library->create(name) : nullptr;
-}
 
 // The texts of a list of the parts section; none when the list is missing or no list.
 std::vector<std::string> partsList(const std::string& key) {
@@ -70,119 +62,6 @@ bool isAccessory(const std::string& slot) {
 
 } // namespace
 
-// ---- a tile --------------------------------------------------------------------------------------
-
-std::shared_ptr<PartsScrollbarSlot> PartsScrollbarSlot::make(std::shared_ptr<platform::DisplayObject> picture,
-                                                             std::string name, bool locked, int index, Handler handler) {
-    std::shared_ptr<PartsScrollbarSlot> tile(
-        new PartsScrollbarSlot(std::move(picture), std::move(name), locked, index, std::move(handler)));
-    tile->build();
-    return tile;
-}
-
-PartsScrollbarSlot::PartsScrollbarSlot(std::shared_ptr<platform::DisplayObject> picture, std::string name, bool isLocked,
-                                       int i, Handler onSelect)
-    : mclip(std::move(picture)), mname(std::move(name)), locked(isLocked), index(i), handler(std::move(onSelect)) {}
-
-void PartsScrollbarSlot::build() {
-    slotSprite = platform::Sprite::make();
-    slotSprite->setName("tile_" + mname);
-    auto area = platform::Quad::make(WIDTH, HEIGHT, 0x000000);
-    area->setAlpha(0);
-    slotSprite->addChild(area);
-    slotSprite->setTouchGroup(true);
-    if (mclip) {
-        mclip->setTouchable(false);
-        const float w = mclip->width(), h = mclip->height();
-        float s = 1;
-        if (w > WIDTH - 6 || h > HEIGHT - 6) s = w > h ? (WIDTH - 6) / w : (HEIGHT - 6) / h;
-        mclip->setScale(s);
-        const auto own = mclip->getBounds(mclip.get());
-        mclip->setPosition((WIDTH - own.width * s) / 2 - own.x * s, (HEIGHT - own.height * s) / 2 - own.y * s);
-        slotSprite->addChild(mclip);
-    }
-    mhilight = makeClip("TuningGlow");
-    if (mhilight) {
-        mhilight->setTouchable(false);
-        mhilight->setWidth(WIDTH);
-        mhilight->setHeight(HEIGHT);
-        mhilight->setVisible(false);
-        slotSprite->addChild(mhilight);
-    }
-    lockedMC = makeClip("LockedPartMC");
-    if (lockedMC) {
-        lockedMC->setTouchable(false);
-        lockedMC->gotoAndStop(1);
-        lockedMC->setWidth(WIDTH);
-        lockedMC->setHeight(HEIGHT);
-    }
-    if (locked) showAsLocked();
-    indicator = makeClip("HilightSquare");
-    if (indicator) {
-        indicator->setTouchable(false);
-        for (const char* hidden : {"click", "selected"})
-            if (auto c = indicator->getChildByName(hidden)) c->setVisible(false);
-        indicator->setPosition(-2, 0);
-    }
-    std::weak_ptr<PartsScrollbarSlot> weak = weak_from_this();
-    _pointer.push_back(slotSprite->addEventListener(TouchEvent::CLICK, [weak](platform::Event&) {
-        if (auto self = weak.lock()) self->selectSlot();
-    }));
-    _pointer.push_back(slotSprite->addEventListener(TouchEvent::ROLL_OVER, [weak](platform::Event&) {
-        auto self = weak.lock();
-        if (self && !self->locked && self->indicator) self->slotSprite->addChild(self->indicator);
-    }));
-    _pointer.push_back(slotSprite->addEventListener(TouchEvent::ROLL_OUT, [weak](platform::Event&) {
-        auto self = weak.lock();
-        if (self && self->indicator && self->indicator->parent()) self->indicator->removeFromParent();
-    }));
-}
-
-void PartsScrollbarSlot::selectSlot() {
-    if (locked) {
-        SoundsPlayer::playUIDenied();
-        return;
-    }
-    if (indicator && indicator->parent()) indicator->removeFromParent();
-    if (handler) handler(shared_from_this());
-}
-
-void PartsScrollbarSlot::showAsLocked() {
-    if (lockedMC) slotSprite->addChild(lockedMC);
-}
-
-void PartsScrollbarSlot::playQueuedAnimation(std::function<void(const std::shared_ptr<PartsScrollbarSlot>&)> callback) {
-    callbackOnAnimationDone = std::move(callback);
-    if (!lockedMC) {
-        if (auto done = std::move(callbackOnAnimationDone)) done(shared_from_this());
-        return;
-    }
-    std::weak_ptr<PartsScrollbarSlot> weak = weak_from_this();
-    lockedMC->clearFrameScripts();
-    lockedMC->addFrameScript(std::max(1, lockedMC->totalFrames() - 1), [weak](platform::EditorClip& clip) {
-        auto self = weak.lock();
-        if (!self) return;
-        clip.clearFrameScripts();
-        auto done = std::move(self->callbackOnAnimationDone);
-        self->callbackOnAnimationDone = nullptr;
-        if (done) done(self);
-        if (self->lockedMC->parent()) self->lockedMC->removeFromParent();
-    });
-    lockedMC->gotoAndPlay(1);
-}
-
-void PartsScrollbarSlot::hilight() {
-    if (mhilight) mhilight->setVisible(true);
-}
-
-void PartsScrollbarSlot::clearHilight() {
-    if (mhilight) mhilight->setVisible(false);
-}
-
-bool PartsScrollbarSlot::hilighted() const { return mhilight && mhilight->visible(); }
-
-// ---- the strip -------------------------------------------------------------------------------------
-
 std::shared_ptr<PartsScrollbar> PartsScrollbar::make(std::shared_ptr<platform::EditorClip> canvas) {
     std::shared_ptr<PartsScrollbar> strip(new PartsScrollbar(std::move(canvas)));
     strip->build();
@@ -194,8 +73,8 @@ PartsScrollbar::PartsScrollbar(std::shared_ptr<platform::EditorClip> canvas) : c
 void PartsScrollbar::build() {
     scrollable = platform::Sprite::make();
     scrollable->setName("scrollable");
-    noPartSelected = makeClip("NoPartSelectedMC");
-    hilight = makeClip("HilightSquare");
+    noPartSelected = tuningClip("NoPartSelectedMC");
+    hilight = tuningClip("HilightSquare");
     if (hilight) {
         hilight->setName("selection");
         hilight->setTouchable(false);
@@ -259,7 +138,7 @@ void PartsScrollbar::visualiseSlotParts() {
         std::shared_ptr<platform::DisplayObject> picture;
         bool locked = false;
         if (accessory && set == "set0") {
-            picture = makeClip("NoPartSelectedMC");
+            picture = tuningClip("NoPartSelectedMC");
         } else {
             auto part = TankFactory::retrievePartBySlotAndName(slot, model, set, preferVis, true);
             if (!part || part->numChildren() == 0) continue;  // a set without a picture has no tile
@@ -319,7 +198,7 @@ void PartsScrollbar::setSlot(const std::string& newSlot) {
 void PartsScrollbar::scrollTo(int x) {
     isScrolling = true;
     std::weak_ptr<PartsScrollbar> weak = weak_from_this();
-    platform::Tweener::instance().to(scrollable, 0.5, {{"x", x}}, platform::TweenOptions().onComplete([weak, x] {
+    _calls.tween(scrollable, 0.5, {{"x", x}}, platform::TweenOptions().onComplete([weak, x] {
         auto self = weak.lock();
         if (!self) return;
         self->scrollable->setX(float(x));  // whole positions, so the end checks stay exact

@@ -4,7 +4,6 @@
 #include "game/mvc/sounds/TuningSoundPlayer.hpp"
 #include "game/mvc/ui/screens/overlay/tuning/TuningOverlay.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/GlowFilter.hpp"
 #include "platform/display/TouchEvent.hpp"
 
@@ -171,8 +170,7 @@ void TankTuningVisualisation::glow(const std::shared_ptr<platform::DisplayObject
         picture->setFilter(filter);
     }
     const double blur = on ? 2 : 0;
-    platform::Tweener::instance().to(filter, 0.1,
-                                     {{"alpha", 1}, {"blurX", blur}, {"blurY", blur}, {"strength", on ? strength : 0}});
+    _calls.tween(filter, 0.1, {{"alpha", 1}, {"blurX", blur}, {"blurY", blur}, {"strength", on ? strength : 0}});
 }
 
 void TankTuningVisualisation::removeOutlines() {

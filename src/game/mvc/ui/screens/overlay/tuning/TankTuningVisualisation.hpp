@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/mvc/data/tanks/TankVO.hpp"
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/display/Sprite.hpp"
 
@@ -26,7 +27,7 @@ namespace game {
 //   tracks, wheels, the mudflaps copy (when the hull has mudflaps), tower, sticker. Parts overlap,
 //   so taps use the pixel hit test: a tap goes to the topmost part whose pixel is not transparent.
 // - The part of the edited slot and the one under the pointer glow red (0.1 s tweens).
-class TankTuningVisualisation : public std::enable_shared_from_this<TankTuningVisualisation> {
+class TankTuningVisualisation final : public std::enable_shared_from_this<TankTuningVisualisation> {
 public:
     using Part = std::shared_ptr<platform::Sprite>;
     static constexpr int blurStrength = 10;
@@ -90,6 +91,7 @@ private:
     static bool isAccessory(const std::string& slot);
 
     std::vector<platform::Subscription> _reactions;
+    ScreenLifetime _calls;
 };
 
 } // namespace game

@@ -8,23 +8,22 @@
 #include "game/mvc/data/tanks/TankGroup.hpp"
 #include "game/mvc/data/tanks/TanksProvider.hpp"
 #include "game/mvc/data/tuning/TankFactory.hpp"
-#include "game/gamePlay/CustomFonts.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
 #include "game/mvc/services/uploader/UploadService.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
 #include "game/mvc/ui/buttons/StretchableButton.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/ui/screens/overlay/tuning/PartsScrollbar.hpp"
+#include "game/mvc/ui/screens/overlay/tuning/TankThumbnailUpload.hpp"
 #include "game/mvc/ui/screens/overlay/tuning/TankTuningVisualisation.hpp"
+#include "game/mvc/ui/screens/overlay/tuning/TuningClips.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Tweener.hpp"
-#include "platform/display/BitmapData.hpp"
 #include "platform/display/Image.hpp"
-#include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/text/TextField.hpp"
@@ -41,11 +40,6 @@ std::weak_ptr<TuningOverlay>& built() {
 }
 
 OverlaySystem* overlays() { return ScreensManager::instance().overlay(); }
-
-std::shared_ptr<platform::EditorClip> makeClip(const std::string& name) {
-    const auto& library = platform::ClipLibrary::shared();
-    return library && library->hasClass(name) ? library->create(name) : nullptr;
-}
 
 bool isFree(const std::shared_ptr<TankVO>& variant) { return variant && variant->temporal; }
 
@@ -73,7 +67,7 @@ TuningOverlay::~TuningOverlay() {
 
 void TuningOverlay::build() {
     setName("TuningOverlay");
-    tuningOverlayMC = makeClip("TuningOverlayMC");
+    tuningOverlayMC = tuningClip("TuningOverlayMC");
     if (!tuningOverlayMC) {
         platform::Log::error("TuningOverlay: the clip TuningOverlayMC is missing; the workshop shows nothing");
         return;
@@ -115,7 +109,7 @@ void TuningOverlay::build() {
         badge->setTouchGroup(true);
     }
 
-    warning = makeClip("WarningTankNotSaved");
+    warning = tuningClip("WarningTankNotSaved");
     if (warning) {
         warning->setName("WarningTankNotSaved");
         UIMaker::makeThreeStateButtonOfMC(warning->getClipByName("btnOk"), [weak](platform::Event&) {
@@ -125,7 +119,7 @@ void TuningOverlay::build() {
             if (auto self = weak.lock()) self->warningClose();
         });
     }
-    uniqueMechanic = makeClip("MechanicSave");
+    uniqueMechanic = tuningClip("MechanicSave");
     if (uniqueMechanic) {
         uniqueMechanic->setName("MechanicSave");
         uniqueMechanic->setTouchable(false);
@@ -165,18 +159,18 @@ void TuningOverlay::placeTank() {
     const std::string model = tuneTank->originalVO ? tuneTank->originalVO->name : std::string();
     float floorY = 400;
     if (auto shadows = tuningOverlayMC->getChildByName("shadows")) {
-        shadows->setX(380 - shadows->width() / 2);
+        shadows->setX(DESIGN_CENTRE_X - shadows->width() / 2);
         floorY = shadows->y();
     }
     const double w = TankFactory::retrieveTankWidth(model), h = TankFactory::retrieveTankHeight(model);
-    tuneTank->visualsHolderMC->setPosition(float(380 - w / 2), float(floorY - h + 20));
+    tuneTank->visualsHolderMC->setPosition(float(DESIGN_CENTRE_X - w / 2), float(floorY - h + 20));
     if (auto masker = tuningOverlayMC->getChildByName("masker")) tuneTank->setLeftMask(masker);
 }
 
 void TuningOverlay::openingWork() {
     if (!tuningOverlayMC) return;
     _partsScrollbar->reset();
-    tuningOverlayMC->setPosition(380 - tuningOverlayMC->width() / 2, 295 - tuningOverlayMC->height() / 2);
+    tuningOverlayMC->setPosition(DESIGN_CENTRE_X - tuningOverlayMC->width() / 2, DESIGN_CENTRE_Y - tuningOverlayMC->height() / 2);
     auto tank = chooseEditedTank();
     if (!tank) {
         platform::Log::error("TuningOverlay: no tank to edit");
@@ -196,7 +190,7 @@ void TuningOverlay::openingWork() {
     if (auto text = tuningOverlayMC->getDescendant<platform::TextField>("tank_name")) {
         text->setText(displayed);
         if (tankNameMC) tankNameMC.reset();
-        tankNameMC = makeClip("TankName");
+        tankNameMC = tuningClip("TankName");
         if (tankNameMC) {
             if (auto own = tankNameMC->getDescendant<platform::TextField>("tank_name")) {
                 own->setText(displayed);
@@ -221,7 +215,7 @@ void TuningOverlay::defaultIntroTransition() {
 void TuningOverlay::introFromGarage() {
     openingWork();
     setPosition(-float(GameplayVals::DEVICE_WIDTH), 0);
-    platform::Tweener::instance().to(std::static_pointer_cast<TuningOverlay>(shared_from_this()), 0.5, {{"x", 0}});
+    tween(std::static_pointer_cast<TuningOverlay>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"x", 0}});
 }
 
 void TuningOverlay::openOnPart(const std::string& slot, const std::string& part, Callback cb) {
@@ -300,18 +294,18 @@ void TuningOverlay::handleCallback() {
 
 void TuningOverlay::defaultOutroTransition() {
     std::weak_ptr<TuningOverlay> weak = std::static_pointer_cast<TuningOverlay>(shared_from_this());
-    platform::Tweener::instance().to(std::static_pointer_cast<TuningOverlay>(shared_from_this()), 0.5, {{"y", -700}},
-                                     platform::TweenOptions().onComplete([weak] {
-                                         if (auto self = weak.lock()) self->onHideComplete();
-                                     }));
+    tween(std::static_pointer_cast<TuningOverlay>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"y", SCREEN_OFF_STAGE}},
+          platform::TweenOptions().onComplete([weak] {
+              if (auto self = weak.lock()) self->onHideComplete();
+          }));
 }
 
 void TuningOverlay::outroToGarage() {
     std::weak_ptr<TuningOverlay> weak = std::static_pointer_cast<TuningOverlay>(shared_from_this());
-    platform::Tweener::instance().to(std::static_pointer_cast<TuningOverlay>(shared_from_this()), 0.5,
-                                     {{"x", -GameplayVals::STAGE_WIDTH}}, platform::TweenOptions().onComplete([weak] {
-                                         if (auto self = weak.lock()) self->onHideComplete();
-                                     }));
+    tween(std::static_pointer_cast<TuningOverlay>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"x", -GameplayVals::STAGE_WIDTH}},
+          platform::TweenOptions().onComplete([weak] {
+              if (auto self = weak.lock()) self->onHideComplete();
+          }));
 }
 
 void TuningOverlay::onHideComplete() {
@@ -350,60 +344,16 @@ void TuningOverlay::saveClick() {
         const auto& working = tuneTank->modifiedVO ? tuneTank->modifiedVO : tuneTank->originalVO;
         auto copy = working ? std::make_shared<TankVO>(*working) : nullptr;
         const std::string name = tank_name;
-        UploadService::doesFileExists(
-            std::string(UploadService::TANK_FOLDER) + "/" + name + ".png",
-            [weak] {
-                if (auto self = weak.lock()) self->isRequestCompleted = true;
-            },
-            [copy, name, weak] { onIconDoesntExist(copy, name, weak); });
+        TankThumbnailUpload::start(copy, name, [weak] {
+            if (auto self = weak.lock()) self->isRequestCompleted = true;
+        });
     }
     isRequestCompleted = true;
     for (double at : {0.2, 0.4})
-        platform::Tweener::instance().delayedCall(at, [weak] {
+        after(at, [weak] {
             if (auto self = weak.lock()) self->cameraFlash();
         });
     mechanicAnimation();
-}
-
-std::shared_ptr<platform::BitmapData> TuningOverlay::drawThumbnail(const std::shared_ptr<TankVO>& tank) {
-    auto tile = CustomFonts::ICON_BG();
-    if (!tank || !tile) return nullptr;
-    tank->test();
-    auto picture = TankFactory::retrieveGarageTankVisualisation(tank).picture;
-    tank->untest();
-    auto icon = platform::BitmapData::make(tile->width(), tile->height());
-    std::copy(tile->data().begin(), tile->data().end(), icon->pixels());
-    icon->markChanged();
-    if (!picture) return icon;
-    const platform::Rectangle b = picture->getBounds(picture.get());
-    double scale = 1;
-    if (b.width > b.height && b.width > 100) scale = 100.0 / b.width;
-    if (b.width <= b.height && b.height > 100) scale = 100.0 / b.height;
-    platform::Matrix m = platform::Matrix::translation(-b.x, -b.y);
-    m.concat(platform::Matrix::scaling(float(scale), float(scale)));
-    auto* renderer = platform::Renderer::current();
-    static std::unique_ptr<platform::Renderer> own;
-    if (!renderer) {
-        if (!own) own = platform::Renderer::createHeadless(1, 1);
-        renderer = own.get();
-    }
-    renderer->draw(*icon, *picture, m, true);
-    return icon;
-}
-
-void TuningOverlay::onIconDoesntExist(const std::shared_ptr<TankVO>& tank, const std::string& tankName,
-                                      const std::weak_ptr<TuningOverlay>& workshop) {
-    auto icon = drawThumbnail(tank);
-    if (!icon) {
-        platform::Log::info("upload failed!");
-        return;
-    }
-    UploadService::uploadIcon(
-        tankName + ".png", *icon, UploadService::TANK_FOLDER,
-        [workshop] {
-            if (auto self = workshop.lock()) self->isRequestCompleted = true;
-        },
-        [](const std::string&) { platform::Log::info("upload failed!"); });
 }
 
 void TuningOverlay::cameraFlash() {
@@ -413,7 +363,7 @@ void TuningOverlay::cameraFlash() {
     flashBitmap->setAlpha(1);
     addChild(flashBitmap);
     std::weak_ptr<platform::Image> flash = flashBitmap;
-    platform::Tweener::instance().to(flashBitmap, 0.5, {{"alpha", 0}}, platform::TweenOptions().onComplete([flash] {
+    tween(flashBitmap, 0.5, {{"alpha", 0}}, platform::TweenOptions().onComplete([flash] {
         if (auto f = flash.lock(); f && f->parent()) f->removeFromParent();
     }));
 }
@@ -436,13 +386,13 @@ void TuningOverlay::mechanicAnimation() {
         return;
     }
     const float h = uniqueMechanic->height();
-    uniqueMechanic->setPosition((760 - uniqueMechanic->width()) / 2, -h);
+    uniqueMechanic->setPosition(DESIGN_CENTRE_X - uniqueMechanic->width() / 2, -h);
     addChild(uniqueMechanic);
     mechanicIsTweening = true;
     if (auto info = uniqueMechanic->getChildByName("infoTankSaved")) info->setVisible(true);
     SoundsPlayer::playMechanicDown();
     std::weak_ptr<TuningOverlay> weak = std::static_pointer_cast<TuningOverlay>(shared_from_this());
-    platform::Tweener::instance().to(uniqueMechanic, 0.5, {{"y", -25}}, platform::TweenOptions().onComplete([weak] {
+    tween(uniqueMechanic, 0.5, {{"y", -25}}, platform::TweenOptions().onComplete([weak] {
         if (auto self = weak.lock()) self->mechanicLanded();
     }));
 }
@@ -452,10 +402,9 @@ void TuningOverlay::mechanicLanded() {
     SoundsPlayer::playMechanicUp();
     std::weak_ptr<TuningOverlay> weak = std::static_pointer_cast<TuningOverlay>(shared_from_this());
     const double up = -double(uniqueMechanic->height());
-    platform::Tweener::instance().to(uniqueMechanic, 0.5, {{"y", up}},
-                                     platform::TweenOptions().delay(0.5).onComplete([weak] {
-                                         if (auto self = weak.lock()) self->mechanicRisen();
-                                     }));
+    tween(uniqueMechanic, 0.5, {{"y", up}}, platform::TweenOptions().delay(0.5).onComplete([weak] {
+              if (auto self = weak.lock()) self->mechanicRisen();
+          }));
 }
 
 void TuningOverlay::mechanicRisen() {

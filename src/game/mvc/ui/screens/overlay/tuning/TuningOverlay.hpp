@@ -9,7 +9,6 @@
 #include <vector>
 
 namespace platform {
-class BitmapData;
 class EditorClip;
 class Image;
 class Sprite;
@@ -33,7 +32,7 @@ class TankVO;
 //   save of an unlocked part). Reset never clears a variant's not-yet-saved mark.
 // - The clean-up at the end of the way out forgets the editor, and empties the edited player tank
 //   only while it still holds this workshop's tank (a newer workshop may already edit another).
-class TuningOverlay : public Overlay, public TuningHandover {
+class TuningOverlay final : public Overlay, public TuningHandover {
 public:
     static std::shared_ptr<TuningOverlay> make();
     // The workshop built last (nullptr once it is gone).
@@ -76,12 +75,6 @@ public:
     std::shared_ptr<platform::Image> shadez;
     std::shared_ptr<platform::Image> flashBitmap;
 
-    // The tank's thumbnail: its garage picture fitted into 100 x 100 on a copy of the icon tile.
-    static std::shared_ptr<platform::BitmapData> drawThumbnail(const std::shared_ptr<TankVO>& tank);
-    // The answer that the thumbnail is missing: draws it and sends it as `tankName` + ".png". It
-    // holds its own copy of the tank, so that it still uploads after the workshop has closed.
-    static void onIconDoesntExist(const std::shared_ptr<TankVO>& tank, const std::string& tankName,
-                                  const std::weak_ptr<TuningOverlay>& workshop);
 
 protected:
     void onHideComplete() override;

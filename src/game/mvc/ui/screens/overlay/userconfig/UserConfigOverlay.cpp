@@ -3,6 +3,7 @@
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/data/flags/FlagsHolder.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
@@ -14,7 +15,6 @@
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/GlowFilter.hpp"
 #include "platform/display/Image.hpp"
@@ -198,21 +198,21 @@ void UserConfigOverlay::attachTo(const std::shared_ptr<platform::DisplayObjectCo
 }
 
 void UserConfigOverlay::defaultIntroTransition() {
-    setPosition(0, -700);
+    setPosition(0, SCREEN_OFF_STAGE);
     tweening = true;
     std::weak_ptr<UserConfigOverlay> weak = std::static_pointer_cast<UserConfigOverlay>(shared_from_this());
-    platform::Tweener::instance().to(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), 0.5, {{"y", 0}},
-                                     platform::TweenOptions().onComplete([weak] {
-                                         if (auto self = weak.lock()) self->tweening = false;
-                                     }));
+    tween(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"y", 0}},
+          platform::TweenOptions().onComplete([weak] {
+              if (auto self = weak.lock()) self->tweening = false;
+          }));
 }
 
 void UserConfigOverlay::defaultOutroTransition() {
     std::weak_ptr<UserConfigOverlay> weak = std::static_pointer_cast<UserConfigOverlay>(shared_from_this());
-    platform::Tweener::instance().to(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), 0.5, {{"y", -700}},
-                                     platform::TweenOptions().onComplete([weak] {
-                                         if (auto self = weak.lock(); self && self->parent()) self->removeFromParent();
-                                     }));
+    tween(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"y", SCREEN_OFF_STAGE}},
+          platform::TweenOptions().onComplete([weak] {
+              if (auto self = weak.lock(); self && self->parent()) self->removeFromParent();
+          }));
 }
 
 void UserConfigOverlay::closeClickHandler() {
@@ -336,7 +336,7 @@ void UserConfigOverlay::warn(const std::shared_ptr<platform::TextField>& field,
     std::weak_ptr<UserConfigOverlay> weak = std::static_pointer_cast<UserConfigOverlay>(shared_from_this());
     std::weak_ptr<platform::TextField> weakField = field;
     bool* flag = &warning;
-    platform::Tweener::instance().to(glow, 0.7, {{"alpha", 1}}, platform::TweenOptions().onComplete([weak, weakField, flag] {
+    tween(glow, 0.7, {{"alpha", 1}}, platform::TweenOptions().onComplete([weak, weakField, flag] {
         auto self = weak.lock();
         auto f = weakField.lock();
         if (!self || !f) return;

@@ -44,7 +44,7 @@ namespace game {
 //   keyboard and takes it off the dialog's fields.
 //
 // Log line for headless checks: "UserConfigOverlay saved nickname=<json> country=<json>".
-class UserConfigOverlay : public platform::Sprite, public ProfileDialog {
+class UserConfigOverlay final : public platform::Sprite, public ProfileDialog, protected ScreenLifetime {
 public:
     static constexpr int NICKNAME_MAX_CHARACTERS = ProfileValues::NICKNAME_MAX_CHARACTERS;
     static constexpr int DEFAULT_MIN_CHARS = 2;

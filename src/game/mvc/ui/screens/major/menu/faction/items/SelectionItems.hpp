@@ -23,7 +23,7 @@ std::shared_ptr<platform::EditorClip> selectionClip(const std::string& className
 
 // The carousel's page dots: one active dot among inactive ones, the dot at place i at x 28 i. A tap
 // on an inactive dot sends a bubbling OrientationEvent with its place (0-based).
-class Orientation : public platform::Sprite {
+class Orientation final : public platform::Sprite {
 public:
     static std::shared_ptr<Orientation> make(int numberOfItems);
 
@@ -47,7 +47,7 @@ private:
 
 // Wires one mission card of a faction map: medals by the unlocked levels, the padlock of a locked
 // mission (and the opening padlock with the jingle for the mission just unlocked), hover and tap.
-class FactionMapItem {
+class FactionMapItem final {
 public:
     using Handler = std::function<void(int)>;
     // `place`: the battle the card names in its `place` text.
@@ -74,7 +74,7 @@ private:
 };
 
 // One unlocked level button: a menu button whose tap calls the handler with the level number.
-class SingleFactionMapItem {
+class SingleFactionMapItem final {
 public:
     SingleFactionMapItem(std::shared_ptr<platform::EditorClip> clip, std::function<void(int)> clickHandler, int sublevelNbr);
     ~SingleFactionMapItem();
@@ -86,7 +86,7 @@ private:
 };
 
 // One level button of the level map: its number, and a padlock (locked) or its button (unlocked).
-class LevelBtn {
+class LevelBtn final {
 public:
     LevelBtn(int level, bool locked, const std::shared_ptr<platform::EditorClip>& clip, std::function<void(int)> clickHandler);
     ~LevelBtn();

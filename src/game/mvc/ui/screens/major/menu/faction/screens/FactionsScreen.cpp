@@ -6,10 +6,10 @@
 #include "game/mvc/events/OrientationEvent.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
 #include "game/mvc/ui/buttons/MenuButton.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/major/menu/faction/items/SelectionItems.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
 #include "platform/clips/EditorClip.hpp"
-#include "platform/core/Tweener.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/TouchEvent.hpp"
 
@@ -77,13 +77,10 @@ void FactionsScreen::setUp() {
     _orientation = Orientation::make(3);
     _orientation->setPosition(340, 555);
     addChild(_orientation);
-    _listeners.push_back(_orientation->addEventListener(OrientationEvent::ORIENTATION_EVENT, [weak](platform::Event& e) {
-        auto self = weak.lock();
-        auto* event = dynamic_cast<OrientationEvent*>(&e);
-        if (!self || !event) return;
-        self->_orientation->gotoPosition(event->_index);
-        self->chooseFaction(event->_index + 1, false);
-    }));
+    on<OrientationEvent>(*_orientation, OrientationEvent::ORIENTATION_EVENT, weak, [](FactionsScreen& self, OrientationEvent& e) {
+        self._orientation->gotoPosition(e._index);
+        self.chooseFaction(e._index + 1, false);
+    });
 
     _container = platform::Sprite::make();
     _container->setName("strip");
@@ -124,7 +121,7 @@ void FactionsScreen::setUp() {
 void FactionsScreen::intro() {
     MenuPanel::intro();
     setPosition(700, 0);
-    slide(0.5, {{"x", 0}, {"y", 0}, {"alpha", 1}}, 0.3, &FactionsScreen::finishIntro);
+    slide(SCREEN_SLIDE_SECONDS, {{"x", 0}, {"y", 0}, {"alpha", 1}}, 0.3, &FactionsScreen::finishIntro);
     _currentState = ALLIES;
     showArrow("left_arrow", false);
     showArrow("right_arrow", true);
@@ -138,9 +135,9 @@ void FactionsScreen::outro() {
     slideOutDown();
 }
 
-void FactionsScreen::backIntro() { SelectionPanel::slide(0.5, {{"x", 0}, {"y", 0}, {"alpha", 1}}, 0, nullptr); }
+void FactionsScreen::backIntro() { SelectionPanel::slide(SCREEN_SLIDE_SECONDS, {{"x", 0}, {"y", 0}, {"alpha", 1}}, 0, nullptr); }
 
-void FactionsScreen::backOutro() { slide(0.5, {{"x", 700}, {"alpha", 0}}, 0, &FactionsScreen::finishOutro); }
+void FactionsScreen::backOutro() { slide(SCREEN_SLIDE_SECONDS, {{"x", 700}, {"alpha", 0}}, 0, &FactionsScreen::finishOutro); }
 
 void FactionsScreen::showArrow(const char* name, bool visible) {
     if (!_frame) return;
@@ -148,7 +145,7 @@ void FactionsScreen::showArrow(const char* name, bool visible) {
 }
 
 void FactionsScreen::slideStrip(int x) {
-    if (_container) platform::Tweener::instance().to(_container, 0.2, {{"x", x}});
+    if (_container) tween(_container, 0.2, {{"x", x}});
 }
 
 void FactionsScreen::showDescription(int faction) {
@@ -157,7 +154,7 @@ void FactionsScreen::showDescription(int faction) {
     const auto& text = _texts[std::size_t(faction - 1)];
     if (!text) return;
     _textContainer->addChild(text);
-    _textContainer->setPosition(380 - _textContainer->width() / 2, 480);
+    _textContainer->setPosition(DESIGN_CENTRE_X - _textContainer->width() / 2, 480);
 }
 
 void FactionsScreen::chooseFaction(int faction, bool tapped) {

@@ -25,7 +25,7 @@ class Orientation;
 // arrows, the dots and the `box`: on a faction that is not centred it slides the strip there; on
 // the centred one it stores the faction number, and only the unlocked Allies lead on ("next").
 // The Soviets and Germany always carry a padlock and answer a tap with the denied sound first.
-class FactionsScreen : public SelectionPanel {
+class FactionsScreen final : public SelectionPanel {
 public:
     static constexpr int ALLIES = 1;
     static constexpr int SOVIETS = 2;

@@ -6,6 +6,7 @@
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/mvc/data/levels/MissionVO.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/major/menu/faction/items/SelectionItems.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/display/DisplayEvents.hpp"
@@ -84,9 +85,9 @@ void LevelScreen::outro() {
     slideOutDown();
 }
 
-void LevelScreen::backIntro() { slide(0.5, {{"y", 0}, {"alpha", 1}}, 0.3, nullptr); }
+void LevelScreen::backIntro() { slide(SCREEN_SLIDE_SECONDS, {{"y", 0}, {"alpha", 1}}, 0.3, nullptr); }
 
-void LevelScreen::backOutro() { slide(0.5, {{"y", -700}, {"alpha", 0}}, 0, nullptr); }
+void LevelScreen::backOutro() { slide(SCREEN_SLIDE_SECONDS, {{"y", SCREEN_OFF_STAGE}, {"alpha", 0}}, 0, nullptr); }
 
 void LevelScreen::chooseLevel(int level) {
     if (level < 1 || level > LevelsDataProvider::LEVELS) return;

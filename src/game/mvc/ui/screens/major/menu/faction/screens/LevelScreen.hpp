@@ -18,7 +18,7 @@ namespace game {
 // The level selection of one mission. When it first reaches the stage it takes the mission's card
 // as its title and comes in from above (0.5 s after 0.3 s); out downwards. A pick of an unlocked
 // level makes it current and sends "next"; a locked one answers with the denied sound.
-class LevelScreen : public SelectionPanel {
+class LevelScreen final : public SelectionPanel {
 public:
     static std::shared_ptr<LevelScreen> make(int faction, int mission, std::shared_ptr<platform::DisplayObject> card);
     ~LevelScreen() override;

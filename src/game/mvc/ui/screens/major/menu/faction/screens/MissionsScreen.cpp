@@ -1,5 +1,6 @@
 #include "game/mvc/ui/screens/major/menu/faction/screens/MissionsScreen.hpp"
 
+#include "game/mvc/ui/screens/DesignStage.hpp"
 #include "game/mvc/ui/screens/major/menu/faction/items/SelectionItems.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/ResetRegistry.hpp"
@@ -62,7 +63,7 @@ void MissionsScreen::outro() {
     slideOutDown();
 }
 
-void MissionsScreen::backOutro() { slide(0.5, {{"y", -700}, {"alpha", 0}}, 0, nullptr); }
+void MissionsScreen::backOutro() { slide(SCREEN_SLIDE_SECONDS, {{"y", SCREEN_OFF_STAGE}, {"alpha", 0}}, 0, nullptr); }
 
 void MissionsScreen::chooseMission(int mission) {
     if (mission < 1 || mission > int(_items.size())) return;

@@ -17,7 +17,7 @@ namespace game {
 // The mission selection of one faction: in from above in 0.5 s after 0.3 s, out downwards. A pick
 // of an unlocked mission makes it current and sends "next"; a locked one answers with the denied
 // sound. The panel made last is `lastInstance`.
-class MissionsScreen : public SelectionPanel {
+class MissionsScreen final : public SelectionPanel {
 public:
     // `places`: the place each mission's card names, mission 1 first (a card past the list names none).
     static std::shared_ptr<MissionsScreen> make(int faction = 0, const std::vector<std::string>& places = {});

@@ -1,7 +1,7 @@
 #include "game/mvc/ui/screens/major/menu/faction/screens/SelectionPanel.hpp"
 
 #include "game/mvc/events/MenuEvents.hpp"
-#include "platform/core/Tweener.hpp"
+#include "game/mvc/ui/screens/DesignStage.hpp"
 
 namespace game {
 
@@ -15,16 +15,16 @@ void SelectionPanel::slide(double duration, const Props& props, double delay, vo
             if (auto alive = std::static_pointer_cast<SelectionPanel>(weak.lock())) ((*alive).*then)();
         });
     }
-    platform::Tweener::instance().to(self, duration, props, options);
+    tween(self, duration, props, options);
 }
 
 void SelectionPanel::slideInFromAbove() {
-    setY(-700);
+    setY(SCREEN_OFF_STAGE);
     setAlpha(0);
-    slide(0.5, {{"y", 0}, {"alpha", 1}}, 0.3, &SelectionPanel::finishIntro);
+    slide(SCREEN_SLIDE_SECONDS, {{"y", 0}, {"alpha", 1}}, 0.3, &SelectionPanel::finishIntro);
 }
 
-void SelectionPanel::slideOutDown() { slide(0.5, {{"y", 500}, {"alpha", 0}}, 0, &SelectionPanel::finishOutro); }
+void SelectionPanel::slideOutDown() { slide(SCREEN_SLIDE_SECONDS, {{"y", 500}, {"alpha", 0}}, 0, &SelectionPanel::finishOutro); }
 
 void SelectionPanel::dispatchNext() {
     MenuEvents next(MenuEvents::NEXT, std::string());
