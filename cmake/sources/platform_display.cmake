@@ -24,6 +24,7 @@ brum_test_sources(
   tests/platform/display/FrameListTest.cpp
   tests/platform/display/GeometryTest.cpp
   tests/platform/display/MovieClipTest.cpp
+  tests/KeptPictures.cpp
   tests/platform/display/PictureStoreTest.cpp
   tests/platform/display/RendererTest.cpp
   tests/platform/display/StageInputTest.cpp

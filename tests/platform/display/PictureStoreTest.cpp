@@ -173,6 +173,7 @@ TEST(PictureStore, BootsOfOneProcessDecodeEachPictureOnce) {
     pictures.write("One.png", 10, 6, GREEN);
     pictures.write("Two.png", 8, 8, RED);
     PictureStore& store = PictureStore::instance();
+    const std::size_t keptBefore = store.keptBytes();
     store.clear();
     store.setKeptBytes(bytesOf(64, 64));
     const uint64_t before = store.decodes();
@@ -193,8 +194,9 @@ TEST(PictureStore, BootsOfOneProcessDecodeEachPictureOnce) {
         EXPECT_EQ(two->source()->getPixel32(7, 7), RED) << "boot " << boot;
         EXPECT_EQ(store.decodes() - before, 2u) << "boot " << boot;
     }
-    store.setKeptBytes(0);
+    // The rest of the process keeps its pictures as it did before.
     store.clear();
+    store.setKeptBytes(keptBefore);
 }
 
 TEST(PictureStore, PicturesDecodedAheadThatNoFrameTookGo) {
