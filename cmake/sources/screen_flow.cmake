@@ -10,7 +10,10 @@ brum_game_sources(
   src/game/mvc/ui/screens/major/MajorScreen.cpp
   src/game/mvc/ui/screens/major/intro/IntroScreen.cpp
   src/game/mvc/ui/screens/major/menu/Menu.cpp
-  src/game/mvc/ui/screens/major/menu/MenuBars.cpp
+  src/game/mvc/ui/screens/major/menu/BackgroundInMenu.cpp
+  src/game/mvc/ui/screens/major/menu/MenuClips.cpp
+  src/game/mvc/ui/screens/major/menu/MenuNavigation.cpp
+  src/game/mvc/ui/screens/major/menu/MenuTop.cpp
   src/game/gamePlay/mvc/controller/ui/screens/ExitScreenController.cpp
   src/game/gamePlay/mvc/view/ui/screens/ExitScreenView.cpp
   src/game/mvc/ui/screens/major/menu/StartScreen.cpp
@@ -19,7 +22,10 @@ brum_game_sources(
   src/game/mvc/ui/screens/major/menu/faction/screens/FactionsScreen.cpp
   src/game/mvc/ui/screens/major/menu/faction/screens/MissionsScreen.cpp
   src/game/mvc/ui/screens/major/menu/faction/screens/LevelScreen.cpp
-  src/game/mvc/ui/screens/major/menu/faction/items/SelectionItems.cpp
+  src/game/mvc/ui/screens/major/menu/faction/items/FactionMapItem.cpp
+  src/game/mvc/ui/screens/major/menu/faction/items/LevelBtn.cpp
+  src/game/mvc/ui/screens/major/menu/faction/items/Orientation.cpp
+  src/game/mvc/ui/screens/major/menu/faction/items/SingleFactionMapItem.cpp
   src/game/mvc/ui/screens/overlay/Overlay.cpp
   src/game/mvc/ui/buttons/MenuButton.cpp
   src/game/mvc/ui/buttons/MuteButton.cpp

@@ -16,7 +16,9 @@
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/PopupSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
+#include "game/mvc/ui/screens/overlay/GarageHandover.hpp"
 #include "game/mvc/ui/screens/overlay/Overlay.hpp"
+#include "game/mvc/ui/screens/overlay/TuningHandover.hpp"
 #include "platform/display/Stage.hpp"
 #include "stateMachine/StateMachine.hpp"
 

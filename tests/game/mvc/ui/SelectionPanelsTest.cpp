@@ -2,9 +2,11 @@
 
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
+#include "game/mvc/ui/screens/major/menu/BackgroundInMenu.hpp"
 #include "game/mvc/ui/screens/major/menu/Menu.hpp"
-#include "game/mvc/ui/screens/major/menu/MenuBars.hpp"
-#include "game/mvc/ui/screens/major/menu/faction/items/SelectionItems.hpp"
+#include "game/mvc/ui/screens/major/menu/MenuNavigation.hpp"
+#include "game/mvc/ui/screens/major/menu/MenuTop.hpp"
+#include "game/mvc/ui/screens/major/menu/faction/items/Orientation.hpp"
 #include "game/mvc/ui/screens/major/menu/faction/screens/FactionsScreen.hpp"
 #include "game/mvc/ui/screens/major/menu/faction/screens/LevelScreen.hpp"
 #include "game/mvc/ui/screens/major/menu/faction/screens/MissionsScreen.hpp"

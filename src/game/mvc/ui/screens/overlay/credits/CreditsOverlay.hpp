@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/mvc/ui/screens/overlay/Overlay.hpp"
+#include "game/mvc/ui/screens/overlay/CreditsPanel.hpp"
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/CallHandle.hpp"
 #include "platform/core/Subscription.hpp"
 

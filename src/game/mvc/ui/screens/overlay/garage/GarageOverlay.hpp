@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/mvc/ui/screens/overlay/Overlay.hpp"
+#include "game/mvc/ui/screens/overlay/GarageHandover.hpp"
 #include "game/mvc/ui/screens/overlay/garage/GarageSlotGroup.hpp"
 #include "game/mvc/ui/screens/overlay/garage/GarageThermometer.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/mvc/ui/screens/overlay/Overlay.hpp"
+#include "game/mvc/ui/screens/overlay/TuningHandover.hpp"
 #include "platform/core/Subscription.hpp"
 
 #include <functional>

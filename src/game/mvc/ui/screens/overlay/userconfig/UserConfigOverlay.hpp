@@ -2,7 +2,8 @@
 
 #include "game/mvc/data/persistence/ProfileValues.hpp"
 #include "game/mvc/services/StorageServiceInterface.hpp"
-#include "game/mvc/ui/screens/overlay/Overlay.hpp"
+#include "game/mvc/ui/screens/overlay/ProfileDialog.hpp"
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/Subscription.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Sprite.hpp"

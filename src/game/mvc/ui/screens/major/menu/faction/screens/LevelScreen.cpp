@@ -7,7 +7,8 @@
 #include "game/mvc/data/levels/MissionVO.hpp"
 #include "game/mvc/sounds/SoundsPlayer.hpp"
 #include "game/mvc/ui/screens/DesignStage.hpp"
-#include "game/mvc/ui/screens/major/menu/faction/items/SelectionItems.hpp"
+#include "game/mvc/ui/screens/major/menu/MenuClips.hpp"
+#include "game/mvc/ui/screens/major/menu/faction/items/LevelBtn.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/display/DisplayEvents.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/mvc/ui/screens/major/menu/faction/items/SelectionItems.hpp"
+#include "game/mvc/ui/screens/major/menu/faction/items/LevelBtn.hpp"
 #include "game/mvc/ui/screens/major/menu/faction/screens/SelectionPanel.hpp"
 #include "platform/core/Subscription.hpp"
 

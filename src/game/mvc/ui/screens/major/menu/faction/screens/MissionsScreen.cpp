@@ -1,7 +1,8 @@
 #include "game/mvc/ui/screens/major/menu/faction/screens/MissionsScreen.hpp"
 
 #include "game/mvc/ui/screens/DesignStage.hpp"
-#include "game/mvc/ui/screens/major/menu/faction/items/SelectionItems.hpp"
+#include "game/mvc/ui/screens/major/menu/MenuClips.hpp"
+#include "game/mvc/ui/screens/major/menu/faction/items/FactionMapItem.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/ResetRegistry.hpp"
 
