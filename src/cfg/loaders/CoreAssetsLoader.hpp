@@ -25,7 +25,7 @@ public:
     static inline const std::string RSL_ERROR = "RSL Libraries unable to load.";
 
     // The sound library could not be loaded; what() is RSL_ERROR, detail() names the file.
-    class RslLoadError : public std::runtime_error {
+    class RslLoadError final : public std::runtime_error {
     public:
         explicit RslLoadError(std::string detail) : std::runtime_error(RSL_ERROR), _detail(std::move(detail)) {}
         const std::string& detail() const { return _detail; }

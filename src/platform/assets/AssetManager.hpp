@@ -47,7 +47,7 @@ class TextureAtlas;
 // A missing or malformed file stops the load with a message that names the file; nothing of that
 // load is kept, the error callback gets the message and completion is never called. Asking for a
 // name that is not there logs the name and answers nothing.
-class AssetManager {
+class AssetManager final {
 public:
     using Progress = std::function<void(float ratio)>;
     using Complete = std::function<void()>;

@@ -9,7 +9,7 @@ namespace platform {
 // A lookup by prefix returns every name that is the prefix followed by a number, so two families
 // must never be able to catch each other's frames: with "Item1_00" and a picture "Item10", the
 // lookup "Item1" would return "Item10" too.
-class FrameFamilies {
+class FrameFamilies final {
 public:
     // Whether name is prefix followed by digits, or by one separator ('_', '-', '.', ' ') and digits.
     static bool isSequenceName(const std::string& name, const std::string& prefix);

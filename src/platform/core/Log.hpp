@@ -35,7 +35,7 @@ public:
     static void setStderrEnabled(bool enabled);
 
     // Collects every line written while it exists; captures nest.
-    class Capture {
+    class Capture final {
     public:
         Capture();
         ~Capture();

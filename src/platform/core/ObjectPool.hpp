@@ -20,7 +20,7 @@ namespace platform {
 // - Free objects come back last released, first out. clear() lets every free object go.
 // - Not thread-safe; every user is on the main thread.
 template <typename T>
-class ObjectPool {
+class ObjectPool final {
 public:
     using Factory = std::function<std::shared_ptr<T>()>;
     using Hook = std::function<void(T&)>;

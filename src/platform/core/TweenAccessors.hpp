@@ -17,7 +17,7 @@ namespace platform {
 //   Tweener::instance().to(TweenAccessors<Cloud>::target(cloud), 2.0, {{"drift", 5}});
 // The table belongs to T itself (a derived type has its own); clear() empties it for tests.
 template <typename T>
-class TweenAccessors {
+class TweenAccessors final {
 public:
     using Getter = std::function<double(const T&)>;
     using Setter = std::function<void(T&, double)>;

@@ -14,7 +14,7 @@ namespace platform {
 // A bitmap in memory: width x height pixels, each a 32-bit 0xAARRGGBB value with straight
 // (not premultiplied) alpha, rows top to bottom. Textures are made from it and drawing into a
 // bitmap (Renderer::draw) writes into it.
-class BitmapData {
+class BitmapData final {
 public:
     BitmapData(int width, int height, uint32_t fill = 0x00000000);
     static std::shared_ptr<BitmapData> make(int width, int height, uint32_t fill = 0x00000000);

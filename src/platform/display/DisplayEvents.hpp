@@ -16,7 +16,7 @@ struct DisplayEvents {
 };
 
 // Sent each frame to every display object on the stage that listens for it.
-class EnterFrameEvent : public Event {
+class EnterFrameEvent final : public Event {
 public:
     explicit EnterFrameEvent(double passedTime) : Event(DisplayEvents::ENTER_FRAME), _passedTime(passedTime) {}
     double passedTime() const { return _passedTime; }

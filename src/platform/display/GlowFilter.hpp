@@ -12,7 +12,7 @@ namespace platform {
 // blurX x blurY pixels, multiplied by strength (clamped to opaque), painted in colour at alpha,
 // and drawn below the object. Changing a field through a setter redraws the glow. Tweens reach
 // "alpha", "blurX", "blurY" and "strength".
-class GlowFilter : public ITweenable {
+class GlowFilter final : public ITweenable {
 public:
     GlowFilter(uint32_t color = 0xFF0000, float alpha = 1.0f, float blurX = 6.0f, float blurY = 6.0f,
                float strength = 2.0f, int quality = 1)

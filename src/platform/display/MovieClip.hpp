@@ -13,7 +13,7 @@ namespace platform {
 //
 // Frames are numbered from 0. A clip that is not looping stops on its last frame and sends
 // "complete" once; a looping one sends "complete" each time it wraps around.
-class MovieClip : public Image, public IAnimatable {
+class MovieClip final : public Image, public IAnimatable {
 public:
     static constexpr float DEFAULT_FPS = 12.0f;
 

@@ -36,7 +36,7 @@ namespace platform {
 // decoded afresh. Every member is safe on any thread. The workers only decode (BitmapData::decode,
 // see prepareDecoders) and touch nothing but the store; destroying the store lets each finish the
 // picture in hand and joins them.
-class PictureStore {
+class PictureStore final {
 public:
     // The process's one store; it outlives every game and asset manager of the process.
     static PictureStore& instance();

@@ -14,7 +14,7 @@ class Quad;
 // Many quads drawn together: adding an image or quad copies its corners (through its transform,
 // or a given matrix) into the batch, so the original can be moved and added again. Quads of one
 // texture are sent as one draw call. reset() empties the batch for reuse.
-class QuadBatch : public DisplayObject {
+class QuadBatch final : public DisplayObject {
 public:
     static std::shared_ptr<QuadBatch> make() { return std::shared_ptr<QuadBatch>(new QuadBatch()); }
 

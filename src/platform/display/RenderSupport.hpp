@@ -27,7 +27,7 @@ class Renderer;
 //     void render(RenderSupport& s, float parentAlpha) override {
 //         s.drawTexture(*_texture, Rectangle(0, 0, 40, 20), 0xFFFFFF, parentAlpha * alpha());
 //     }
-class RenderSupport {
+class RenderSupport final {
 public:
     // One corner of a triangle in local coordinates; uv spans 0..1 across the texture given.
     struct Vertex {

@@ -48,7 +48,7 @@ struct StageViewport;
 // The list is compared with the last frame's: where nothing differs the kept frame stays, and
 // when the draws differ in a small part of the screen only that part is drawn again. Every pixel
 // comes out as a full drawing of the frame would put it.
-class Renderer {
+class Renderer final {
 public:
     // A software renderer on a width x height surface; nullptr (logged) on failure.
     static std::unique_ptr<Renderer> createHeadless(int width, int height);

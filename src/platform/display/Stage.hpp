@@ -15,7 +15,7 @@ namespace platform {
 //
 // Input arrives in stage coordinates (see StageViewport for the window mapping). Only one touch is
 // tracked at a time (multitouch off).
-class Stage : public DisplayObjectContainer {
+class Stage final : public DisplayObjectContainer {
 public:
     static constexpr float DESIGN_WIDTH = 760.0f;
     static constexpr float DESIGN_HEIGHT = 590.0f;

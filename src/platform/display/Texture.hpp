@@ -26,7 +26,7 @@ namespace platform {
 //
 // Sizes are in points: pixels of the source divided by the scale factor (a half-size atlas has
 // scale 0.5, so its pictures measure the same as the full-size ones).
-class Texture : public std::enable_shared_from_this<Texture> {
+class Texture final : public std::enable_shared_from_this<Texture> {
 public:
     ~Texture();
     static std::shared_ptr<Texture> fromBitmapData(std::shared_ptr<BitmapData> bitmap, float scale = 1.0f);

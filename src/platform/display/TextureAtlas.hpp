@@ -15,7 +15,7 @@ namespace platform {
 //                 [frameX="-2" frameY="-1" frameWidth="24" frameHeight="22"] [pivotX="12" pivotY="11"]/>
 //   </TextureAtlas>
 // Numbers are pixels of the atlas image; the texture's scale factor turns them into points.
-class TextureAtlas {
+class TextureAtlas final {
 public:
     explicit TextureAtlas(std::shared_ptr<Texture> texture);
 

@@ -23,7 +23,7 @@ enum class TouchPhase { Hover, Began, Moved, Ended };
 // - "rollOver" / "rollOut" (do not bubble): the pointer entered or left an object or one of its
 //   children; buttonDown tells whether a button is held meanwhile.
 // - "stagePress": sent on the stage for every press, before the "touch" Began, wherever it lands.
-class TouchEvent : public Event {
+class TouchEvent final : public Event {
 public:
     static constexpr const char* TOUCH = "touch";
     static constexpr const char* CLICK = "click";

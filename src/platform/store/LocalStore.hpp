@@ -85,7 +85,7 @@ public:
     void holdFlushes();
     void releaseFlushes();
     // holdFlushes() for the life of the object.
-    class FlushHold {
+    class FlushHold final {
     public:
         explicit FlushHold(std::shared_ptr<LocalStore> store) : _store(std::move(store)) {
             if (_store) _store->holdFlushes();

@@ -26,7 +26,7 @@ class PauseScreenView;
 // The switch's mark is also cleared at "gameStart", "gameReset", "gameEnd" and "gamePlayResume", so
 // a mission left or restarted in any other way (the victory over a pause, the out-of-ammunition
 // buttons) never leaves a mark that refuses the next pause.
-class PauseScreenController : public BaseScreenController {
+class PauseScreenController final : public BaseScreenController {
 public:
     PauseScreenController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission)
         : BaseScreenController(std::move(model)), _mission(mission) {}
