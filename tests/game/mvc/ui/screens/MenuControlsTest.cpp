@@ -5,6 +5,7 @@
 #include "game/mvc/ui/screens/major/menu/faction/screens/FactionsScreen.hpp"
 #include "platform/app/ScriptTarget.hpp"
 #include "platform/display/Renderer.hpp"
+#include "platform/store/LocalStore.hpp"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,9 @@ TEST(MenuControls, SelectionPanels) {
     std::filesystem::remove_all(saved);
     {
         MenuRig first("controls-panels-first");
+        // The first boot's profile as a quit would leave it: a store still being written would
+        // vanish from under the copy.
+        platform::LocalStore::drainAll();
         std::filesystem::copy(first.dir / "profile", saved, std::filesystem::copy_options::recursive);
     }
     StartupRig::Options options;
