@@ -2,6 +2,7 @@
 
 #include "game/gamePlay/CustomFonts.hpp"
 #include "game/gamePlay/GpuPool.hpp"
+#include "game/gamePlay/core/Battlefield.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/ShotControl.hpp"
 #include "game/gamePlay/effects/CoinJumpEffect.hpp"
@@ -31,6 +32,7 @@
 #include "game/gamePlay/mvc/view/player/TankView.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
 #include "game/gamePlay/mvc/view/rarEvav/RarEvavView.hpp"
+#include "game/gamePlay/utils/ExplosionFactory.hpp"
 #include "platform/core/Log.hpp"
 
 namespace game {
@@ -81,6 +83,8 @@ void GpuGamePlay::init() {
     levelsModel->listenTo(*gamePlayModel);
     gamePlayElementsModel->listenTo(*gamePlayModel);
     gameplayCollectionsModel = std::make_shared<GameplayCollectionsModel>();
+    battlefield.reset(new Battlefield{*gamePlayModel, *levelsModel, *gamePlayElementsModel, *this, gameElementsContainer,
+                                      trajectoryContainer, collectionsContainer, explodeParticles});
     // 8. The backdrop (its state listener comes before the mission model's).
     backgroundModel = std::make_shared<BackgroundModel>();
     backgroundModel->listenTo(*gamePlayModel);
@@ -119,10 +123,11 @@ void GpuGamePlay::init() {
     gamePlayView->bushContainer->addChild(bushView);
     // 16. The mission model's own set-up: hook-up, the tank, the world, the state listener; then the
     // combo banners on the mission view.
-    gamePlayModel->init(gamePlayView->gamePlayUIView, [this] { return makePlayer(); });
+    gamePlayModel->init(gamePlayView->gamePlayUIView, *battlefield, [this] { return makePlayer(); });
     if (gamePlayView->gameContainer)
         ComboManager::instance().init(*gamePlayModel, *gamePlayView->gameContainer, gamePlayView->gamePlayUIView);
-    shotControl = ShotControl::make(*this);
+    ExplosionFactory::init(*this);
+    shotControl = ShotControl::make(*battlefield);
     // 17. The coin jumps, once the pools are filled.
     if (collectionsContainer) CoinJumpEffect::init(*gamePlayModel, *collectionsContainer);
 }

@@ -14,6 +14,7 @@ class AmmoPlaneView;
 class BackgroundController;
 class BackgroundModel;
 class BackgroundView;
+struct Battlefield;
 class BushController;
 class BushModel;
 class BushView;
@@ -46,6 +47,9 @@ public:
     static std::shared_ptr<GpuGamePlay> make() { return std::shared_ptr<GpuGamePlay>(new GpuGamePlay()); }
     ~GpuGamePlay() override;
 
+    // What the bunker, the shells and the physics world are made in; made by `init` once the layers
+    // exist, and let go last, after everything made with it.
+    std::shared_ptr<const Battlefield> battlefield;
     // The mission model: every battle component hears the mission's events on it.
     std::shared_ptr<GamePlayModel> gamePlayModel;
     std::shared_ptr<GamePlayController> gamePlayController;

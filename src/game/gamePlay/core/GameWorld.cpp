@@ -1,6 +1,6 @@
 #include "game/gamePlay/core/GameWorld.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/core/Battlefield.hpp"
 #include "game/gamePlay/core/PhysBodyOwner.hpp"
 #include "game/gamePlay/core/QuickPhys.hpp"
 #include "game/gamePlay/core/shapes/ShapeBase.hpp"
@@ -20,13 +20,13 @@
 
 namespace game {
 
-std::shared_ptr<GameWorld> GameWorld::make(GpuGamePlay& root) {
-    std::shared_ptr<GameWorld> world(new GameWorld(root));
+std::shared_ptr<GameWorld> GameWorld::make(const Battlefield& field) {
+    std::shared_ptr<GameWorld> world(new GameWorld(field));
     world->listen();
     return world;
 }
 
-GameWorld::GameWorld(GpuGamePlay& root) : _root(root) {
+GameWorld::GameWorld(const Battlefield& field) : _field(field) {
     QuickPhys::scale = GameplayVals::PHYSICAL_SCALE;
     setWorld();
 }
@@ -51,11 +51,11 @@ void GameWorld::setWorld() {
 }
 
 const vo::LevelVO* GameWorld::runningLevel() const {
-    return _root.gamePlayModel ? _root.gamePlayModel->currentLevelVO().get() : nullptr;
+    return _field.mission.currentLevelVO().get();
 }
 
 void GameWorld::listen() {
-    GamePlayModel& model = *_root.gamePlayModel;
+    GamePlayModel& model = _field.mission;
     auto on = [&](const std::string& type, std::function<void(GameWorld&, GamePlayEvent&)> fn) {
         _subscriptions.push_back(platform::listen<GamePlayEvent>(model, type, weak_from_this(), std::move(fn)));
     };
@@ -148,7 +148,7 @@ void GameWorld::retain(std::shared_ptr<PhysBodyOwner> owner) { _owners.push_back
 
 void GameWorld::processStep() {
     // Debris moves first, and only while the world is on the clock.
-    ElementDestructionEffect::updateParticles(_root.explodeParticles);
+    ElementDestructionEffect::updateParticles(_field.particles);
     b2Body* body = _game->GetBodyList();
     while (body) {
         b2Body* next = body->GetNext();
@@ -233,7 +233,7 @@ void GameWorld::onBulletDestroyed(double group) {
             auto self = weak.lock();
             if (!self || !self->bullet_destroyed) return;
             self->defaultSignals();
-            self->_root.gamePlayModel->dispatchEvent(GamePlayEvent(GamePlayEvent::NO_MOVEMENT));
+            self->_field.mission.dispatchEvent(GamePlayEvent(GamePlayEvent::NO_MOVEMENT));
         },
         wait, platform::CallOptions(weak, levelCallGroup()));
 }
@@ -253,7 +253,7 @@ void GameWorld::destroy(bool recreate) {
     // from a timer or a tap), before this frame's enter-frame phase.
     const std::uint64_t asked = platform::FrameLoop::instance().frameCount();
     std::weak_ptr<GameWorld> weak = weak_from_this();
-    _teardown = _root.addEventListener(platform::DisplayEvents::ENTER_FRAME, [weak, asked](platform::Event&) {
+    _teardown = _field.clock.addEventListener(platform::DisplayEvents::ENTER_FRAME, [weak, asked](platform::Event&) {
         if (platform::FrameLoop::instance().frameCount() == asked) return;
         if (auto self = weak.lock()) self->runTeardown();
     });
@@ -262,7 +262,7 @@ void GameWorld::destroy(bool recreate) {
 void GameWorld::runTeardown() {
     _teardown.reset();
     cleanWorld();
-    if (_createAfterDestroy) _root.gamePlayModel->createLevel();
+    if (_createAfterDestroy) _field.mission.createLevel();
 }
 
 void GameWorld::cleanWorld() {

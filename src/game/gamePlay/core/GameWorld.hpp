@@ -28,7 +28,7 @@ class GamePlayElementsModel;
 class GhostBullet;
 class TrajectoryPreview;
 class GamePlayModel;
-class GpuGamePlay;
+struct Battlefield;
 class PhysBodyOwner;
 class ShapeBase;
 
@@ -51,7 +51,7 @@ public:
     static constexpr double PHYSICS_STEP = 1.0 / 32.0;
     static constexpr int MAX_STEPS_PER_FRAME = 8;
 
-    static std::shared_ptr<GameWorld> make(GpuGamePlay& root);
+    static std::shared_ptr<GameWorld> make(const Battlefield& field);
     ~GameWorld() override;
 
     b2World* gamePhxWorld() { return _game.get(); }
@@ -114,7 +114,7 @@ public:
     void activateWorld(b2Body* bouncer);
 
 private:
-    explicit GameWorld(GpuGamePlay& root);
+    explicit GameWorld(const Battlefield& field);
     void setWorld();
     void listen();
     void processStep();
@@ -124,7 +124,7 @@ private:
     void retireAttempt();
     void runTeardown();
 
-    GpuGamePlay& _root;
+    const Battlefield& _field;
     ContactListener _listener;
     std::unique_ptr<b2World> _game;
     std::unique_ptr<b2World> _ghost;

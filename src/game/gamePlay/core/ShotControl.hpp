@@ -7,15 +7,15 @@
 
 namespace game {
 
-class GpuGamePlay;
+struct Battlefield;
 class Explosive;
 
-// The shot's side of the world: sets the contact rules, builds the explosion clips, and splits an
-// explosive shell at the first press after it was fired. The press listener belongs to the shot
-// and to the attempt at the level: the shot's end, a start, a restart or an end drops it.
+// The shot's side of the world: sets the contact rules and splits an explosive shell at the first
+// press after it was fired. The press listener belongs to the shot and to the attempt at the level:
+// the shot's end, a start, a restart or an end drops it.
 class ShotControl final : public std::enable_shared_from_this<ShotControl> {
 public:
-    static std::shared_ptr<ShotControl> make(GpuGamePlay& root);
+    static std::shared_ptr<ShotControl> make(const Battlefield& field);
 
     // A press (mouse or touch down) anywhere on the stage.
     void press();
@@ -24,11 +24,11 @@ public:
     std::shared_ptr<Explosive> extra1Bullet, extra2Bullet;
 
 private:
-    explicit ShotControl(GpuGamePlay& root) : _root(root) {}
+    explicit ShotControl(const Battlefield& field) : _field(field) {}
     void listen();
     void breakBullet();
 
-    GpuGamePlay& _root;
+    const Battlefield& _field;
     bool _splitArmed = false;
     std::vector<platform::Subscription> _subscriptions;
     platform::Subscription _stageTouch;

@@ -1,6 +1,6 @@
 #include "game/gamePlay/utils/ElementsUtils.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/core/Battlefield.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/materials/Concrete.hpp"
 #include "game/gamePlay/core/materials/Steel.hpp"
@@ -40,9 +40,9 @@ namespace {
 
 template <class T>
 ElementsUtils::ShapeClass shapeClass() {
-    return [](GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    return [](const Battlefield& field, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
               std::shared_ptr<platform::MovieClip> picture) -> std::shared_ptr<ShapeBase> {
-        return std::make_shared<T>(root, std::move(material), record, std::move(picture));
+        return std::make_shared<T>(field, std::move(material), record, std::move(picture));
     };
 }
 
@@ -132,7 +132,7 @@ int ElementsUtils::getFirstFrame(const vo::ElementVO& record) {
     return record.material >= 0 && record.material < 4 ? firstFrames[record.material] : 0;
 }
 
-std::shared_ptr<GamePlayElementVO> ElementsUtils::createElement(GpuGamePlay& root, const ShapeClass& shape, const MaterialClass& material,
+std::shared_ptr<GamePlayElementVO> ElementsUtils::createElement(const Battlefield& field, const ShapeClass& shape, const MaterialClass& material,
                                                                 const Textures& textures,
                                                                 const vo::ElementVO& record) {
     if (!std::isfinite(record.xPos) || !std::isfinite(record.yPos) || !std::isfinite(record.rot)) {
@@ -153,7 +153,7 @@ std::shared_ptr<GamePlayElementVO> ElementsUtils::createElement(GpuGamePlay& roo
         clip->setScaleX(-1);
     }
     if (ShapeBase::kindOf(record.itemID) == ShapeBase::FLAG) {
-        const auto& level = root.gamePlayModel->currentLevelVO();
+        const auto& level = field.mission.currentLevelVO();
         const int wind = level ? level->wind : 0;
         // A negative wind is read as calm rather than as a negative rate.
         clip->setFps(float(12 + 14 * double(std::max(0, wind))));
@@ -164,15 +164,15 @@ std::shared_ptr<GamePlayElementVO> ElementsUtils::createElement(GpuGamePlay& roo
         clip->play();
         platform::Juggler::main().add(clip);
     }
-    auto element = shape(root, material(), record, clip);
+    auto element = shape(field, material(), record, clip);
     element->finishConstruction();
-    root.gamePlayModel->gameWorld()->retain(element);
+    field.mission.gameWorld()->retain(element);
 
     auto entry = std::make_shared<GamePlayElementVO>();
     entry->body = element->bodyContainer();
     entry->elementVO = record;
     entry->physShape = element;
-    root.gamePlayElementsModel->addElement(entry);
+    field.elements.addElement(entry);
     return entry;
 }
 

@@ -14,21 +14,21 @@
 
 namespace game {
 
-class GpuGamePlay;
+struct Battlefield;
 class MaterialBase;
 class ShapeBase;
 
 // The element factory: shape classes, pictures and materials by item id and material index.
 class ElementsUtils final {
 public:
-    using ShapeClass = std::function<std::shared_ptr<ShapeBase>(GpuGamePlay&, std::shared_ptr<MaterialBase>,
+    using ShapeClass = std::function<std::shared_ptr<ShapeBase>(const Battlefield&, std::shared_ptr<MaterialBase>,
                                                                 const vo::ElementVO&, std::shared_ptr<platform::MovieClip>)>;
     using MaterialClass = std::function<std::shared_ptr<MaterialBase>()>;
     using Textures = std::vector<std::shared_ptr<platform::Texture>>;
 
     // The registry record of the new element, or nullptr when the record is refused (outside the
     // battlefield, or a position or rotation that is not a finite number).
-    static std::shared_ptr<GamePlayElementVO> createElement(GpuGamePlay& root, const ShapeClass& shape, const MaterialClass& material,
+    static std::shared_ptr<GamePlayElementVO> createElement(const Battlefield& field, const ShapeClass& shape, const MaterialClass& material,
                                                             const Textures& textures, const vo::ElementVO& record);
     static ShapeClass getShape(std::int32_t itemId, bool mirror);
     // The shape class's name (tests and tools), empty when there is none.

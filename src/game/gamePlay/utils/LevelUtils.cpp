@@ -12,16 +12,16 @@
 
 namespace game {
 
-void LevelUtils::createBunker(GpuGamePlay& root, const std::vector<vo::ElementVO>& records) {
-    for (const vo::ElementVO& record : records) phraseElementItem(root, record);
+void LevelUtils::createBunker(const Battlefield& field, const std::vector<vo::ElementVO>& records) {
+    for (const vo::ElementVO& record : records) phraseElementItem(field, record);
 }
 
-void LevelUtils::phraseElementItem(GpuGamePlay& root, const vo::ElementVO& record) {
+void LevelUtils::phraseElementItem(const Battlefield& field, const vo::ElementVO& record) {
     auto shape = ElementsUtils::getShape(record.itemID, record.mirror);
     auto textures = ElementsUtils::getElementsTextures(record.itemID, record.mirror);
     auto material = ElementsUtils::getMaterial(record.material);
     if (!shape || !textures || !material) return;
-    ElementsUtils::createElement(root, shape, material, *textures, record);
+    ElementsUtils::createElement(field, shape, material, *textures, record);
 }
 
 void LevelUtils::createGround(b2World& world, const std::shared_ptr<platform::BitmapData>& bitmap,

@@ -12,13 +12,13 @@ class b2World;
 
 namespace game {
 
-class GpuGamePlay;
+struct Battlefield;
 
 // Builds a level: the bunker from its element records and the physics ground from its bitmap.
 class LevelUtils final {
 public:
-    static void createBunker(GpuGamePlay& root, const std::vector<vo::ElementVO>& records);
-    static void phraseElementItem(GpuGamePlay& root, const vo::ElementVO& record);
+    static void createBunker(const Battlefield& field, const std::vector<vo::ElementVO>& records);
+    static void phraseElementItem(const Battlefield& field, const vo::ElementVO& record);
     // The physics ground from the ground bitmap; a level without ground points gets the walls only,
     // and an error naming it.
     static void createGround(b2World& world, const std::shared_ptr<platform::BitmapData>& bitmap,

@@ -25,7 +25,7 @@ Outcome touch(Battle& b, std::int32_t kind, const vo::ElementVO* target, platfor
     if (target) els.push_back(*target);
     EXPECT_TRUE(b.startLevel(flatLevel(els)));
     b.model().fire(kind);
-    auto shell = BulletsFactory::getBullet(b.sim.battle(), BulletsFactory::nameOf(kind), 20, angle, 0, from, kind);
+    auto shell = BulletsFactory::getBullet(*b.sim.battle().battlefield, BulletsFactory::nameOf(kind), 20, angle, 0, from, kind);
     EXPECT_TRUE(shell);
     auto element = target ? b.elements().front() : nullptr;
     if (element) element->bodyModel()->SetAwake(true);
@@ -110,8 +110,8 @@ TEST(ContactRules, TwoShellsDoNotTouch) {
     Battle b;
     ASSERT_TRUE(b.startLevel(flatLevel({})));
     b.model().fire(1);
-    auto one = BulletsFactory::getBullet(b.sim.battle(), "explosive", 0, 0, 0, {1600, 600}, 1);
-    auto two = BulletsFactory::getBullet(b.sim.battle(), "explosive", 0, 0, 0, {1600, 600}, 1);
+    auto one = BulletsFactory::getBullet(*b.sim.battle().battlefield, "explosive", 0, 0, 0, {1600, 600}, 1);
+    auto two = BulletsFactory::getBullet(*b.sim.battle().battlefield, "explosive", 0, 0, 0, {1600, 600}, 1);
     b.world().gamePhxWorld()->Step(1.0f / 32, 2, 2);
     EXPECT_FALSE(one->isMarked);
     EXPECT_FALSE(two->isMarked);

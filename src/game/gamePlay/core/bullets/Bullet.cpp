@@ -1,6 +1,6 @@
 #include "game/gamePlay/core/bullets/Bullet.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/core/Battlefield.hpp"
 #include "game/gamePlay/core/ContactReports.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/QuickPhys.hpp"
@@ -52,10 +52,10 @@ std::weak_ptr<Bullet> Bullet::weakSelf() {
     return std::static_pointer_cast<Bullet>(shared_from_this());
 }
 
-void Bullet::create(GpuGamePlay& root, bool launch) {
-    _root = &root;
-    if (!_root->gamePlayModel || !_root->gamePlayModel->gameWorld()) return;
-    GamePlayModel& model = *_root->gamePlayModel;
+void Bullet::create(const Battlefield& field, bool launch) {
+    _field = &field;
+    GamePlayModel& model = field.mission;
+    if (!model.gameWorld()) return;
     auto world = model.gameWorld();
     _world = world;
     _attempt = world->attempt();
@@ -81,7 +81,7 @@ void Bullet::create(GpuGamePlay& root, bool launch) {
     // 5. The trace batch goes on the trajectory layer.
     _traceBatch = platform::QuadBatch::make();
     _tracePicture = platform::Image::make(pictureOf("trace"));
-    if (_root->trajectoryContainer) _root->trajectoryContainer->addChild(_traceBatch);
+    if (field.tracesLayer) field.tracesLayer->addChild(_traceBatch);
     // 6.-9. Body and fixture.
     PhysOptions options;
     options.density = float(ammoType == BOUNCER ? 2 * _density : _density);
@@ -120,7 +120,7 @@ void Bullet::create(GpuGamePlay& root, bool launch) {
                                        _bodyModel->GetWorldCenter(), true);
     }
     // 13. On the game elements layer.
-    if (_root->gameElementsContainer) _root->gameElementsContainer->addChild(shared_from_this());
+    if (field.elementsLayer) field.elementsLayer->addChild(shared_from_this());
 }
 
 void Bullet::processStep(GameWorld& world) {
@@ -300,11 +300,11 @@ void Bullet::kill(double group) {
     _bodyModel = nullptr;
     _fix = nullptr;
     disposeBullet();
-    if (_root && _root->gamePlayModel) _root->gamePlayModel->bulletDestroyed(group);
+    if (_field) _field->mission.bulletDestroyed(group);
 }
 
 void Bullet::disposeBullet() {
-    if (_root && _root->trajectoryContainer) _root->trajectoryContainer->removeChildren();
+    if (_field && _field->tracesLayer) _field->tracesLayer->removeChildren();
     removeFromParent();
     if (_picture) _picture->removeFromParent();
     dispose();

@@ -19,7 +19,7 @@
 namespace game {
 
 class GameWorld;
-class GpuGamePlay;
+struct Battlefield;
 
 // A shell in flight: a sprite on the game elements layer, a small circle body in the game world
 // and a dotted trace. The contact rules mark it; the world's processing pass makes it hit, bounce
@@ -86,13 +86,13 @@ protected:
     Bullet(ShellClass shellClass, double power, double angle, double barrelLength, const platform::Point& barrelPivot,
            std::int32_t ammoType, bool gravitated);
     // The second half of construction, once the object is owned by a shared pointer.
-    void create(GpuGamePlay& root, bool launch);
+    void create(const Battlefield& field, bool launch);
     void kill(double group);
 
     template <class T, class... Args>
-    static std::shared_ptr<T> build(GpuGamePlay& root, bool launch, Args&&... args) {
+    static std::shared_ptr<T> build(const Battlefield& field, bool launch, Args&&... args) {
         std::shared_ptr<T> shell(new T(std::forward<Args>(args)...));
-        shell->create(root, launch);
+        shell->create(field, launch);
         return shell;
     }
 
@@ -106,7 +106,7 @@ private:
     double _angle;
     double _barrelLength;
     platform::Point _pivot;
-    GpuGamePlay* _root = nullptr;
+    const Battlefield* _field = nullptr;
     std::weak_ptr<GameWorld> _world;
     std::uint64_t _attempt = 0;
     b2Body* _bodyModel = nullptr;
@@ -129,9 +129,9 @@ private:
 
 class Piercing final : public Bullet {
 public:
-    static std::shared_ptr<Piercing> make(GpuGamePlay& root, double power, double angle, double barrelLength, const platform::Point& pivot,
+    static std::shared_ptr<Piercing> make(const Battlefield& field, double power, double angle, double barrelLength, const platform::Point& pivot,
                                           std::int32_t kind) {
-        return build<Piercing>(root, true, power, angle, barrelLength, pivot, kind);
+        return build<Piercing>(field, true, power, angle, barrelLength, pivot, kind);
     }
     Piercing(double power, double angle, double barrelLength, const platform::Point& pivot, std::int32_t kind)
         : Bullet(PIERCING_CLASS, power, angle, barrelLength, pivot, kind, true) {}
@@ -139,9 +139,9 @@ public:
 
 class Explosive final : public Bullet {
 public:
-    static std::shared_ptr<Explosive> make(GpuGamePlay& root, double power, double angle, double barrelLength, const platform::Point& pivot,
+    static std::shared_ptr<Explosive> make(const Battlefield& field, double power, double angle, double barrelLength, const platform::Point& pivot,
                                            std::int32_t kind, bool launch = true) {
-        return build<Explosive>(root, launch, power, angle, barrelLength, pivot, kind);
+        return build<Explosive>(field, launch, power, angle, barrelLength, pivot, kind);
     }
     Explosive(double power, double angle, double barrelLength, const platform::Point& pivot, std::int32_t kind)
         : Bullet(EXPLOSIVE_CLASS, power, angle, barrelLength, pivot, kind, true) {}
@@ -149,9 +149,9 @@ public:
 
 class Nuke final : public Bullet {
 public:
-    static std::shared_ptr<Nuke> make(GpuGamePlay& root, double power, double angle, double barrelLength, const platform::Point& pivot,
+    static std::shared_ptr<Nuke> make(const Battlefield& field, double power, double angle, double barrelLength, const platform::Point& pivot,
                                       std::int32_t kind) {
-        return build<Nuke>(root, true, power, angle, barrelLength, pivot, kind);
+        return build<Nuke>(field, true, power, angle, barrelLength, pivot, kind);
     }
     Nuke(double power, double angle, double barrelLength, const platform::Point& pivot, std::int32_t kind)
         : Bullet(NUKE_CLASS, power, angle, barrelLength, pivot, kind, true) {}
@@ -159,9 +159,9 @@ public:
 
 class Bouncer final : public Bullet {
 public:
-    static std::shared_ptr<Bouncer> make(GpuGamePlay& root, double power, double angle, double barrelLength, const platform::Point& pivot,
+    static std::shared_ptr<Bouncer> make(const Battlefield& field, double power, double angle, double barrelLength, const platform::Point& pivot,
                                          std::int32_t kind) {
-        return build<Bouncer>(root, true, power, angle, barrelLength, pivot, kind);
+        return build<Bouncer>(field, true, power, angle, barrelLength, pivot, kind);
     }
     Bouncer(double power, double angle, double barrelLength, const platform::Point& pivot, std::int32_t kind)
         : Bullet(BOUNCER_CLASS, power, angle, barrelLength, pivot, kind, false) {}

@@ -4,13 +4,13 @@
 
 namespace game {
 
-std::shared_ptr<Bullet> BulletsFactory::getBullet(GpuGamePlay& root, const std::string& typeName, double power, double angle,
+std::shared_ptr<Bullet> BulletsFactory::getBullet(const Battlefield& field, const std::string& typeName, double power, double angle,
                                                   double barrelLength, const platform::Point& pivot, std::int32_t kind) {
     std::shared_ptr<Bullet> shell;
-    if (typeName == PIERCING) shell = Piercing::make(root, power, angle, barrelLength, pivot, kind);
-    else if (typeName == EXPLOSIVE) shell = Explosive::make(root, power, angle, barrelLength, pivot, kind);
-    else if (typeName == NUKE) shell = Nuke::make(root, power, angle, barrelLength, pivot, kind);
-    else if (typeName == BOUNCER) shell = Bouncer::make(root, power, angle, barrelLength, pivot, kind);
+    if (typeName == PIERCING) shell = Piercing::make(field, power, angle, barrelLength, pivot, kind);
+    else if (typeName == EXPLOSIVE) shell = Explosive::make(field, power, angle, barrelLength, pivot, kind);
+    else if (typeName == NUKE) shell = Nuke::make(field, power, angle, barrelLength, pivot, kind);
+    else if (typeName == BOUNCER) shell = Bouncer::make(field, power, angle, barrelLength, pivot, kind);
     if (shell && !shell->bodyModel()) shell.reset();
     if (shell) spyBullet(shell);
     return shell;

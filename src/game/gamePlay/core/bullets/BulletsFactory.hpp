@@ -13,7 +13,7 @@ public:
     static inline const std::string PIERCING = "piercing", EXPLOSIVE = "explosive", NUKE = "nuke", BOUNCER = "bouncer";
 
     // nullptr for any other name, or when the battle has no world.
-    static std::shared_ptr<Bullet> getBullet(GpuGamePlay& root, const std::string& typeName, double power, double angle,
+    static std::shared_ptr<Bullet> getBullet(const Battlefield& field, const std::string& typeName, double power, double angle,
                                              double barrelLength, const platform::Point& barrelPivot, std::int32_t kind);
     static const std::string& nameOf(std::int32_t kind);
 

@@ -7,9 +7,9 @@ namespace game {
 
 class FlagShape final : public ShapeBase {
 public:
-    FlagShape(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    FlagShape(const Battlefield& field, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
               std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(root, std::move(material), record, std::move(picture), b2_dynamicBody) {
+        : ShapeBase(field, std::move(material), record, std::move(picture), b2_dynamicBody) {
         addFixture(createBoxFixture(0.2, 3.2, -1.3, 0.5));
         energy = GameplayVals::FLAG_ENERGY;
     }

@@ -6,9 +6,9 @@ namespace game {
 
 class MediumBase1 final : public ShapeBase {
 public:
-    MediumBase1(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    MediumBase1(const Battlefield& field, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                 std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(root, std::move(material), record, std::move(picture), b2_staticBody) {
+        : ShapeBase(field, std::move(material), record, std::move(picture), b2_staticBody) {
         addFixture(createBoxFixture(3.0, 1.5, 0.0, 0.0));
     }
 };

@@ -6,9 +6,9 @@ namespace game {
 
 class MirrorShapeL final : public ShapeBase {
 public:
-    MirrorShapeL(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    MirrorShapeL(const Battlefield& field, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                  std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(root, std::move(material), record, std::move(picture), b2_dynamicBody) {
+        : ShapeBase(field, std::move(material), record, std::move(picture), b2_dynamicBody) {
         addFixture(createBoxFixture(1.0, 3.0, -0.5, 0.0));
         addFixture(createBoxFixture(1.0, 1.0, 0.5, 1.0));
     }

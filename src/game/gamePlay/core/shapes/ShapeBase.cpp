@@ -1,6 +1,6 @@
 #include "game/gamePlay/core/shapes/ShapeBase.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/core/Battlefield.hpp"
 #include "game/gamePlay/core/ContactReports.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/effects/CoinJumpEffect.hpp"
@@ -43,9 +43,9 @@ ShapeBase::ElementKind ShapeBase::kindOf(std::int32_t itemID) {
     }
 }
 
-ShapeBase::ShapeBase(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+ShapeBase::ShapeBase(const Battlefield& field, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                      std::shared_ptr<platform::MovieClip> picture, b2BodyType bodyType)
-    : _root(&root),
+    : _field(&field),
       _material(std::move(material)),
       _elementVO(record),
       _picture(std::move(picture)),
@@ -53,7 +53,7 @@ ShapeBase::ShapeBase(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, 
     _bodyContainer->setTouchable(false);
     double x = record.xPos;
     const double y = record.yPos;
-    const auto& level = _root->gamePlayModel->currentLevelVO();
+    const auto& level = _field->mission.currentLevelVO();
     if (kind() == FLAG && level && level->windDirection == 0) x += 10;
     _bodyContainer->setPosition(float(x), float(y));
     _bodyContainer->setRotation(float(QuickPhys::degreesToRadians(record.rot)));
@@ -72,10 +72,10 @@ ShapeBase::ShapeBase(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, 
         const auto table = WorldData::getShapesMaterialsEnergy();
         energy = record.material >= 0 && size_t(record.material) < table.size() ? table[size_t(record.material)] : 0;
     }
-    _root->levelsModel->addMaxScore(ScoreSystemFactory::getMaxScorePoints(record.material, record.itemID));
-    ShapeBaseController::addMaxComboPoints(*_root->levelsModel, record);
+    _field->levels.addMaxScore(ScoreSystemFactory::getMaxScorePoints(record.material, record.itemID));
+    ShapeBaseController::addMaxComboPoints(_field->levels, record);
 
-    const auto& world = _root->gamePlayModel->gameWorld();
+    const auto& world = _field->mission.gameWorld();
     _attempt = world->attempt();
     b2BodyDef def;
     def.type = bodyType;
@@ -83,7 +83,7 @@ ShapeBase::ShapeBase(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, 
     def.angle = float(QuickPhys::degreesToRadians(record.rot));
     _bodyModel = world->gamePhxWorld()->CreateBody(&def);
     PhysBodyOwner::attach(_bodyModel, this);
-    _root->gameElementsContainer->addChild(_bodyContainer);
+    _field->elementsLayer->addChild(_bodyContainer);
 }
 
 ShapeBase::~ShapeBase() {
@@ -122,7 +122,7 @@ FixtureDefinition ShapeBase::createCircleFixture(double diameter, double x, doub
 }
 
 bool ShapeBase::current() const {
-    const auto& world = _root->gamePlayModel->gameWorld();
+    const auto& world = _field->mission.gameWorld();
     return _bodyModel && world && world->attempt() == _attempt;
 }
 
@@ -148,21 +148,21 @@ void ShapeBase::removeEnergy(double amount, bool destroyWhenEmpty) {
 
 void ShapeBase::addDamagePoints() {
     if (_destroyed) return;
-    if (auto paid = ScoreSystemFactory::addDamagePoints(*_root->gamePlayModel, _elementVO.material, _elementVO.itemID)) {
+    if (auto paid = ScoreSystemFactory::addDamagePoints(_field->mission, _elementVO.material, _elementVO.itemID)) {
         _paidPoints += paid->first;
         _paidXP += paid->second;
     }
 }
 
 void ShapeBase::addDestroyPoints() {
-    _root->gamePlayModel->addScore(_pointsArr.first - _paidPoints, _pointsArr.second - _paidXP);
+    _field->mission.addScore(_pointsArr.first - _paidPoints, _pointsArr.second - _paidXP);
 }
 
 void ShapeBase::markDestroy() {
     isMarkedDestroy = true;
     if (!_bodyModel) return;
     std::weak_ptr<ShapeBase> weak = weak_from_this();
-    _root->gamePlayModel->gameWorld()->queueBodyChange([weak] {
+    _field->mission.gameWorld()->queueBodyChange([weak] {
         auto self = weak.lock();
         if (self && self->_bodyModel) self->_bodyModel->SetType(b2_dynamicBody);
     });
@@ -196,20 +196,20 @@ void ShapeBase::destroy(double delay) {
                 self->delayedDestroy();
             }
         },
-        seconds, platform::CallOptions(weak, _root->gamePlayModel->gameWorld()->levelCallGroup()));
+        seconds, platform::CallOptions(weak, _field->mission.gameWorld()->levelCallGroup()));
 }
 
 void ShapeBase::delayedDestroy() {
     // A call left over from an earlier attempt at the level does nothing.
     if (!_material || !_material->body() || _destroyed || !current()) return;
     const bool soldier = kind() == SOLDIER;
-    if (soldier) _root->gamePlayModel->zombieKilled(_elementVO.material);
+    if (soldier) _field->mission.zombieKilled(_elementVO.material);
     else {
         const auto sounds = ElementsUtils::getDestroySounds();
         if (size_t(_elementVO.material) < sounds.size() && sounds[size_t(_elementVO.material)])
             sounds[size_t(_elementVO.material)]();
     }
-    auto& registry = *_root->gamePlayElementsModel;
+    auto& registry = _field->elements;
     if (auto record = registry.getElementByBody(_bodyContainer.get())) {
         registry.removeElement(record);
         destructionEffects(_bodyContainer->x(), _bodyContainer->y(), 0);
@@ -223,13 +223,13 @@ void ShapeBase::delayedDestroy() {
 void ShapeBase::destroyNow(bool hitWall) {
     if (_destroyed || !_material || !_material->body() || !current()) return;
     const bool wallMark = hitWall || isMarkedHitWall;
-    if (kind() == SOLDIER) _root->gamePlayModel->zombieKilled(_elementVO.material);
+    if (kind() == SOLDIER) _field->mission.zombieKilled(_elementVO.material);
     else if (!wallMark) {
         const auto sounds = ElementsUtils::getDestroySounds();
         if (size_t(_elementVO.material) < sounds.size() && sounds[size_t(_elementVO.material)])
             sounds[size_t(_elementVO.material)]();
     }
-    auto& registry = *_root->gamePlayElementsModel;
+    auto& registry = _field->elements;
     if (auto record = registry.getElementByBody(_bodyContainer.get())) {
         if (auto* parent = _bodyContainer->parent()) parent->removeChild(_bodyContainer);
         registry.removeElement(record);
@@ -244,7 +244,7 @@ void ShapeBase::destroyNow(bool hitWall) {
 void ShapeBase::takeOutOfSimulation() {
     if (!_bodyModel) return;
     b2Body* body = _bodyModel;
-    _root->gamePlayModel->gameWorld()->queueBodyChange([body] {
+    _field->mission.gameWorld()->queueBodyChange([body] {
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
             b2Filter filter = f->GetFilterData();
             filter.groupIndex = std::int16_t(GameplayVals::PASSIVE_INDEX);
@@ -259,13 +259,13 @@ void ShapeBase::destructionEffects(double x, double y, double delay) {
     // The combo count first, then the soul, the coins and last the dust and debris.
     ComboManager::instance().hit();
     const bool soldier = kind() == SOLDIER;
-    auto layer = _root->gameElementsContainer;
+    auto layer = _field->elementsLayer;
     if (soldier) {
         if (layer) SoldierDeathEffect::soul(x, y, _elementVO.material, *layer);
         SoundsPlayer::playSoldierDeath();
     }
     CoinJumpEffect::start(x, y, _elementVO.material, soldier, delay);
-    if (layer) ElementDestructionEffect::explode(x, y, _root->explodeParticles, _elementVO.material, soldier, *layer);
+    if (layer) ElementDestructionEffect::explode(x, y, _field->particles, _elementVO.material, soldier, *layer);
 }
 
 void ShapeBase::releaseBody() {

@@ -17,7 +17,7 @@
 namespace game {
 
 class GameWorld;
-class GpuGamePlay;
+struct Battlefield;
 
 // A bunker element: a display container with its picture and one body in the game world. Contacts
 // and explosions leave marks and pending energy; the world's processing pass acts on them.
@@ -70,7 +70,7 @@ public:
     void releaseBody();
 
 protected:
-    ShapeBase(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    ShapeBase(const Battlefield& field, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
               std::shared_ptr<platform::MovieClip> picture, b2BodyType bodyType = b2_dynamicBody);
 
     virtual void shapeAdded() {}
@@ -87,7 +87,7 @@ private:
     void destructionEffects(double x, double y, double delay);
     bool current() const;
 
-    GpuGamePlay* _root;
+    const Battlefield* _field;
     std::shared_ptr<MaterialBase> _material;
     vo::ElementVO _elementVO;
     std::shared_ptr<platform::MovieClip> _picture;

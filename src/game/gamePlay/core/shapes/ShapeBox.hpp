@@ -6,9 +6,9 @@ namespace game {
 
 class ShapeBox final : public ShapeBase {
 public:
-    ShapeBox(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    ShapeBox(const Battlefield& field, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
              std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(root, std::move(material), record, std::move(picture), b2_dynamicBody) {
+        : ShapeBase(field, std::move(material), record, std::move(picture), b2_dynamicBody) {
         addFixture(createBoxFixture(2.0, 2.0, 0.0, 0.0));
     }
 };

@@ -6,9 +6,9 @@ namespace game {
 
 class ShapeHugeBox final : public ShapeBase {
 public:
-    ShapeHugeBox(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    ShapeHugeBox(const Battlefield& field, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                  std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(root, std::move(material), record, std::move(picture), b2_dynamicBody) {
+        : ShapeBase(field, std::move(material), record, std::move(picture), b2_dynamicBody) {
         addFixture(createBoxFixture(3.0, 3.0, 0.0, 0.0));
     }
 };

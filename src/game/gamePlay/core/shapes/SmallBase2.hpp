@@ -6,9 +6,9 @@ namespace game {
 
 class SmallBase2 final : public ShapeBase {
 public:
-    SmallBase2(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    SmallBase2(const Battlefield& field, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(root, std::move(material), record, std::move(picture), b2_staticBody) {
+        : ShapeBase(field, std::move(material), record, std::move(picture), b2_staticBody) {
         addFixture(createBoxFixture(6.0, 2.0, 0.0, 0.0));
     }
 };

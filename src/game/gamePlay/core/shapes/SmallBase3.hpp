@@ -6,9 +6,9 @@ namespace game {
 
 class SmallBase3 final : public ShapeBase {
 public:
-    SmallBase3(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    SmallBase3(const Battlefield& field, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(root, std::move(material), record, std::move(picture), b2_staticBody) {
+        : ShapeBase(field, std::move(material), record, std::move(picture), b2_staticBody) {
         addFixture(createBoxFixture(10.0, 2.0, 0.0, 0.0));
     }
 };

@@ -6,9 +6,9 @@ namespace game {
 
 class SmallCircle final : public ShapeBase {
 public:
-    SmallCircle(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    SmallCircle(const Battlefield& field, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                 std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(root, std::move(material), record, std::move(picture), b2_dynamicBody) {
+        : ShapeBase(field, std::move(material), record, std::move(picture), b2_dynamicBody) {
         addFixture(createCircleFixture(2.0, 0.0, 0.0));
     }
 };

@@ -6,9 +6,9 @@ namespace game {
 
 class SoldierShape final : public ShapeBase {
 public:
-    SoldierShape(GpuGamePlay& root, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
+    SoldierShape(const Battlefield& field, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
                  std::shared_ptr<platform::MovieClip> picture)
-        : ShapeBase(root, std::move(material), record, std::move(picture), b2_dynamicBody) {
+        : ShapeBase(field, std::move(material), record, std::move(picture), b2_dynamicBody) {
         addFixture(createCircleFixture(2.5, 0.0, 0.0));
         addFixture(createBoxFixture(1.5, 3.0, 0.0, 0.5));
     }

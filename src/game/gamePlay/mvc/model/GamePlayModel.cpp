@@ -3,6 +3,7 @@
 #include "Preloader.hpp"
 #include "game/Game.hpp"
 #include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/core/Battlefield.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
@@ -76,11 +77,13 @@ GamePlayModel::GamePlayModel(GpuGamePlay& root) : _root(root) {
 
 GamePlayModel::~GamePlayModel() = default;
 
-void GamePlayModel::init(std::weak_ptr<MissionHud> hud, const std::function<std::shared_ptr<PlayerModel>()>& makePlayer) {
+void GamePlayModel::init(std::weak_ptr<MissionHud> hud, const Battlefield& field,
+                         const std::function<std::shared_ptr<PlayerModel>()>& makePlayer) {
     if (_gameWorld) return;
+    _field = &field;
     dispatchEvent(MVCGpuEvent(MVCGpuEvent::HOOK_UP));
     playerModel = makePlayer();
-    _gameWorld = GameWorld::make(_root);
+    _gameWorld = GameWorld::make(field);
     _subscriptions.push_back(platform::listen<GameEvent>(Game::instance(), GameEvent::GAME_STATE_CHANGED, weak_from_this(),
                                                          [](GamePlayModel& self, GameEvent& e) {
         const auto* state = e.valueAs<std::string>();
@@ -135,7 +138,7 @@ void GamePlayModel::restartGamePlay() {
 
 void GamePlayModel::createLevel() {
     static const std::vector<vo::ElementVO> none;
-    LevelUtils::createBunker(_root, _currentLevelVO ? _currentLevelVO->gameElements : none);
+    LevelUtils::createBunker(*_field, _currentLevelVO ? _currentLevelVO->gameElements : none);
     LevelUtils::createGround(*_gameWorld->gamePhxWorld(), _root.foregroundController->foregroundBMD, _currentLevelVO.get());
     if (auto view = hud()) view->levelBuilt();
     dispatchEvent(GamePlayEvent(GamePlayEvent::LEVEL_CREATED));

@@ -13,6 +13,7 @@
 
 namespace game {
 
+struct Battlefield;
 class GameWorld;
 class GpuGamePlay;
 class MissionHud;
@@ -37,9 +38,10 @@ public:
     ~GamePlayModel() override;
 
     // Once, after every battle triad exists: hook-up of the layers and the HUD, the player's tank
-    // (made by `makePlayer`), the physics world, the hub's state listener. `hud` is the HUD the
-    // mission shows (none in a battle without one).
-    void init(std::weak_ptr<MissionHud> hud, const std::function<std::shared_ptr<PlayerModel>()>& makePlayer);
+    // (made by `makePlayer`), the physics world in `field`, the hub's state listener. `hud` is the HUD
+    // the mission shows (none in a battle without one); `field` outlives the model.
+    void init(std::weak_ptr<MissionHud> hud, const Battlefield& field,
+              const std::function<std::shared_ptr<PlayerModel>()>& makePlayer);
 
     void startGame(Level level);
     void restartGamePlay();
@@ -81,6 +83,7 @@ private:
     std::shared_ptr<MissionHud> hud() const { return _hud.lock(); }
 
     GpuGamePlay& _root;
+    const Battlefield* _field = nullptr;
     Level _currentLevelVO;
     std::shared_ptr<GameWorld> _gameWorld;
     int _shellsInFlight = 0;

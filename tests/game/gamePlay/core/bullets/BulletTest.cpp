@@ -19,7 +19,7 @@ namespace {
 
 std::shared_ptr<Bullet> shoot(Battle& b, std::int32_t kind, platform::Point from, double angle, double power) {
     b.model().fire(kind);
-    return BulletsFactory::getBullet(b.sim.battle(), BulletsFactory::nameOf(kind), power, angle, 0, from, kind);
+    return BulletsFactory::getBullet(*b.sim.battle().battlefield, BulletsFactory::nameOf(kind), power, angle, 0, from, kind);
 }
 
 // Runs frames until the condition holds; the frame at which it did, or 0.
@@ -253,5 +253,5 @@ TEST(Bullet, LaunchFigures) {
         const double momentum = shell->bodyModel()->GetLinearVelocity().Length() * shell->bodyModel()->GetMass();
         EXPECT_NEAR(momentum, c.impulse, 1e-3);
     }
-    EXPECT_FALSE(BulletsFactory::getBullet(b.sim.battle(), "shrapnel", 35, 0, 0, {1000, 300}, 0));
+    EXPECT_FALSE(BulletsFactory::getBullet(*b.sim.battle().battlefield, "shrapnel", 35, 0, 0, {1000, 300}, 0));
 }

@@ -2,6 +2,7 @@
 
 #include "Preloader.hpp"
 #include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/core/Battlefield.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/QuickPhys.hpp"
 #include "game/gamePlay/core/bullets/BulletLaunch.hpp"
@@ -343,7 +344,7 @@ double TankController::barrelLength() const {
 }
 
 std::shared_ptr<Bullet> TankController::creatBullet() {
-    return BulletsFactory::getBullet(_root, _tank.currentAmmoTypeName, _firePower, launchAngle(), barrelLength(), launchPosition(),
+    return BulletsFactory::getBullet(*_root.battlefield, _tank.currentAmmoTypeName, _firePower, launchAngle(), barrelLength(), launchPosition(),
                                      _tank.currentAmmoTypeId);
 }
 
