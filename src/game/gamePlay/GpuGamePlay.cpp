@@ -88,12 +88,12 @@ void GpuGamePlay::init() {
     // 8. The backdrop (its state listener comes before the mission model's).
     backgroundModel = std::make_shared<BackgroundModel>();
     backgroundModel->listenTo(*gamePlayModel);
-    backgroundController = BackgroundController::make(backgroundModel, *this);
-    backgroundView = BackgroundView::make(backgroundModel, backgroundController, *this);
+    backgroundController = BackgroundController::make(backgroundModel, *levelsModel, *gamePlayView);
+    backgroundView = BackgroundView::make(backgroundModel, backgroundController, *gamePlayView, parallaxLayers);
     // 9. The clouds.
     cloudsModel = std::make_shared<CloudsModel>();
     cloudsModel->listenTo(*gamePlayModel);
-    cloudsController = CloudsController::make(cloudsModel, *this);
+    cloudsController = CloudsController::make(cloudsModel, *levelsModel);
     cloudsView = CloudsView::make(cloudsModel, cloudsController);
     // 10. The ground.
     foregroundModel = std::make_shared<ForegroundModel>();
@@ -104,7 +104,7 @@ void GpuGamePlay::init() {
     bushModel = std::make_shared<BushModel>();
     bushController = BushController::make(bushModel);
     bushController->listenTo(*gamePlayModel);
-    bushView = BushView::make(bushModel, bushController, *this);
+    bushView = BushView::make(bushModel, bushController, parallaxLayers);
     // 12. The villain (he also hands the ground's points to the tank and starts its entry).
     rarEvavModel = std::make_shared<RarEvavModel>();
     rarEvavController = RarEvavController::make(rarEvavModel, *gamePlayModel);
@@ -112,7 +112,7 @@ void GpuGamePlay::init() {
     foregroundController->rarEvavController = rarEvavController;
     // 13. The supply plane (it puts itself into its layer when it flies).
     planeModel = std::make_shared<AmmoPlaneModel>();
-    planeController = AmmoPlaneController::make(planeModel, *this);
+    planeController = AmmoPlaneController::make(planeModel, *gamePlayModel, *gamePlayView, *gamePlayController);
     planeView = AmmoPlaneView::make(planeModel, planeController);
     // 14. The named pools.
     initGpuPool();

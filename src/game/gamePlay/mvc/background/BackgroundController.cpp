@@ -1,7 +1,6 @@
 #include "game/gamePlay/mvc/background/BackgroundController.hpp"
 
 #include "game/Game.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/mvc/background/BackgroundView.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
@@ -15,8 +14,8 @@
 namespace game {
 
 std::shared_ptr<BackgroundController> BackgroundController::make(std::shared_ptr<platform::EventDispatcher> model,
-                                                                 GpuGamePlay& root) {
-    std::shared_ptr<BackgroundController> controller(new BackgroundController(std::move(model), root));
+                                                                 const LevelsModel& levels, GamePlayView& battleView) {
+    std::shared_ptr<BackgroundController> controller(new BackgroundController(std::move(model), levels, battleView));
     controller->init();
     controller->_stateListener = platform::listen<GameEvent>(
         Game::instance(), GameEvent::GAME_STATE_CHANGED, std::weak_ptr<BackgroundController>(controller),
@@ -29,7 +28,7 @@ std::shared_ptr<BackgroundView> BackgroundController::view() const {
 }
 
 void BackgroundController::onUpdate(MVCGpuEvent&) {
-    const vo::LevelVO* level = _root.levelsModel ? _root.levelsModel->currentLevelVO() : nullptr;
+    const vo::LevelVO* level = _levels.currentLevelVO();
     if (!level) return;
     if (_skyColors.empty()) _skyColors = WorldCommonElemsData::getSkyColors();
     if (level->timeOfDay >= 0 && level->timeOfDay < int(_skyColors.size())) changeSkyColor(_skyColors[level->timeOfDay]);
@@ -37,20 +36,18 @@ void BackgroundController::onUpdate(MVCGpuEvent&) {
 }
 
 void BackgroundController::changeSkyColor(std::uint32_t colour) {
-    if (_root.gamePlayView && _root.gamePlayView->skyColor) _root.gamePlayView->skyColor->setColor(colour);
+    if (_battleView.skyColor) _battleView.skyColor->setColor(colour);
 }
 
 void BackgroundController::onGameStateChanged(const std::optional<std::string>& state) {
     auto v = view();
     if (!v) return;
     if (state && *state == "Menu") {
-        if (_root.gamePlayView) {
-            auto& zoomed = _root.gamePlayView->gamePlayContainer;
-            platform::Tweener::instance().killTweensOf(zoomed);
-            zoomed->setScale(1);
-            zoomed->setX(0);
-            zoomed->setY(0);
-        }
+        auto& zoomed = _battleView.gamePlayContainer;
+        platform::Tweener::instance().killTweensOf(zoomed);
+        zoomed->setScale(1);
+        zoomed->setX(0);
+        zoomed->setY(0);
         v->setMenuBackground();
         startMoving();
         return;

@@ -12,7 +12,8 @@
 namespace game {
 
 class BackgroundView;
-class GpuGamePlay;
+class GamePlayView;
+class LevelsModel;
 
 // The backdrop's controller. At each level start (the model's update) it sets the sky colour of
 // the level's time of day and has the view build the level backdrop. On the hub's state "Menu" it
@@ -30,7 +31,8 @@ public:
     static constexpr double FOLLOW_FAR = 0.3;
     static constexpr double FOLLOW_MIDDLE = 0.5;
 
-    static std::shared_ptr<BackgroundController> make(std::shared_ptr<platform::EventDispatcher> model, GpuGamePlay& root);
+    static std::shared_ptr<BackgroundController> make(std::shared_ptr<platform::EventDispatcher> model, const LevelsModel& levels,
+                                                      GamePlayView& battleView);
 
     void changeSkyColor(std::uint32_t colour);
     void startMoving();
@@ -41,13 +43,14 @@ protected:
     void onUpdate(MVCGpuEvent&) override;
 
 private:
-    BackgroundController(std::shared_ptr<platform::EventDispatcher> model, GpuGamePlay& root)
-        : AbstractGpuController(std::move(model)), _root(root) {}
+    BackgroundController(std::shared_ptr<platform::EventDispatcher> model, const LevelsModel& levels, GamePlayView& battleView)
+        : AbstractGpuController(std::move(model)), _levels(levels), _battleView(battleView) {}
     std::shared_ptr<BackgroundView> view() const;
     void onGameStateChanged(const std::optional<std::string>& state);
     void bob();
 
-    GpuGamePlay& _root;
+    const LevelsModel& _levels;
+    GamePlayView& _battleView;
     std::vector<std::uint32_t> _skyColors;
     platform::Subscription _stateListener;
 };

@@ -4,7 +4,6 @@
 #include "platform/assets/AssetManager.hpp"
 #include "cfg/loaders/ConfigLoader.hpp"
 #include "data/xml/XmlNumber.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/utils/WorldCommonElemsData.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
@@ -47,15 +46,16 @@ std::uint32_t BackgroundView::stripTint(int layer, int timeOfDay) {
 }
 
 std::shared_ptr<BackgroundView> BackgroundView::make(std::shared_ptr<platform::EventDispatcher> model,
-                                                     std::shared_ptr<IGpuController> controller, GpuGamePlay& root) {
-    std::shared_ptr<BackgroundView> view(new BackgroundView(std::move(model), root));
+                                                     std::shared_ptr<IGpuController> controller, GamePlayView& battleView,
+                                                     std::vector<std::shared_ptr<platform::Sprite>>& parallaxLayers) {
+    std::shared_ptr<BackgroundView> view(new BackgroundView(std::move(model), battleView));
     view->setName("BackgroundView");
     for (int i = 0; i < LAYERS; ++i) {
         auto layer = platform::Sprite::make();
         layer->setName("layer" + std::to_string(i));
         view->layers[i] = layer;
         view->addChild(layer);
-        root.parallaxLayers.push_back(layer);
+        parallaxLayers.push_back(layer);
     }
     view->init(std::move(controller));
     return view;
@@ -81,8 +81,7 @@ std::shared_ptr<platform::Image> picture(const std::string& key) {
 void BackgroundView::setImage(const vo::LevelVO& level) {
     for (int i = 0; i < LAYERS; ++i) resetLayer(i);
     // The sky, across the screen from y 150, in the unzoomed sky container.
-    if (_root.gamePlayView && layers[0]->parent() != _root.gamePlayView->skyContainer.get())
-        _root.gamePlayView->skyContainer->addChild(layers[0]);
+    if (layers[0]->parent() != _battleView.skyContainer.get()) _battleView.skyContainer->addChild(layers[0]);
     const int time = level.timeOfDay;
     if (time >= 0 && time < int(SKY_TEXTURES.size())) {
         if (auto sky = picture(SKY_TEXTURES[time])) {

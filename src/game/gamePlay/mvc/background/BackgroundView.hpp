@@ -12,9 +12,9 @@
 
 namespace game {
 
-class GpuGamePlay;
+class GamePlayView;
 
-// The far scenery: six layer sprites, entries 0-5 of the root's `parallaxLayers`. Layer 0 holds the
+// The far scenery: six layer sprites, entries 0-5 of the battle's `parallaxLayers`. Layer 0 holds the
 // sky picture (moved into the unzoomed sky container the first time a level's sky is set, and kept
 // there); layers 1-5 the strips from farthest to nearest, in world pixels. In the menus layers 0-2
 // hold the three menu pictures instead.
@@ -40,7 +40,8 @@ public:
     static std::uint32_t stripTint(int layer, int timeOfDay);
 
     static std::shared_ptr<BackgroundView> make(std::shared_ptr<platform::EventDispatcher> model,
-                                                std::shared_ptr<IGpuController> controller, GpuGamePlay& root);
+                                                std::shared_ptr<IGpuController> controller, GamePlayView& battleView,
+                                                std::vector<std::shared_ptr<platform::Sprite>>& parallaxLayers);
 
     std::array<std::shared_ptr<platform::Sprite>, LAYERS> layers;
 
@@ -53,11 +54,11 @@ public:
     std::map<std::string, int> getLayerConfig(int location);
 
 private:
-    BackgroundView(std::shared_ptr<platform::EventDispatcher> model, GpuGamePlay& root)
-        : AbstractGpuView(std::move(model)), _root(root) {}
+    BackgroundView(std::shared_ptr<platform::EventDispatcher> model, GamePlayView& battleView)
+        : AbstractGpuView(std::move(model)), _battleView(battleView) {}
     void resetLayer(int index);
 
-    GpuGamePlay& _root;
+    GamePlayView& _battleView;
 };
 
 } // namespace game

@@ -2,7 +2,6 @@
 
 #include "cfg/loaders/AssetsLoader.hpp"
 #include "platform/assets/AssetManager.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/utils/CommonConstants.hpp"
@@ -17,10 +16,11 @@ const std::array<std::string, 6> BushController::BUSH_TEXTURES = {"bush01", "bus
                                                                   "bush04", "bush05", "bush06"};
 
 std::shared_ptr<BushView> BushView::make(std::shared_ptr<platform::EventDispatcher> model,
-                                         std::shared_ptr<IGpuController> controller, GpuGamePlay& root) {
+                                         std::shared_ptr<IGpuController> controller,
+                                         std::vector<std::shared_ptr<platform::Sprite>>& parallaxLayers) {
     std::shared_ptr<BushView> view(new BushView(std::move(model)));
     view->setName("BushView");
-    root.parallaxLayers.push_back(view);
+    parallaxLayers.push_back(view);
     view->init(std::move(controller));
     return view;
 }

@@ -17,14 +17,14 @@ class Image;
 namespace game {
 
 class GamePlayModel;
-class GpuGamePlay;
 
-// The bush strip in front of the battlefield. At construction it appends itself to the root's
+// The bush strip in front of the battlefield. At construction it appends itself to the battle's
 // `parallaxLayers` after the backdrop's six layers (the camera leaves this entry where it is).
 class BushView final : public AbstractGpuView {
 public:
     static std::shared_ptr<BushView> make(std::shared_ptr<platform::EventDispatcher> model,
-                                          std::shared_ptr<IGpuController> controller, GpuGamePlay& root);
+                                          std::shared_ptr<IGpuController> controller,
+                                          std::vector<std::shared_ptr<platform::Sprite>>& parallaxLayers);
     std::shared_ptr<platform::Image> image;
 
 private:

@@ -1,7 +1,7 @@
 #include "game/gamePlay/mvc/clouds/CloudsController.hpp"
 
 #include "game/Game.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 #include "game/gamePlay/mvc/clouds/CloudsView.hpp"
 #include "game/gamePlay/mvc/controller/ui/panels/WindPanelController.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
@@ -12,8 +12,8 @@
 namespace game {
 
 std::shared_ptr<CloudsController> CloudsController::make(std::shared_ptr<platform::EventDispatcher> model,
-                                                         GpuGamePlay& root) {
-    std::shared_ptr<CloudsController> controller(new CloudsController(std::move(model), root));
+                                                         const LevelsModel& levels) {
+    std::shared_ptr<CloudsController> controller(new CloudsController(std::move(model), levels));
     controller->init();
     return controller;
 }
@@ -21,7 +21,7 @@ std::shared_ptr<CloudsController> CloudsController::make(std::shared_ptr<platfor
 std::shared_ptr<CloudsView> CloudsController::view() const { return std::dynamic_pointer_cast<CloudsView>(getView()); }
 
 void CloudsController::onUpdate(MVCGpuEvent&) {
-    const vo::LevelVO* level = _root.levelsModel ? _root.levelsModel->currentLevelVO() : nullptr;
+    const vo::LevelVO* level = _levels.currentLevelVO();
     if (!level) return;
     if (auto v = view()) {
         v->setUpImages(*level);
@@ -44,7 +44,7 @@ void CloudsController::onUpdate(MVCGpuEvent&) {
 
 void CloudsController::driftStep() {
     auto v = view();
-    const vo::LevelVO* level = _root.levelsModel ? _root.levelsModel->currentLevelVO() : nullptr;
+    const vo::LevelVO* level = _levels.currentLevelVO();
     if (v) {
         const bool towardLeft = !level || level->windDirection == 0;
         for (int b = 0; b < int(CloudsView::BANDS.size()); ++b) {

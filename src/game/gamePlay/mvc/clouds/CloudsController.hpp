@@ -9,7 +9,7 @@
 namespace game {
 
 class CloudsView;
-class GpuGamePlay;
+class LevelsModel;
 
 // Drifts the clouds with the level's wind. The drift step runs every WORLD_STEP on the animation
 // clock from the first windy level on and is never stopped: a windless level sets the movement to
@@ -17,7 +17,7 @@ class GpuGamePlay;
 // wraps on its own by the level's wind direction, so the two copies of a band leapfrog without a gap.
 class CloudsController final : public AbstractGpuController {
 public:
-    static std::shared_ptr<CloudsController> make(std::shared_ptr<platform::EventDispatcher> model, GpuGamePlay& root);
+    static std::shared_ptr<CloudsController> make(std::shared_ptr<platform::EventDispatcher> model, const LevelsModel& levels);
 
     // Pixels a step before each band's factor; negative toward the left.
     double movement() const { return _movement; }
@@ -28,11 +28,11 @@ protected:
     void onUpdate(MVCGpuEvent&) override;
 
 private:
-    CloudsController(std::shared_ptr<platform::EventDispatcher> model, GpuGamePlay& root)
-        : AbstractGpuController(std::move(model)), _root(root) {}
+    CloudsController(std::shared_ptr<platform::EventDispatcher> model, const LevelsModel& levels)
+        : AbstractGpuController(std::move(model)), _levels(levels) {}
     std::shared_ptr<CloudsView> view() const;
 
-    GpuGamePlay& _root;
+    const LevelsModel& _levels;
     double _movement = 0;
     // The sprites' x kept in full precision (band by band, first copy then second), so that
     // hours of drift add no rounding gap between the copies.

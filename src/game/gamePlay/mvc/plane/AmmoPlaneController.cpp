@@ -1,6 +1,5 @@
 #include "game/gamePlay/mvc/plane/AmmoPlaneController.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/events/GamePlayUIEvent.hpp"
 #include "game/gamePlay/mvc/controller/GamePlayController.hpp"
@@ -43,16 +42,17 @@ platform::TweenOptions linear(platform::CallGroup group) {
 
 } // namespace
 
-std::shared_ptr<AmmoPlaneController> AmmoPlaneController::make(const std::shared_ptr<AmmoPlaneModel>& model,
-                                                               GpuGamePlay& root) {
-    std::shared_ptr<AmmoPlaneController> controller(new AmmoPlaneController(model, root));
+std::shared_ptr<AmmoPlaneController> AmmoPlaneController::make(const std::shared_ptr<AmmoPlaneModel>& model, GamePlayModel& mission,
+                                                               GamePlayView& battleView, GamePlayController& camera) {
+    std::shared_ptr<AmmoPlaneController> controller(new AmmoPlaneController(model, mission, battleView, camera));
     controller->init();
     controller->registerListeners();
     return controller;
 }
 
-AmmoPlaneController::AmmoPlaneController(std::shared_ptr<AmmoPlaneModel> model, GpuGamePlay& root)
-    : AbstractGpuController(std::move(model)), _root(root) {
+AmmoPlaneController::AmmoPlaneController(std::shared_ptr<AmmoPlaneModel> model, GamePlayModel& mission,
+                                         GamePlayView& battleView, GamePlayController& camera)
+    : AbstractGpuController(std::move(model)), _mission(mission), _battleView(battleView), _camera(camera) {
     ammoBoxAsset = hud::clip("AmmoBoxIcon");
     if (ammoBoxAsset) {
         ammoBoxAsset->setName("ammoBoxAsset");
@@ -73,16 +73,15 @@ void AmmoPlaneController::registerListeners() {
                                                                    [](AmmoPlaneController& self, platform::Event&) {
             self.flight();
         }));
-    if (!_root.gamePlayModel) return;
     for (const std::string* type : {&GamePlayEvent::GAME_PLAY_RESET, &GamePlayEvent::GAME_PLAY_END})
-        _subscriptions.push_back(platform::listen<GamePlayEvent>(*_root.gamePlayModel, *type, weak,
+        _subscriptions.push_back(platform::listen<GamePlayEvent>(_mission, *type, weak,
                                                                  [](AmmoPlaneController& self, GamePlayEvent&) {
             self.cleanUp();
         }));
 }
 
 GamePlayUIView* AmmoPlaneController::hud() const {
-    return _root.gamePlayView ? _root.gamePlayView->gamePlayUIView.get() : nullptr;
+    return _battleView.gamePlayUIView.get();
 }
 
 std::shared_ptr<AmmoPlaneView> AmmoPlaneController::view() {
@@ -95,8 +94,8 @@ std::shared_ptr<AmmoPlaneView> AmmoPlaneController::view() {
 void AmmoPlaneController::flight() {
     auto plane = view();
     auto* ui = hud();
-    auto player = _root.gamePlayModel ? _root.gamePlayModel->playerModel : nullptr;
-    if (!plane || !plane->ammoBox || !ui || !player || !player->body() || !_root.gamePlayView) return;
+    auto player = _mission.playerModel;
+    if (!plane || !plane->ammoBox || !ui || !player || !player->body()) return;
     auto& tweens = platform::Tweener::instance();
     const auto group = _drop.group();
     auto box = plane->ammoBox;
@@ -108,7 +107,7 @@ void AmmoPlaneController::flight() {
     // 1. to 3.
     tweens.to(ui->shared_from_this(), 0.1, {{"alpha", 0.2}}, platform::TweenOptions().group(group));
     plane->updateFrame(ui->ammoPanelModel ? ui->ammoPanelModel->getSupplyAmmoNum() : 0);
-    const auto& level = _root.gamePlayModel->currentLevelVO();
+    const auto& level = _mission.currentLevelVO();
     _facingRight = !level || LevelsDataProvider::isTankLeftToRight(*level);
     updateAmmoWithPlane = true;
     // 4. and 5.
@@ -116,7 +115,7 @@ void AmmoPlaneController::flight() {
     box->setRotation(0);
     const auto& body = player->body();
     _tankPoint = {body->x(), body->y() - box->height()};
-    auto& layer = *_root.gamePlayView->ammoSupplyContainer;
+    auto& layer = *_battleView.ammoSupplyContainer;
     layer.addChild(box);
     layer.addChild(plane);
     box->setAlpha(0);
@@ -140,7 +139,7 @@ void AmmoPlaneController::flight() {
     tweens.to(plane, c.bobTime, {{"y", BOB_Y}}, linear(group).repeat(-1).yoyo());
     tweens.to(box, c.boxTime, {{"x", c.boxEndX}}, linear(group).delay(BOX_DELAY));
     // 8.
-    if (_root.gamePlayController && _root.gamePlayController->zoomer) _root.gamePlayController->zoomer->spyPlane(box);
+    if (_camera.zoomer) _camera.zoomer->spyPlane(box);
 }
 
 void AmmoPlaneController::releaseTest() {
@@ -189,7 +188,7 @@ void AmmoPlaneController::land() {
     tweens.killTweensOf(box);
     box->setY(_tankPoint.y);
     if (shrinking) box->setScale(float(LANDED_SCALE));
-    if (_root.gamePlayController && _root.gamePlayController->zoomer) _root.gamePlayController->zoomer->stopSpyAmmo();
+    if (_camera.zoomer) _camera.zoomer->stopSpyAmmo();
     if (observer) observer("boxLanded", *this);
     // 3.
     collect();
@@ -214,7 +213,7 @@ void AmmoPlaneController::collect() {
     std::weak_ptr<AmmoPlaneController> weak = std::static_pointer_cast<AmmoPlaneController>(shared_from_this());
     double iconWidth = 0;
     if (ammoBoxAsset) {
-        const auto& body = _root.gamePlayModel->playerModel->body();
+        const auto& body = _mission.playerModel->body();
         const platform::Point at =
             body->parent() ? body->parent()->localToGlobal({body->x(), body->y()}) : platform::Point{body->x(), body->y()};
         ammoBoxAsset->setPosition(at.x, at.y);
@@ -264,7 +263,7 @@ void AmmoPlaneController::collect() {
 }
 
 void AmmoPlaneController::starBurst(double x, double y) {
-    auto* layer = _root.gamePlayView ? _root.gamePlayView->collectionsContainer.get() : nullptr;
+    auto* layer = _battleView.collectionsContainer.get();
     auto frames = platform::AssetManager::instance().getTextures("StarsAnimation");
     if (!layer || frames.empty()) return;
     auto stars = platform::MovieClip::make(frames, STAR_FPS);

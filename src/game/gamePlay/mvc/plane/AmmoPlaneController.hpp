@@ -21,7 +21,8 @@ class AmmoPlaneModel;
 class AmmoPlaneView;
 class GamePlayModel;
 class GamePlayUIView;
-class GpuGamePlay;
+class GamePlayController;
+class GamePlayView;
 
 // The supply drop. On "ammoSupply" of the HUD's supply countdown the HUD fades to 0.2, the plane
 // crosses the field above the tank from the far side (bobbing), the box follows it out of sight and
@@ -40,7 +41,8 @@ class GpuGamePlay;
 //   clock, each removed at the end of its own run.
 class AmmoPlaneController final : public AbstractGpuController {
 public:
-    static std::shared_ptr<AmmoPlaneController> make(const std::shared_ptr<AmmoPlaneModel>& model, GpuGamePlay& root);
+    static std::shared_ptr<AmmoPlaneController> make(const std::shared_ptr<AmmoPlaneModel>& model, GamePlayModel& mission,
+                                                     GamePlayView& battleView, GamePlayController& camera);
 
     // The table of the crossing, by the tank's facing.
     struct Course {
@@ -73,7 +75,8 @@ public:
     void cleanUp();
 
 private:
-    AmmoPlaneController(std::shared_ptr<AmmoPlaneModel> model, GpuGamePlay& root);
+    AmmoPlaneController(std::shared_ptr<AmmoPlaneModel> model, GamePlayModel& mission, GamePlayView& battleView,
+                        GamePlayController& camera);
     void registerListeners();
     void releaseTest();
     void release();
@@ -82,7 +85,9 @@ private:
     void starBurst(double x, double y);
     GamePlayUIView* hud() const;
 
-    GpuGamePlay& _root;
+    GamePlayModel& _mission;
+    GamePlayView& _battleView;
+    GamePlayController& _camera;
     std::weak_ptr<AmmoPlaneView> _planeView;
     platform::Point _tankPoint;
     bool _facingRight = true;
