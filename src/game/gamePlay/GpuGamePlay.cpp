@@ -73,7 +73,7 @@ void GpuGamePlay::init() {
     GpuPool::initialize(MAX_SPRITES, GROWTH_VALUE);
     // 2. The mission model exists since the root was made.
     // 3. The mission controller (the camera comes with it once it is built).
-    gamePlayController = GamePlayController::make(gamePlayModel);
+    gamePlayController = GamePlayController::make(gamePlayModel, parallaxLayers);
     // 4. The mission view, which makes the HUD and its panels, then its layers.
     gamePlayView = GamePlayView::make(gamePlayModel, gamePlayController, *gamePlayElementsModel, *levelsModel, *this);
     gameElementsContainer = gamePlayView->gameElementsContainer;
@@ -107,7 +107,7 @@ void GpuGamePlay::init() {
     bushView = BushView::make(bushModel, bushController, parallaxLayers);
     // 12. The villain (he also hands the ground's points to the tank and starts its entry).
     rarEvavModel = std::make_shared<RarEvavModel>();
-    rarEvavController = RarEvavController::make(rarEvavModel, *gamePlayModel);
+    rarEvavController = RarEvavController::make(rarEvavModel, *gamePlayModel, gamePlayView->rarEvavContainer);
     rarEvavView = RarEvavView::make(rarEvavModel, rarEvavController);
     foregroundController->rarEvavController = rarEvavController;
     // 13. The supply plane (it puts itself into its layer when it flies).

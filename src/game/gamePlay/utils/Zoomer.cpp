@@ -1,10 +1,8 @@
 #include "game/gamePlay/utils/Zoomer.hpp"
 
 #include "game/Game.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/bullets/Bullet.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
-#include "game/gamePlay/mvc/controller/GamePlayController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "platform/core/Juggler.hpp"
@@ -26,13 +24,15 @@ double deviceHeight() { return GameplayVals::DEVICE_HEIGHT; }
 
 } // namespace
 
-std::shared_ptr<Zoomer> Zoomer::make(GamePlayModel& mission) {
-    std::shared_ptr<Zoomer> zoomer(new Zoomer(mission));
+std::shared_ptr<Zoomer> Zoomer::make(GamePlayModel& mission,
+                                     const std::vector<std::shared_ptr<platform::Sprite>>& parallaxLayers) {
+    std::shared_ptr<Zoomer> zoomer(new Zoomer(mission, parallaxLayers));
     zoomer->registerListeners();
     return zoomer;
 }
 
-Zoomer::Zoomer(GamePlayModel& mission) : _mission(mission) {
+Zoomer::Zoomer(GamePlayModel& mission, const std::vector<std::shared_ptr<platform::Sprite>>& parallaxLayers)
+    : _mission(mission), _parallaxLayers(parallaxLayers) {
     const double w = deviceWidth();
     _fitScale = w > 0 && GameplayVals::BACKGROUND_WIDTH > 0 ? w / GameplayVals::BACKGROUND_WIDTH : 0;
     char text[64];
@@ -98,7 +98,7 @@ void Zoomer::keepInBounds() {
     const platform::Point p =
         keptInBounds({_objectToZoom->x(), _objectToZoom->y()}, sx, sy, deviceWidth(), deviceHeight());
     _objectToZoom->setPosition(p.x, p.y);
-    const auto& layers = _mission.root().parallaxLayers;
+    const auto& layers = _parallaxLayers;
     if (layers.size() < PARALLAX_ENTRIES) return;
     const auto xs = parallaxX(p.x, sx, _fitScale);
     for (std::size_t i = 0; i < xs.size(); ++i)
@@ -227,7 +227,7 @@ void Zoomer::zoomOut(double) { _zoomState = MIDDLE_VIEW; }
 void Zoomer::extraAmmotankZoom(double) {}
 void Zoomer::stopAllAnim() {}
 void Zoomer::startUpAnimation() {
-    if (const auto& controller = _mission.root().gamePlayController) controller->startAnimationDone();
+    if (startUpDone) startUpDone();
 }
 void Zoomer::startupTutorialAnimation() {}
 

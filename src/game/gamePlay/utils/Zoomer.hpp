@@ -6,6 +6,7 @@
 #include "platform/display/Point.hpp"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,7 +48,13 @@ public:
     // Share of the layer's x that each backdrop layer 1 to 5 moves by (nearest first is layer 1).
     static constexpr std::array<double, 5> PARALLAX_SHARES = {0.9, 0.7, 0.5, 0.4, 0.2};
 
-    static std::shared_ptr<Zoomer> make(GamePlayModel& mission);
+    // `parallaxLayers` is the battle's list (the backdrop's six, then the bush strip), filled after
+    // the camera is made and kept for the run.
+    static std::shared_ptr<Zoomer> make(GamePlayModel& mission,
+                                        const std::vector<std::shared_ptr<platform::Sprite>>& parallaxLayers);
+
+    // Told when the start-up animation is over (the mission controller sets it).
+    std::function<void()> startUpDone;
 
     // The layer's bounds at scales sx, sy on a device of width w and height d.
     struct Bounds {
@@ -90,7 +97,7 @@ public:
     void keepInBounds();
 
 private:
-    explicit Zoomer(GamePlayModel& mission);
+    Zoomer(GamePlayModel& mission, const std::vector<std::shared_ptr<platform::Sprite>>& parallaxLayers);
     void registerListeners();
     void endShellHold();
     void followFrame();
@@ -99,6 +106,7 @@ private:
     double layerScale(float scale) const;
 
     GamePlayModel& _mission;
+    const std::vector<std::shared_ptr<platform::Sprite>>& _parallaxLayers;
     double _fitScale = 0;
     std::shared_ptr<platform::Sprite> _objectToZoom;
     LevelUtils::ZoomerPoints _points{};

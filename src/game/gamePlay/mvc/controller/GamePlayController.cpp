@@ -18,11 +18,15 @@
 
 namespace game {
 
-std::shared_ptr<GamePlayController> GamePlayController::make(const std::shared_ptr<GamePlayModel>& model) {
+std::shared_ptr<GamePlayController> GamePlayController::make(const std::shared_ptr<GamePlayModel>& model,
+                                                             const std::vector<std::shared_ptr<platform::Sprite>>& parallaxLayers) {
     std::shared_ptr<GamePlayController> controller(new GamePlayController(model));
     controller->init();
     controller->registerListeners();
-    controller->zoomer = Zoomer::make(*model);
+    controller->zoomer = Zoomer::make(*model, parallaxLayers);
+    controller->zoomer->startUpDone = [weak = std::weak_ptr<GamePlayController>(controller)] {
+        if (auto c = weak.lock()) c->startAnimationDone();
+    };
     return controller;
 }
 

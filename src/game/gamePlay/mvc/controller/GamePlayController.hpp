@@ -7,6 +7,10 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+class Sprite;
+}
+
 namespace game {
 
 class GamePlayModel;
@@ -26,7 +30,9 @@ class Zoomer;
 // level's camera points.
 class GamePlayController final : public AbstractGpuController {
 public:
-    static std::shared_ptr<GamePlayController> make(const std::shared_ptr<GamePlayModel>& model);
+    // `parallaxLayers`: the battle's list the camera moves (see Zoomer::make).
+    static std::shared_ptr<GamePlayController> make(const std::shared_ptr<GamePlayModel>& model,
+                                                    const std::vector<std::shared_ptr<platform::Sprite>>& parallaxLayers);
 
     // The tank's joystick switch; the tank in play sets it. Without one the controller only
     // remembers the state.

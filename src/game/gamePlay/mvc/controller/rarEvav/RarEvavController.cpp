@@ -1,12 +1,10 @@
 #include "game/gamePlay/mvc/controller/rarEvav/RarEvavController.hpp"
 
 #include "Preloader.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
 #include "game/gamePlay/mvc/controller/player/TankController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "game/gamePlay/mvc/model/player/PlayerModel.hpp"
-#include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/mvc/view/rarEvav/RarEvavView.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/mvc/sounds/Sounds.hpp"
@@ -33,8 +31,8 @@ double toRadians(double degrees) { return degrees * M_PI / 180.0; }
 } // namespace
 
 std::shared_ptr<RarEvavController> RarEvavController::make(std::shared_ptr<platform::EventDispatcher> model,
-                                                           GamePlayModel& mission) {
-    std::shared_ptr<RarEvavController> controller(new RarEvavController(std::move(model), mission));
+                                                           GamePlayModel& mission, std::weak_ptr<platform::Sprite> layer) {
+    std::shared_ptr<RarEvavController> controller(new RarEvavController(std::move(model), mission, std::move(layer)));
     controller->init();
     std::weak_ptr<RarEvavController> weak = controller;
     controller->_subscriptions.push_back(platform::listen<GamePlayEvent>(
@@ -59,8 +57,7 @@ void RarEvavController::levelStart(std::vector<GroundFactory::SurfacePoint>& poi
     // The list is reversed in place: the ground controller's copy reads right to left too.
     if (!_facingRight) std::reverse(points.begin(), points.end());
     _points = points;
-    if (v && _mission.root().gamePlayView && _mission.root().gamePlayView->rarEvavContainer)
-        _mission.root().gamePlayView->rarEvavContainer->addChild(_view);
+    if (auto layer = _layer.lock(); v && layer) layer->addChild(_view);
     if (auto player = _mission.playerModel) player->tankController->setAnimationCoords(points);
     _entryPending = true;
     if (LevelsDataProvider::curLevelNum() == 1 && _points.size() >= 2) {

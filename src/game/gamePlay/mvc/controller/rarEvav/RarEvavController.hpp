@@ -11,6 +11,7 @@
 
 namespace platform {
 class SoundChannel;
+class Sprite;
 }
 
 namespace game {
@@ -47,7 +48,8 @@ public:
 
     enum class Phase { Parked, Driving, Gliding };
 
-    static std::shared_ptr<RarEvavController> make(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission);
+    static std::shared_ptr<RarEvavController> make(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission,
+                                                   std::weak_ptr<platform::Sprite> layer);
 
     // Called by the ground controller at the end of its "gameStart" handling.
     void levelStart(std::vector<GroundFactory::SurfacePoint>& points);
@@ -60,8 +62,9 @@ public:
     double angle() const { return _angle; }
 
 private:
-    RarEvavController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission)
-        : AbstractGpuController(std::move(model)), _mission(mission) {}
+    RarEvavController(std::shared_ptr<platform::EventDispatcher> model, GamePlayModel& mission,
+                      std::weak_ptr<platform::Sprite> layer)
+        : AbstractGpuController(std::move(model)), _mission(mission), _layer(std::move(layer)) {}
 
     RarEvavView* view();
     void step(double delay);
@@ -73,6 +76,8 @@ private:
     void stopMotor();
 
     GamePlayModel& _mission;
+    // The mission view's layer the villain drives in.
+    std::weak_ptr<platform::Sprite> _layer;
     std::shared_ptr<RarEvavView> _view;
     std::vector<GroundFactory::SurfacePoint> _points;
     std::size_t _index = 0;
