@@ -126,7 +126,7 @@ void GpuGamePlay::init() {
     gamePlayModel->init(gamePlayView->gamePlayUIView, *battlefield, [this] { return makePlayer(); });
     if (gamePlayView->gameContainer)
         ComboManager::instance().init(*gamePlayModel, *gamePlayView->gameContainer, gamePlayView->gamePlayUIView);
-    ExplosionFactory::init(*this);
+    ExplosionFactory::init(battlefield, gamePlayController->zoomer);
     shotControl = ShotControl::make(*battlefield);
     // 17. The coin jumps, once the pools are filled.
     if (collectionsContainer) CoinJumpEffect::init(*gamePlayModel, *collectionsContainer);

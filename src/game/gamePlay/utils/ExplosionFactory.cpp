@@ -1,9 +1,8 @@
 #include "game/gamePlay/utils/ExplosionFactory.hpp"
 
-#include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/core/Battlefield.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/shapes/ShapeBase.hpp"
-#include "game/gamePlay/mvc/controller/GamePlayController.hpp"
 #include "game/gamePlay/mvc/model/GamePlayElementsModel.hpp"
 #include "game/gamePlay/utils/WorldData.hpp"
 #include "game/gamePlay/utils/Zoomer.hpp"
@@ -33,10 +32,9 @@ const platform::ResetRegistry::Entry registered("ExplosionFactory", platform::Re
 
 } // namespace
 
-std::shared_ptr<GpuGamePlay> ExplosionFactory::root() { return _root.lock(); }
-
 void ExplosionFactory::reset() {
-    _root.reset();
+    _field.reset();
+    _camera.reset();
     _ends.clear();
     _piercing.reset();
     _high.clear();
@@ -44,8 +42,9 @@ void ExplosionFactory::reset() {
     _shakes = 0;
 }
 
-void ExplosionFactory::init(GpuGamePlay& root) {
-    _root = std::static_pointer_cast<GpuGamePlay>(root.shared_from_this());
+void ExplosionFactory::init(const std::shared_ptr<const Battlefield>& field, std::weak_ptr<Zoomer> camera) {
+    _field = field;
+    _camera = std::move(camera);
     _ends.clear();
     _piercing = makeClip("PiercingExplosion", PIERCING_FPS);
     _high.clear();
@@ -56,11 +55,11 @@ void ExplosionFactory::init(GpuGamePlay& root) {
     auto& juggler = platform::Juggler::main();
     for (auto* clip : {&_piercing, &_nuke})
         if (*clip) {
-            root.collectionsContainer->addChild(*clip);
+            field->collectionsLayer->addChild(*clip);
             juggler.add(*clip);
         }
     for (auto& clip : _high) {
-        root.collectionsContainer->addChild(clip);
+        field->collectionsLayer->addChild(clip);
         juggler.add(clip);
         std::weak_ptr<platform::MovieClip> weak = clip;
         // At the end of its sequence an explosive clip is hidden and set back to its first frame.
@@ -76,20 +75,19 @@ void ExplosionFactory::idle(const std::shared_ptr<platform::MovieClip>& clip, in
 }
 
 void ExplosionFactory::show(const std::shared_ptr<platform::MovieClip>& clip, const platform::Point& point) {
-    if (auto battle = root(); battle && !clip->parent()) battle->collectionsContainer->addChild(clip);
+    if (auto field = _field.lock(); field && !clip->parent()) field->collectionsLayer->addChild(clip);
     clip->setVisible(true);
     clip->setPosition(point.x, point.y);
 }
 
 void ExplosionFactory::shake() {
     ++_shakes;
-    if (auto battle = root(); battle && battle->gamePlayController && battle->gamePlayController->zoomer)
-        battle->gamePlayController->zoomer->explosionShake(1);
+    if (auto camera = _camera.lock(); camera && !_field.expired()) camera->explosionShake(1);
 }
 
 void ExplosionFactory::piercing(const platform::Point& point) {
     if (!_piercing || _piercing->playing()) return;
-    if (auto battle = root(); battle && !_piercing->parent()) battle->collectionsContainer->addChild(_piercing);
+    if (auto field = _field.lock(); field && !_piercing->parent()) field->collectionsLayer->addChild(_piercing);
     _piercing->gotoAndStop(0);
     shake();
     show(_piercing, point);
@@ -108,10 +106,8 @@ void ExplosionFactory::highExplosive(const platform::Point& point) {
     }
 }
 
-void ExplosionFactory::nuke(const platform::Point& point, std::function<void()> done) {
-    auto battle = root();
-    if (!battle || !battle->gamePlayModel->gameWorld()) return;
-    auto world = battle->gamePlayModel->gameWorld();
+void ExplosionFactory::nuke(const std::shared_ptr<GameWorld>& world, const platform::Point& point, std::function<void()> done) {
+    if (_field.expired() || !world) return;
     if (_nuke) {
         _nuke->setLoop(false);
         show(_nuke, point);
@@ -133,10 +129,10 @@ void ExplosionFactory::nuke(const platform::Point& point, std::function<void()> 
 }
 
 void ExplosionFactory::reduceEnergyInRange(double radius, double amount, const platform::Point& point) {
-    auto battle = root();
-    if (!battle || !battle->gamePlayElementsModel) return;
+    auto field = _field.lock();
+    if (!field) return;
     // A copy: nothing leaves the registry here, but the loop must not depend on it.
-    const auto records = battle->gamePlayElementsModel->gamePlayElements();
+    const auto records = field->elements.gamePlayElements();
     for (const auto& record : records) {
         if (!record || !record->physShape || !record->body) continue;
         const auto kind = ShapeBase::kindOf(record->elementVO.itemID);

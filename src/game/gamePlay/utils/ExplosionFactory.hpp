@@ -10,7 +10,9 @@
 
 namespace game {
 
-class GpuGamePlay;
+struct Battlefield;
+class GameWorld;
+class Zoomer;
 
 // The shells' explosion clips and the energy they take from the bunker around a blast. The clips
 // are made once from the frame sequences "PiercingExplosion", "HighExplosion" (three copies) and
@@ -20,17 +22,18 @@ class ExplosionFactory final {
 public:
     static constexpr float PIERCING_FPS = 30, HIGH_EXPLOSIVE_FPS = 30, NUKE_FPS = 52;
 
-    // Builds the clips on the battle's collections layer; again for a new battle root. The root is
-    // held weakly: once it is gone the factory shows nothing and touches no element.
-    static void init(GpuGamePlay& root);
-    // Forgets the root, the clips and the counts (a new boot in the same process).
+    // Builds the clips on the battlefield's collections layer; again for a new battle. The
+    // battlefield and the camera (which shakes at each blast) are held weakly: once the battlefield
+    // is gone the factory shows nothing and touches no element.
+    static void init(const std::shared_ptr<const Battlefield>& field, std::weak_ptr<Zoomer> camera);
+    // Forgets the battlefield, the camera, the clips and the counts (a new boot in the same process).
     static void reset();
 
     static void piercing(const platform::Point& point);
     static void highExplosive(const platform::Point& point);
-    // The nuclear explosion: energy loss at 0.8 s, the clip hidden at 1.5 s, `done` at 1.6 s. Its
+    // The nuclear explosion in `world`: energy loss at 0.8 s, the clip hidden at 1.5 s, `done` at 1.6 s. Its
     // delayed steps belong to the current attempt at the level.
-    static void nuke(const platform::Point& point, std::function<void()> done = {});
+    static void nuke(const std::shared_ptr<GameWorld>& world, const platform::Point& point, std::function<void()> done = {});
     static void reduceEnergyInRange(double radius, double amount, const platform::Point& point);
 
     // Camera shakes asked for (each also goes to the battle's camera).
@@ -44,10 +47,10 @@ private:
     static void show(const std::shared_ptr<platform::MovieClip>& clip, const platform::Point& point);
     static void idle(const std::shared_ptr<platform::MovieClip>& clip, int frame);
 
-    static std::shared_ptr<GpuGamePlay> root();
     static void shake();
 
-    static inline std::weak_ptr<GpuGamePlay> _root;
+    static inline std::weak_ptr<const Battlefield> _field;
+    static inline std::weak_ptr<Zoomer> _camera;
     static inline std::shared_ptr<platform::MovieClip> _piercing;
     static inline std::vector<std::shared_ptr<platform::MovieClip>> _high;
     static inline std::shared_ptr<platform::MovieClip> _nuke;

@@ -243,7 +243,7 @@ void Bullet::explode() {
             2 * GameplayVals::WORLD_STEP, options);
     } else if (ammoType == NUKE) {
         world->freezeWorld();
-        ExplosionFactory::nuke(point, [weak, centre] {
+        ExplosionFactory::nuke(world, point, [weak, centre] {
             auto self = weak.lock();
             if (!self || self->_retired) return;
             self->physExplosion(centre, WorldData::NUKE_RADIUS, WorldData::NUKE_FORCE);
