@@ -54,7 +54,7 @@ std::shared_ptr<PlayerModel> GpuGamePlay::makePlayer() {
     PlayerModel::Tank tank;
     tank.model = std::make_shared<TankModel>();
     if (shells) tank.model->listenTo(*shells);
-    tank.controller = TankController::make(tank.model, *gamePlayModel, *this, hud, shells);
+    tank.controller = TankController::make(tank.model, *gamePlayModel, *battlefield, *gamePlayController, hud, shells);
     tank.view = TankView::make(tank.model, tank.controller);
     tank.body = tank.view->body();
     tank.show = [view = std::weak_ptr<TankView>(tank.view)](const TankSpritesheetVO& sheet) {

@@ -1,7 +1,6 @@
 #include "game/gamePlay/mvc/controller/player/TankController.hpp"
 
 #include "Preloader.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/Battlefield.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/core/QuickPhys.hpp"
@@ -63,18 +62,20 @@ const platform::ResetRegistry::Entry resetObserver("TankController", platform::R
 } // namespace
 
 std::shared_ptr<TankController> TankController::make(const std::shared_ptr<TankModel>& model, GamePlayModel& mission,
-                                                     GpuGamePlay& root, std::weak_ptr<TankHud> hud,
+                                                     const Battlefield& field, GamePlayController& camera,
+                                                     std::weak_ptr<TankHud> hud,
                                                      AmmoPanelModel* shells) {
-    std::shared_ptr<TankController> controller(new TankController(model, mission, root, std::move(hud)));
+    std::shared_ptr<TankController> controller(new TankController(model, mission, field, camera, std::move(hud)));
     controller->init();
     controller->makeEntry();
     controller->registerListeners(shells);
     return controller;
 }
 
-TankController::TankController(const std::shared_ptr<TankModel>& model, GamePlayModel& mission, GpuGamePlay& root,
+TankController::TankController(const std::shared_ptr<TankModel>& model, GamePlayModel& mission, const Battlefield& field,
+                               GamePlayController& camera,
                                std::weak_ptr<TankHud> hud)
-    : AbstractGpuController(model), _tank(*model), _mission(mission), _root(root), _hud(std::move(hud)) {}
+    : AbstractGpuController(model), _tank(*model), _mission(mission), _field(field), _camera(camera), _hud(std::move(hud)) {}
 
 TankView* TankController::view() {
     auto typed = _typedView.lock();
@@ -121,11 +122,9 @@ void TankController::registerListeners(AmmoPanelModel* shells) {
             if (self._canAim) self.aim(self._canonPower);
         }));
     }
-    if (_root.gamePlayController) {
-        _root.gamePlayController->joystickSwitch = [weak](bool on) {
-            if (auto self = weak.lock()) on ? self->activateJoyStick() : self->deactivateJoyStick();
-        };
-    }
+    _camera.joystickSwitch = [weak](bool on) {
+        if (auto self = weak.lock()) on ? self->activateJoyStick() : self->deactivateJoyStick();
+    };
 }
 
 void TankController::onGameStart(const std::shared_ptr<const vo::LevelVO>& level) {
@@ -256,7 +255,7 @@ void TankController::activateJoyStick() { activate(true); }
 void TankController::activate(bool announce) {
     _canAim = true;
     if (_joystick) {
-        if (auto* stage = _root.stage()) stage->addChild(_joystick);
+        if (auto* stage = _field.clock.stage()) stage->addChild(_joystick);
         _joystick->show();
         _joystick->activate();
     }
@@ -303,7 +302,7 @@ void TankController::aim(double power) {
     if (!world || !ghost) return;
     auto batch = world->getBulletTrajectory(*ghost, v->aimToolArrow->color());
     _preview = batch;
-    if (_root.trajectoryContainer && batch) _root.trajectoryContainer->addChild(batch);
+    if (_field.tracesLayer && batch) _field.tracesLayer->addChild(batch);
 }
 
 void TankController::clearTrajectory() {
@@ -344,7 +343,7 @@ double TankController::barrelLength() const {
 }
 
 std::shared_ptr<Bullet> TankController::creatBullet() {
-    return BulletsFactory::getBullet(*_root.battlefield, _tank.currentAmmoTypeName, _firePower, launchAngle(), barrelLength(), launchPosition(),
+    return BulletsFactory::getBullet(_field, _tank.currentAmmoTypeName, _firePower, launchAngle(), barrelLength(), launchPosition(),
                                      _tank.currentAmmoTypeId);
 }
 
@@ -383,7 +382,7 @@ void TankController::fire() {
     platform::Log::info("[TankController] fire " + BulletsFactory::nameOf(_tank.currentAmmoTypeId) + " angle " + twoDecimals(a) +
                         " power " + twoDecimals(_firePower) + " from " + twoDecimals(from.x) + " " + twoDecimals(from.y));
     _mission.fire(_tank.currentAmmoTypeId);
-    if (_root.gamePlayController) _root.gamePlayController->spyBullet(shell);
+    _camera.spyBullet(shell);
     hud->onFire();
     deactivateJoyStick();
 }

@@ -24,7 +24,8 @@ class AmmoPanelModel;
 class Bullet;
 class GamePlayModel;
 class GhostBullet;
-class GpuGamePlay;
+class GamePlayController;
+struct Battlefield;
 class TankEntry;
 class TankHud;
 class TankModel;
@@ -51,10 +52,12 @@ public:
     static constexpr double MIN_ANGLE = -50, MAX_ANGLE = 25, START_ANGLE = -25, START_POWER = 125;
     static constexpr double JOYSTICK_SCALE = 0.35;
 
+    // The shells are made in `field` and followed by `camera`, which also switches the joystick;
     // `hud` answers for the shots and `shells` announces the chosen kind; either may be missing (a
     // battle without a HUD).
     static std::shared_ptr<TankController> make(const std::shared_ptr<TankModel>& model, GamePlayModel& mission,
-                                                GpuGamePlay& root, std::weak_ptr<TankHud> hud, AmmoPanelModel* shells);
+                                                const Battlefield& field, GamePlayController& camera,
+                                                std::weak_ptr<TankHud> hud, AmmoPanelModel* shells);
 
     TankView* view();
     std::uint32_t traceColor = 0xFFFFFF;
@@ -98,8 +101,8 @@ public:
     static inline std::function<void(const std::string& what)> observer;
 
 private:
-    TankController(const std::shared_ptr<TankModel>& model, GamePlayModel& mission, GpuGamePlay& root,
-                   std::weak_ptr<TankHud> hud);
+    TankController(const std::shared_ptr<TankModel>& model, GamePlayModel& mission, const Battlefield& field,
+                   GamePlayController& camera, std::weak_ptr<TankHud> hud);
     void registerListeners(AmmoPanelModel* shells);
     void onGameStart(const std::shared_ptr<const vo::LevelVO>& level);
     void onGameReset();
@@ -113,7 +116,8 @@ private:
 
     TankModel& _tank;
     GamePlayModel& _mission;
-    GpuGamePlay& _root;
+    const Battlefield& _field;
+    GamePlayController& _camera;
     std::weak_ptr<TankHud> _hud;
     std::weak_ptr<TankView> _typedView;
     std::shared_ptr<const vo::LevelVO> _level;
