@@ -38,7 +38,7 @@
 namespace game {
 
 GpuGamePlay::GpuGamePlay()
-    : gamePlayModel(std::make_shared<GamePlayModel>(*this)),
+    : gamePlayModel(std::make_shared<GamePlayModel>()),
       levelsModel(std::make_shared<LevelsModel>()),
       gamePlayElementsModel(std::make_shared<GamePlayElementsModel>()),
       fonts(std::make_shared<CustomFonts>()) {
@@ -123,7 +123,9 @@ void GpuGamePlay::init() {
     gamePlayView->bushContainer->addChild(bushView);
     // 16. The mission model's own set-up: hook-up, the tank, the world, the state listener; then the
     // combo banners on the mission view.
-    gamePlayModel->init(gamePlayView->gamePlayUIView, *battlefield, [this] { return makePlayer(); });
+    gamePlayModel->init(
+        gamePlayView->gamePlayUIView, *battlefield, [this] { return foregroundController->foregroundBMD; },
+        [this] { return makePlayer(); });
     if (gamePlayView->gameContainer)
         ComboManager::instance().init(*gamePlayModel, *gamePlayView->gameContainer, gamePlayView->gamePlayUIView);
     ExplosionFactory::init(battlefield, gamePlayController->zoomer);

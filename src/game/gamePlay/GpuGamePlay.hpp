@@ -40,8 +40,9 @@ class ShotControl;
 // The battle root: the first child of the battle layer. It holds the battle's models, controllers
 // and views for the whole run, made in a fixed order (which is the order of their listeners on the
 // mission model); `init` builds the rest once the packaged assets are in. Nothing looks the root
-// up: each part is handed what it uses when it is made (its models, the world, the HUD behind the
-// small interfaces TankHud and MissionHud, or the root itself where it uses much of it).
+// up: each part is handed what it uses when it is made (its models, the battlefield the bunker,
+// the shells and the world are made in, a layer of the mission view, the HUD behind the small
+// interfaces TankHud and MissionHud).
 class GpuGamePlay final : public platform::Sprite {
 public:
     static std::shared_ptr<GpuGamePlay> make() { return std::shared_ptr<GpuGamePlay>(new GpuGamePlay()); }

@@ -2,11 +2,9 @@
 
 #include "Preloader.hpp"
 #include "game/Game.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/core/Battlefield.hpp"
 #include "game/gamePlay/core/GameWorld.hpp"
 #include "game/gamePlay/events/GamePlayEvent.hpp"
-#include "game/gamePlay/mvc/foreground/ForegroundController.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 #include "game/gamePlay/mvc/model/core/MissionHud.hpp"
 #include "game/gamePlay/utils/LevelUtils.hpp"
@@ -68,7 +66,7 @@ void GamePlayModel::logEvent(const platform::Event& event) {
     if (observer) observer(event);
 }
 
-GamePlayModel::GamePlayModel(GpuGamePlay& root) : _root(root) {
+GamePlayModel::GamePlayModel() {
     // The log line of every mission event comes before any listener of it: this model is the first
     // to listen to itself.
     for (const std::string* type : MISSION_EVENTS)
@@ -77,10 +75,11 @@ GamePlayModel::GamePlayModel(GpuGamePlay& root) : _root(root) {
 
 GamePlayModel::~GamePlayModel() = default;
 
-void GamePlayModel::init(std::weak_ptr<MissionHud> hud, const Battlefield& field,
+void GamePlayModel::init(std::weak_ptr<MissionHud> hud, const Battlefield& field, GroundBitmap ground,
                          const std::function<std::shared_ptr<PlayerModel>()>& makePlayer) {
     if (_gameWorld) return;
     _field = &field;
+    _ground = std::move(ground);
     dispatchEvent(MVCGpuEvent(MVCGpuEvent::HOOK_UP));
     playerModel = makePlayer();
     _gameWorld = GameWorld::make(field);
@@ -94,7 +93,7 @@ void GamePlayModel::init(std::weak_ptr<MissionHud> hud, const Battlefield& field
 
 void GamePlayModel::onGameStateChanged(const std::optional<std::string>& state) {
     if (state && *state == "GamePlay") {
-        const vo::LevelVO* level = _root.levelsModel ? _root.levelsModel->currentLevelVO() : nullptr;
+        const vo::LevelVO* level = _field->levels.currentLevelVO();
         if (!level) {
             platform::Log::warn("[GamePlayModel] no level to start");
             return;
@@ -139,7 +138,7 @@ void GamePlayModel::restartGamePlay() {
 void GamePlayModel::createLevel() {
     static const std::vector<vo::ElementVO> none;
     LevelUtils::createBunker(*_field, _currentLevelVO ? _currentLevelVO->gameElements : none);
-    LevelUtils::createGround(*_gameWorld->gamePhxWorld(), _root.foregroundController->foregroundBMD, _currentLevelVO.get());
+    LevelUtils::createGround(*_gameWorld->gamePhxWorld(), _ground(), _currentLevelVO.get());
     if (auto view = hud()) view->levelBuilt();
     dispatchEvent(GamePlayEvent(GamePlayEvent::LEVEL_CREATED));
 }

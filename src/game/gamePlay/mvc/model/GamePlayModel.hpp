@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class BitmapData;
+}
+
 namespace game {
 
 struct Battlefield;
 class GameWorld;
-class GpuGamePlay;
 class MissionHud;
 class PlayerModel;
 
@@ -33,14 +36,16 @@ class PlayerModel;
 class GamePlayModel final : public AbstractGpuModel, public std::enable_shared_from_this<GamePlayModel> {
 public:
     using Level = std::shared_ptr<const vo::LevelVO>;
+    using GroundBitmap = std::function<std::shared_ptr<platform::BitmapData>()>;
 
-    explicit GamePlayModel(GpuGamePlay& root);
+    GamePlayModel();
     ~GamePlayModel() override;
 
     // Once, after every battle triad exists: hook-up of the layers and the HUD, the player's tank
     // (made by `makePlayer`), the physics world in `field`, the hub's state listener. `hud` is the HUD
-    // the mission shows (none in a battle without one); `field` outlives the model.
-    void init(std::weak_ptr<MissionHud> hud, const Battlefield& field,
+    // the mission shows (none in a battle without one); `field` outlives the model; `ground` gives
+    // the ground bitmap of the level being built (the ground's controller draws it at the start).
+    void init(std::weak_ptr<MissionHud> hud, const Battlefield& field, GroundBitmap ground,
               const std::function<std::shared_ptr<PlayerModel>()>& makePlayer);
 
     void startGame(Level level);
@@ -59,7 +64,6 @@ public:
     void zombieKilled(std::int32_t rank);
 
     const Level& currentLevelVO() const { return _currentLevelVO; }
-    GpuGamePlay& root() const { return _root; }
     const std::shared_ptr<GameWorld>& gameWorld() const { return _gameWorld; }
     int shellsInFlight() const { return _shellsInFlight; }
 
@@ -82,8 +86,8 @@ private:
     void onGameStateChanged(const std::optional<std::string>& state);
     std::shared_ptr<MissionHud> hud() const { return _hud.lock(); }
 
-    GpuGamePlay& _root;
     const Battlefield* _field = nullptr;
+    GroundBitmap _ground;
     Level _currentLevelVO;
     std::shared_ptr<GameWorld> _gameWorld;
     int _shellsInFlight = 0;
