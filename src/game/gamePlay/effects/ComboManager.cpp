@@ -25,6 +25,10 @@ namespace game {
 
 namespace {
 
+// The banners' type: white at 80 px.
+constexpr int BANNER_FONT_SIZE = 80;
+constexpr std::uint32_t BANNER_COLOR = 0xFFFFFF;
+
 std::shared_ptr<ComboManager>& shared() {
     static std::shared_ptr<ComboManager> manager;
     if (!manager) manager = std::make_shared<ComboManager>();
@@ -37,8 +41,8 @@ const platform::ResetRegistry::Entry resetCombos("ComboManager", platform::Reset
 std::shared_ptr<platform::TextField> bannerField(const std::string& face) {
     auto field = platform::TextField::make(700, 100, "", face);
     field->setName("ComboBanner");
-    field->setFontSize(80);
-    field->setColor(0xFFFFFF);
+    field->setFontSize(BANNER_FONT_SIZE);
+    field->setColor(BANNER_COLOR);
     field->setHAlign(platform::HAlign::Center);
     field->setVisible(false);
     field->setTouchable(false);
@@ -47,8 +51,8 @@ std::shared_ptr<platform::TextField> bannerField(const std::string& face) {
 
 void showText(platform::TextField& field, const std::string& text) {
     field.setText(text);
-    field.setFontSize(80);
-    field.setColor(0xFFFFFF);
+    field.setFontSize(BANNER_FONT_SIZE);
+    field.setColor(BANNER_COLOR);
     field.alignPivotToCenter();
     field.setVisible(true);
 }
@@ -83,8 +87,8 @@ void ComboManager::init(GamePlayModel& mission, platform::DisplayObjectContainer
     for (auto* field : {&pointsText, &xpText})
         if (*field) {
             (*field)->setText("");
-            (*field)->setFontSize(80);
-            (*field)->setColor(0xFFFFFF);
+            (*field)->setFontSize(BANNER_FONT_SIZE);
+            (*field)->setColor(BANNER_COLOR);
             (*field)->setVisible(false);
         }
     coin = GpuPool::getFrameClip("Coins");

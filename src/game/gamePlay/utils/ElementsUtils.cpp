@@ -38,6 +38,9 @@ namespace game {
 
 namespace {
 
+// The soldiers' item ids: four pictures, each in four ranks of the same shape.
+constexpr std::int32_t FIRST_SOLDIER = 1000, LAST_SOLDIER = 1015;
+
 template <class T>
 ElementsUtils::ShapeClass shapeClass() {
     return [](const Battlefield& field, std::shared_ptr<MaterialBase> material, const vo::ElementVO& record,
@@ -65,7 +68,7 @@ const char* shapeName(std::int32_t id, bool mirror) {
         case 108: return "BigBase3";
         default: break;
     }
-    if (id >= 1000 && id <= 1015) return "SoldierShape";
+    if (id >= FIRST_SOLDIER && id <= LAST_SOLDIER) return "SoldierShape";
     if (id >= 10000 && id <= 10002) return "FlagShape";
     return "";
 }
@@ -100,7 +103,7 @@ std::string ElementsUtils::getShapeName(std::int32_t itemId, bool mirror) { retu
 std::optional<std::string> ElementsUtils::getTextureName(std::int32_t id) {
     if (id >= 0 && id <= 5) return "Item" + std::to_string(id + 1);
     if (id >= 100 && id <= 108) return "Base" + std::to_string(id - 99);
-    if (id >= 1000 && id <= 1015) return "Zombie" + std::to_string((id - 1000) % 4 + 1);
+    if (id >= FIRST_SOLDIER && id <= LAST_SOLDIER) return "Zombie" + std::to_string((id - FIRST_SOLDIER) % 4 + 1);
     if (id == 10000) return std::string("flag");
     return std::nullopt;
 }

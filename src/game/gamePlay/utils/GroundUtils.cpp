@@ -52,7 +52,11 @@ void GroundUtils::generatePhysForeground(b2World& physics, const platform::Bitma
     b2BodyDef def;
     def.type = b2_staticBody;
     wall = world->CreateBody(&def);
-    const double rects[4][4] = {{0, top, w, 5}, {0, -6000, 5, 7800}, {w, -6000, 5, 7800}, {0, 1400, w, 5}};
+    // Thin boxes round the field: the ceiling, the two sides (from high above the sky down past the
+    // floor) and the floor.
+    constexpr double thick = 5, sideTop = -6000, sideHeight = 7800, floor = 1400;
+    const double rects[4][4] = {
+        {0, top, w, thick}, {0, sideTop, thick, sideHeight}, {w, sideTop, thick, sideHeight}, {0, floor, w, thick}};
     for (const auto& r : rects) {
         FixtureDefinition box = QuickPhys::box(r[2], r[3], r[0], r[1], 0, walls);
         ContactReports::set(wall->CreateFixture(&box.get()), true, false, false, false);

@@ -332,7 +332,7 @@ double TankController::launchAngle() const {
 
 platform::Point TankController::launchPosition() const {
     auto* v = const_cast<TankController*>(this)->view();
-    platform::Point p = v ? v->barrelPivotGlobal() : platform::Point(-1000, -1000);
+    platform::Point p = v ? v->barrelPivotGlobal() : TankView::OFF_LAYER;
     if (!_lookRight) p = platform::Point(p.x - 50, p.y - 6);
     return p;
 }

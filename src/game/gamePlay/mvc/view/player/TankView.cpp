@@ -29,6 +29,10 @@ std::shared_ptr<platform::MovieClip> effectClip(const std::string& name) {
 
 double radians(double degrees) { return degrees * M_PI / 180.0; }
 
+// The aim tool's two pictures, 40 px wide.
+std::shared_ptr<platform::Image> aimArrow() { return platform::Image::make(TankViewUtils::texture("AimArrow", 40, 32)); }
+std::shared_ptr<platform::Image> aimCorpus() { return platform::Image::make(TankViewUtils::texture("AimCorpus", 40, 14)); }
+
 } // namespace
 
 std::shared_ptr<TankView> TankView::make(const std::shared_ptr<TankModel>& model, const std::shared_ptr<TankController>& controller) {
@@ -44,15 +48,14 @@ void TankView::build() {
     cannonBody = platform::Sprite::make();
     cannonBody->setName("cannonBody");
     // The aim tool and its never-shown twin.
-    aimToolArrow = platform::Image::make(TankViewUtils::texture("AimArrow", 40, 32));
-    aimToolCorpus = platform::Image::make(TankViewUtils::texture("AimCorpus", 40, 14));
+    aimToolArrow = aimArrow();
+    aimToolCorpus = aimCorpus();
     aimTool = platform::Sprite::make();
     aimTool->setName("aimTool");
     aimTool->setTouchable(false);
     TankViewUtils::setUpAimTool(*aimTool, *aimToolArrow, *aimToolCorpus);
     aimToolGhost = platform::Sprite::make();
-    TankViewUtils::setUpAimTool(*aimToolGhost, *platform::Image::make(TankViewUtils::texture("AimArrow", 40, 32)),
-                                *platform::Image::make(TankViewUtils::texture("AimCorpus", 40, 14)));
+    TankViewUtils::setUpAimTool(*aimToolGhost, *aimArrow(), *aimCorpus());
     aimToolGhost->setVisible(false);
     // The parachute of the drop, pivot at its bottom centre.
     parashoot = platform::Image::make(TankViewUtils::clipTexture("Parashoot", 220, 180));
@@ -143,7 +146,7 @@ double TankView::barrelLength() const {
 
 platform::Point TankView::barrelPivotGlobal() const {
     auto* layer = _body->parent();
-    if (!layer) return platform::Point(-1000, -1000);
+    if (!layer) return OFF_LAYER;
     const float w = cannonBody->getBounds(_body.get()).width;
     return cannonBody->getTransformationMatrix(layer).transformPoint(w - 45, 0);
 }

@@ -42,7 +42,9 @@ public:
     double barrelAngle() const { return _barrelAngle; }
     void setBarrelAngle(double degrees);
     double barrelLength() const;
-    // The barrel pivot in the coordinates of the body's layer; (-1000, -1000) off any layer.
+    // Where a point of a tank on no layer is said to be.
+    static inline const platform::Point OFF_LAYER{-1000, -1000};
+    // The barrel pivot in the coordinates of the body's layer; OFF_LAYER off any layer.
     platform::Point barrelPivotGlobal() const;
     const std::shared_ptr<platform::Sprite>& body() const { return _body; }
 

@@ -19,6 +19,12 @@ namespace game {
 
 namespace {
 
+// The fire button's tank picture is drawn this far below the top of its canvases (the silhouette's
+// and the cover's), and the cover's shapes reach that far above the picture's top.
+constexpr float PICTURE_DROP = 100;
+// The cover's height.
+constexpr int COVER_HEIGHT = 400;
+
 int g_fireTextures = 0;
 std::set<std::string> g_missing;
 
@@ -136,8 +142,8 @@ std::shared_ptr<platform::Texture> TankViewUtils::createTankFireTexture(platform
     // 6. The silhouette canvas: the body's size, 200 px taller, the picture 100 px lower.
     const auto bodyBounds = tankBody.getBounds(&tankBody);
     const int canvasW = std::max(1, int(std::ceil(bodyBounds.width)));
-    const int canvasH = std::max(1, int(std::ceil(bodyBounds.height)) + 200);
-    auto canvas = renderer().drawToBitmap(*picture, platform::Matrix::translation(0, 100), true, canvasW, canvasH);
+    const int canvasH = std::max(1, int(std::ceil(bodyBounds.height)) + 2 * int(PICTURE_DROP));
+    auto canvas = renderer().drawToBitmap(*picture, platform::Matrix::translation(0, PICTURE_DROP), true, canvasW, canvasH);
     auto canvasTexture = platform::Texture::fromBitmapData(canvas);
     // 7. Two masks showing the canvas.
     auto m1 = platform::Image::make(canvasTexture);
@@ -156,21 +162,21 @@ std::shared_ptr<platform::Texture> TankViewUtils::createTankFireTexture(platform
     if (!yellowRect) yellowRect = platform::Shape::make();
     yellowRect->graphics().clear();
     yellowRect->graphics().beginFill(0xFFFF00);
-    yellowRect->graphics().drawRect(0, 0, pw + 5, 400);
+    yellowRect->graphics().drawRect(0, 0, pw + 5, COVER_HEIGHT);
     yellowRect->graphics().endFill();
-    yellowRect->setY(-100);
+    yellowRect->setY(-PICTURE_DROP);
     yellowRect->setCacheAsBitmap(true);
     if (!gradient) {
         const auto& library = platform::ClipLibrary::shared();
         if (library && library->hasClass("FireGradient")) gradient = library->create("FireGradient");
         if (!gradient) {
             reportMissing("clip \"FireGradient\"");
-            gradient = plainGradient(100, 400);
+            gradient = plainGradient(100, COVER_HEIGHT);
         }
     }
     gradient->setWidth(std::max(1.0f, pw));
-    gradient->setHeight(400);
-    gradient->setY(-100);
+    gradient->setHeight(COVER_HEIGHT);
+    gradient->setY(-PICTURE_DROP);
     gradient->setCacheAsBitmap(true);
     // 9. Back to front: yellow, M1, picture, gradient, M2; the yellow seen through M1, the gradient through M2.
     tankCover->addChild(yellowRect);
@@ -182,8 +188,8 @@ std::shared_ptr<platform::Texture> TankViewUtils::createTankFireTexture(platform
     yellowRect->setMask(m1);
     gradient->setMask(m2);
     // 10. Drawn 100 px lower.
-    auto bitmap = renderer().drawToBitmap(*tankCover, platform::Matrix::translation(0, 100), true,
-                                          std::max(1, int(std::ceil(pw + 5))), 400);
+    auto bitmap = renderer().drawToBitmap(*tankCover, platform::Matrix::translation(0, PICTURE_DROP), true,
+                                          std::max(1, int(std::ceil(pw + 5))), COVER_HEIGHT);
     return platform::Texture::fromBitmapData(bitmap);
 }
 

@@ -12,9 +12,14 @@
 
 namespace game {
 
+namespace {
+// The score is shown in nine digits, zeros in front.
+constexpr std::size_t SCORE_DIGITS = 9;
+} // namespace
+
 std::string ScorePanelController::scoreText(double score) {
     std::string text = std::to_string(static_cast<long long>(std::trunc(score)));
-    if (text.size() < 9) text.insert(0, 9 - text.size(), '0');
+    if (text.size() < SCORE_DIGITS) text.insert(0, SCORE_DIGITS - text.size(), '0');
     return text;
 }
 
@@ -24,7 +29,7 @@ void ScorePanelController::onUpdate(MVCEvent& e) {
     _scoreStr = scoreText(*score);
     for (std::size_t i = 0; i < txtArr.size() && i < _scoreStr.size(); ++i)
         if (txtArr[i]) txtArr[i]->setText(std::string(1, _scoreStr[i]));
-    platform::Log::info("ScorePanel: " + _scoreStr.substr(0, 9));
+    platform::Log::info("ScorePanel: " + _scoreStr.substr(0, SCORE_DIGITS));
 }
 
 XPPanelController::XPPanelController(std::shared_ptr<platform::EventDispatcher> model)

@@ -115,16 +115,17 @@ void NewXPLevelPanelController::announce() {
         }
     }
     const std::string id = std::to_string(newLevel);
+    const std::string failed = "Error FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id;
     try {
         auto analytics = Game::instance().analytics();
         if (analytics && analytics->logEvent("unlock_achievement", {{"achievement_id", id}}))
             platform::Log::info("OK FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id);
         else
-            platform::Log::info("Error FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id + " analytics are not running: nothing recorded");
+            platform::Log::info(failed + " analytics are not running: nothing recorded");
     } catch (const std::exception& e) {
-        platform::Log::info("Error FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id + " " + e.what());
+        platform::Log::info(failed + " " + e.what());
     } catch (...) {
-        platform::Log::info("Error FirebaseAnalytics UNLOCK_ACHIEVEMENT " + id);
+        platform::Log::info(failed);
     }
 }
 

@@ -42,6 +42,9 @@ namespace game {
 
 namespace {
 
+// The screen's fade in and out.
+constexpr double FADE_SECONDS = 0.1;
+
 GamePlayUIView* hud() { return Game::instance().gamePlayUI.get(); }
 
 // A share of the maximum score, to the nearest whole number with halves going up.
@@ -226,7 +229,7 @@ void VictoryScreenController::displayView() {
                 if (auto self = weak.lock()) self->reEnable();
             };
         ui->newXPLevelPanelController->displayCustomView(xpDistance);
-        tweens.to(view, 0.1, {{"alpha", 0}}, platform::TweenOptions().delay(1.0).group(_runCalls.group()));
+        tweens.to(view, FADE_SECONDS, {{"alpha", 0}}, platform::TweenOptions().delay(1.0).group(_runCalls.group()));
     }
 }
 
@@ -346,7 +349,7 @@ void VictoryScreenController::hideView() {
     auto& tweens = platform::Tweener::instance();
     tweens.killTweensOf(view);
     std::weak_ptr<VictoryScreenView> weakView = view;
-    tweens.to(view, 0.1, {{"alpha", 0}}, platform::TweenOptions().onComplete([weakView] {
+    tweens.to(view, FADE_SECONDS, {{"alpha", 0}}, platform::TweenOptions().onComplete([weakView] {
         if (auto v = weakView.lock()) v->setVisible(false);
     }));
 }
@@ -359,7 +362,7 @@ void VictoryScreenController::reEnable() {
     tweens.killTweensOf(view);
     view->setVisible(true);
     view->setAlpha(0);
-    tweens.to(view, 0.1, {{"alpha", 1}}, platform::TweenOptions().delay(0.2).group(_runCalls.group()));
+    tweens.to(view, FADE_SECONDS, {{"alpha", 1}}, platform::TweenOptions().delay(0.2).group(_runCalls.group()));
 }
 
 void VictoryScreenController::abandon() {
