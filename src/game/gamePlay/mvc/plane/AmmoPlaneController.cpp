@@ -238,7 +238,7 @@ void AmmoPlaneController::collect() {
             if (self && observer) observer("collected", *self);
         }, platform::CallOptions(weak, group));
     }
-    // 4.
+    // 4. The "+1" once the icon is there.
     if (ammoPlusOne && ui->ammoLeftContainer) {
         ammoPlusOne->setPosition(float(targetX + iconWidth), 25);
         ammoPlusOne->setAlpha(0);
@@ -246,10 +246,10 @@ void AmmoPlaneController::collect() {
         ui->ammoLeftContainer->addChild(ammoPlusOne);
         const double burstX = targetX + iconWidth;
         tweens.to(ammoPlusOne, 0.6, {{"y", -5}, {"scale", GameplayVals::PLAY_SCREEN_SCALE}},
-                  platform::TweenOptions().delay(0.6).group(group).onStart([weak, burstX] {
+                  platform::TweenOptions().delay(ICON_FLIGHT).group(group).onStart([weak, burstX] {
             if (auto self = weak.lock()) self->starBurst(burstX, GameplayVals::DEVICE_HEIGHT / 2);
         }));
-        tweens.to(ammoPlusOne, 0.2, {{"alpha", 1}}, platform::TweenOptions().delay(0.6).group(group));
+        tweens.to(ammoPlusOne, 0.2, {{"alpha", 1}}, platform::TweenOptions().delay(ICON_FLIGHT).group(group));
         tweens.to(ammoPlusOne, 0.2, {{"alpha", 0}}, platform::TweenOptions().delay(1).group(group));
     }
     // 5.

@@ -52,7 +52,7 @@ void CollectionsOverlay::registerMaker() {
     OverlaySystem::setMaker(OverlaySystem::COLLECTIONS, [] { return std::shared_ptr<Overlay>(CollectionsOverlay::make()); });
 }
 
-CollectionsOverlay::~CollectionsOverlay() { _listeners.clear(); }
+CollectionsOverlay::~CollectionsOverlay() = default;
 
 void CollectionsOverlay::build() {
     setName("CollectionsOverlay");
@@ -82,9 +82,8 @@ void CollectionsOverlay::build() {
     for (const auto& [name, action] : buttons) {
         auto button = view->getChildByName(name);
         if (!button) continue;
-        _listeners.push_back(button->addEventListener(platform::TouchEvent::CLICK, [weak, action = action](platform::Event&) {
-            if (auto self = weak.lock()) action(*self);
-        }));
+        on<platform::Event>(*button, platform::TouchEvent::CLICK, weak,
+                            [action = action](CollectionsOverlay& self, platform::Event&) { action(self); });
     }
 }
 

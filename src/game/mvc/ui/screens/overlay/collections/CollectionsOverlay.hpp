@@ -63,7 +63,6 @@ private:
     CollectionsOverlay() = default;
     void build();
 
-    std::vector<platform::Subscription> _listeners;
 };
 
 } // namespace game

@@ -27,7 +27,8 @@ void CreditsOverlay::registerMaker() {
 
 CreditsOverlay::CreditsOverlay() : container(platform::Sprite::make()) {
     container->setName("CreditsOverlay");
-    _tap = container->addEventListener(platform::TouchEvent::CLICK, leave);
+    on<platform::Event>(*container, platform::TouchEvent::CLICK, std::weak_ptr<platform::Sprite>(container),
+                        [](platform::Sprite&, platform::Event& e) { leave(e); });
 }
 
 CreditsOverlay::~CreditsOverlay() {

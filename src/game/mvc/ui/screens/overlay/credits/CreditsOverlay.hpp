@@ -40,7 +40,6 @@ private:
 
     std::shared_ptr<platform::EditorClip> _creditsMC;
     std::shared_ptr<platform::EditorClip> _btnClose;
-    platform::Subscription _tap;
 };
 
 } // namespace game

@@ -30,7 +30,7 @@ void HelpOverlay::defaultIntroTransition() {
     endscreenView->setPosition(DESIGN_CENTRE_X, DESIGN_CENTRE_Y);
     if (auto close = endscreenView->getClipByName("btnClose")) {
         close->setUseHandCursor(true);
-        _close = close->addEventListener(platform::TouchEvent::CLICK, [](platform::Event&) {
+        on<platform::Event>(*close, platform::TouchEvent::CLICK, weak_from_this(), [](platform::DisplayObject&, platform::Event&) {
             if (auto* o = ScreensManager::instance().overlay()) o->none();
         });
     }

@@ -31,7 +31,6 @@ protected:
 
 private:
     HelpOverlay() = default;
-    platform::Subscription _close;
 };
 
 } // namespace game

@@ -45,9 +45,9 @@ LeaderboardController::LeaderboardController(const std::shared_ptr<LeaderboardOv
         if (!arrow) continue;
         arrow->stop();
         auto act = action;
-        _listeners.push_back(arrow->addEventListener(platform::TouchEvent::CLICK, [weak, act](platform::Event&) {
-            if (auto o = weak.lock(); o && o->controller) (o->controller.get()->*act)();
-        }));
+        _calls.on<platform::Event>(*arrow, platform::TouchEvent::CLICK, weak, [act](LeaderboardOverlay& o, platform::Event&) {
+            if (o.controller) (o.controller.get()->*act)();
+        });
     }
     UIMaker::makeThreeStateButtonOfMC(clip("btnGarage"), [](platform::Event&) {
         if (auto* o = overlays()) o->garage();

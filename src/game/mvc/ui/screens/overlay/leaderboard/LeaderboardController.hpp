@@ -47,7 +47,6 @@ private:
     void updateArrows();
 
     platform::CallHandle _topPlayersCheck;
-    std::vector<platform::Subscription> _listeners;
     ScreenLifetime _calls;
 };
 
