@@ -59,10 +59,10 @@ void FactionsScreen::setUp() {
         _frame->setX(155);
         addChild(_frame);
         if (auto box = _frame->getClipByName("box")) {
-            _listeners.push_back(onTap(box, [weak] {
-                if (auto self = weak.lock()) self->boxClick();
-            }));
-            _listeners.push_back(box->addEventListener(platform::TouchEvent::ROLL_OVER, [](platform::Event&) { SoundsPlayer::playUIHover(); }));
+            on<platform::Event>(*box, platform::TouchEvent::CLICK, weak,
+                                [](FactionsScreen& self, platform::Event&) { self.boxClick(); });
+            on<platform::Event>(*box, platform::TouchEvent::ROLL_OVER, weak,
+                                [](FactionsScreen&, platform::Event&) { SoundsPlayer::playUIHover(); });
         }
         if (auto left = _frame->getClipByName("left_arrow")) {
             _leftArrow = std::make_unique<MenuButton>(left, [weak](platform::Event&) {
@@ -105,9 +105,8 @@ void FactionsScreen::setUp() {
         if (faction != ALLIES) UIMaker::makeDisabledUIElement(clip);
         clip->setUseHandCursor(true);
         clip->setTouchGroup(true);
-        _listeners.push_back(onTap(clip, [weak, faction] {
-            if (auto self = weak.lock()) self->chooseFaction(faction, true);
-        }));
+        on<platform::Event>(*clip, platform::TouchEvent::CLICK, weak,
+                            [faction](FactionsScreen& self, platform::Event&) { self.chooseFaction(faction, true); });
         _container->addChild(clip);
     }
     _texts = {selectionClip("alliestext"), selectionClip("soviettext"), selectionClip("germanytext")};

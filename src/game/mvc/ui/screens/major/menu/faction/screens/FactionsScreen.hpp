@@ -70,7 +70,6 @@ private:
     std::shared_ptr<platform::Sprite> _container;
     bool _setUp = false;
     platform::Subscription _addedToStage;
-    std::vector<platform::Subscription> _listeners;
 };
 
 } // namespace game
