@@ -81,7 +81,7 @@ public:
     void clear();
 
     static constexpr std::size_t MAX_WORKERS = 4;
-    static constexpr std::size_t DEFAULT_AHEAD_BYTES = std::size_t(40) << 20;
+    static constexpr std::size_t DEFAULT_AHEAD_BYTES = std::size_t(16) << 20;
     // A picture being decoded is in memory twice: as the decoder gives it and as converted.
     static constexpr std::size_t DECODING_COPIES = 2;
 
