@@ -10,6 +10,16 @@ set(BRUM_FONT_FACES_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of t
 # Packs every folder under src_root into an atlas in out_root/gpu/scale1 and out_root/gpu/scale2.
 function(brum_pack_atlases src_root out_root stamp_prefix)
   file(GLOB atlas_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${src_root}/*)
+  # An atlas whose folder went (split or renamed) must not stay in the packaged tree, where its
+  # frames would meet those of the atlases that took them over.
+  file(GLOB packed ${out_root}/gpu/scale1/*.xml ${out_root}/gpu/scale2/*.xml)
+  foreach(doc IN LISTS packed)
+    get_filename_component(name ${doc} NAME_WE)
+    get_filename_component(folder ${doc} DIRECTORY)
+    if(NOT IS_DIRECTORY ${src_root}/${name})
+      file(REMOVE ${doc} ${folder}/${name}.png ${CMAKE_BINARY_DIR}/asset-stamps/${stamp_prefix}atlas-${name}.stamp)
+    endif()
+  endforeach()
   foreach(dir IN LISTS atlas_dirs)
     if(NOT IS_DIRECTORY ${dir})
       continue()
@@ -17,11 +27,14 @@ function(brum_pack_atlases src_root out_root stamp_prefix)
     get_filename_component(name ${dir} NAME)
     file(GLOB pictures CONFIGURE_DEPENDS ${dir}/*.svg ${dir}/*.pivot)
     set(stamp ${CMAKE_BINARY_DIR}/asset-stamps/${stamp_prefix}atlas-${name}.stamp)
+    # The list of its pictures, rewritten only when it changes: a picture taken out repacks the atlas.
+    set(listing ${CMAKE_BINARY_DIR}/asset-stamps/${stamp_prefix}atlas-${name}.pictures)
+    file(CONFIGURE OUTPUT ${listing} CONTENT "${pictures}")
     add_custom_command(
       OUTPUT ${stamp}
       COMMAND atlaspack --name ${name} --src ${dir}
               --out ${out_root}/gpu/scale1:1 --out ${out_root}/gpu/scale2:2 --stamp ${stamp}
-      DEPENDS atlaspack ${pictures}
+      DEPENDS atlaspack ${pictures} ${listing}
       COMMENT "Packing atlas ${name}"
       VERBATIM)
     set_property(GLOBAL APPEND PROPERTY BRUM_ASSET_OUTPUTS ${stamp})

@@ -1,6 +1,6 @@
 # The battle's scenery: the backdrop tables, the parallax backdrop and the menu backdrop, the
-# clouds, the ground's strata and decorations, the bush strip. Their pictures (atlases Skies,
-# Scenery, MenuBackground) and the decoration clips (assets/clips/groundelems.xml) are written by
+# clouds, the ground's strata and decorations, the bush strip. Their pictures (atlases Skies*,
+# Scenery*, MenuBackground) and the decoration clips (assets/clips/groundelems.xml) are written by
 # tools/sceneryart/generate.py and committed; run it again after changing the generator.
 
 brum_game_sources(

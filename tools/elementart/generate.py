@@ -375,16 +375,22 @@ def write(atlas, name, text):
         f.write(text)
 
 
+# Each material's frames, whole and damaged, in an atlas of their own: a bunker uploads only the
+# materials it is built of.
+MATERIAL_ATLAS = ('BunkerWood', 'BunkerConcrete', 'BunkerConcrete', 'BunkerSteel', 'BunkerSteel', 'BunkerWood',
+                  'BunkerTitan')
+
+
 def main():
     seed = 1
     for name, (w, h, shape) in BLOCKS.items():
         for i, (material, damaged) in enumerate(FRAMES):
-            write('Bunker', '%s_%02d' % (name, i), block_svg(w, h, shape, material, damaged, seed))
+            write(MATERIAL_ATLAS[i], '%s_%02d' % (name, i), block_svg(w, h, shape, material, damaged, seed))
             seed += 1
     for n, (bw, bh) in enumerate(BASES, start=1):
         w, h = bw * B, bh * B
         for i, (material, damaged) in enumerate(FRAMES):
-            write('Bunker', 'Base%d_%02d' % (n, i), block_svg(w, h, [(0, 0, w, h)], material, damaged, seed))
+            write(MATERIAL_ATLAS[i], 'Base%d_%02d' % (n, i), block_svg(w, h, [(0, 0, w, h)], material, damaged, seed))
             seed += 1
     for family in range(4):
         for rank in range(4):

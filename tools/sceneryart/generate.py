@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the scenery's pictures: the five skies, the 24 backdrop strips of the six locations with
 scenery, the three cloud bands, the six bush strips, the three menu backdrop pictures (atlases
-Skies, Scenery and MenuBackground), and the clip document of the ground decorations
+Skies*, Scenery* and MenuBackground, one sky and one location to an atlas), and the clip document of the ground decorations
 (assets/clips/groundelems.xml: ExtraOnElem1 to ExtraOnElem3, vector shapes only, so the ground
 drawing can paint them into its textures).
 
@@ -511,12 +511,9 @@ def clouds(name, w, h, top):
     return svg(w, h, body, '%s: cloud band, tiles left to right; clear above row %d' % (name, top))
 
 
-def skies():
-    pics = {name: sky(name) for name in SKIES}
-    pics['clouds01'] = clouds('clouds01', 810, 96, 30)
-    pics['clouds02'] = clouds('clouds02', 640, 86, 46)
-    pics['clouds03'] = clouds('clouds03', 640, 96, 64)
-    return pics
+def cloud_bands():
+    return {'clouds01': clouds('clouds01', 810, 96, 30), 'clouds02': clouds('clouds02', 640, 86, 46),
+            'clouds03': clouds('clouds03', 640, 96, 64)}
 
 
 # ---- the menu backdrop --------------------------------------------------------------------------
@@ -634,12 +631,16 @@ def clip_document():
     return '\n'.join(lines) + '\n'
 
 
-# Each atlas fits one page at both scales.
-ATLASES = {'Skies': skies, 'MenuBackground': menu, 'Bushes': bushes,
-           'SceneryWest': lambda root: scenery(root, ('dday', 'Tunisia', 'Egypt')),
+# Each atlas fits one page at both scales. A battle shows one sky and one location's strips, so
+# each has an atlas of its own: a battle's pictures hold none it does not draw.
+ATLASES = {'Skies' + name[:-2].capitalize(): (lambda name=name: {name: sky(name)}) for name in SKIES}
+ATLASES.update({'SkiesClouds': cloud_bands, 'MenuBackground': menu, 'Bushes': bushes,
+           'SceneryDday': lambda root: scenery(root, ('dday',)),
+           'SceneryTunisia': lambda root: scenery(root, ('Tunisia',)),
+           'SceneryEgypt': lambda root: scenery(root, ('Egypt',)),
            'SceneryBulge': lambda root: scenery(root, ('Bulge',)),
            'SceneryBerlin': lambda root: scenery(root, ('Berlin',)),
-           'SceneryWolfenstein': lambda root: scenery(root, ('Wolfenstein',))}
+           'SceneryWolfenstein': lambda root: scenery(root, ('Wolfenstein',))})
 
 
 def wanted(root):

@@ -887,7 +887,15 @@ def keyboard_pictures():
 
 WEST = ('bgdday', 'bgtunisia', 'bgegypt', 'bgardhennes', 'bgberlin')
 EAST = ('bgwolfenstein', 'bgmoscow', 'bgstalingrad', 'bgleningrad', 'bgkursk')
-ATLASES = {'Hud': hud_pictures, 'HelpA': lambda: help_pictures((0, 1)), 'HelpB': lambda: help_pictures((2, 3)), 'Garage': garage_pictures, 'Menu': menu_pictures, 'Selection': selection_pictures,
+def tutorial_picture(name):
+    return name.startswith('HudTutorialPlate') or name == 'HudPretutorial'
+
+
+# The tutorial's panels are drawn in the first battles only: an atlas of their own keeps them out of
+# every other battle's pictures.
+ATLASES = {'Hud': lambda: {k: v for k, v in hud_pictures().items() if not tutorial_picture(k)},
+           'HudTutorial': lambda: {k: v for k, v in hud_pictures().items() if tutorial_picture(k)}, 'HelpA': lambda: help_pictures((0,)), 'HelpB': lambda: help_pictures((1,)),
+           'HelpC': lambda: help_pictures((2,)), 'HelpD': lambda: help_pictures((3,)), 'Garage': garage_pictures, 'Menu': menu_pictures, 'Selection': selection_pictures,
            'BackdropsWest': lambda: backdrop_pictures(WEST), 'BackdropsEast': lambda: backdrop_pictures(EAST)}
 # The tuning workshop's pictures live in their own module.
 import tuning_art  # noqa: E402

@@ -73,8 +73,8 @@ long long trailingNumber(const std::string& name) {
 bool isPicture(const std::string& ext) { return ext == ".png" || ext == ".jpg" || ext == ".jpeg"; }
 
 // The pictures of a load, checked ahead on worker threads in the order the load takes them: each
-// is read through to learn that it decodes and its size, keeping no pixels (BitmapData::check; the
-// texture decodes its file again when it is first drawn). The load's step waits for the one it
+// is checked whole and undamaged and its size learnt, without inflating it (BitmapData::check; the
+// texture decodes its file when it is first drawn). The load's step waits for the one it
 // needs. Workers touch nothing but this object; destroying it (the load ended or failed) lets each
 // finish the picture in hand and joins them.
 class PictureDecodes {

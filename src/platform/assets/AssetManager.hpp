@@ -39,8 +39,8 @@ class TextureAtlas;
 // copy of an atlas), the one whose scale factor is nearest the preferred scale is loaded.
 //
 // The pictures are checked ahead on worker threads (one per core, at most 8) from the moment the
-// load starts: each is read through, one row in memory at a time, to see that it decodes; its
-// texture decodes the file when first drawn and gives the pixels back once uploaded
+// load starts: each PNG's chunks are walked to see that the file is whole and undamaged, without
+// inflating its pixels (BitmapData::check); its texture decodes the file when first drawn and gives the pixels back once uploaded
 // (Texture::fromPictureFile). Everything else, and each picture's turn (its texture, progress
 // and any failure), happens on the calling thread in the same order and steps as without them.
 //

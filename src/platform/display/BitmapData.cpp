@@ -4,11 +4,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -85,45 +84,66 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::string& path, std::str
 
 namespace {
 
-// libpng reports a failure by a long jump back to the setjmp here: nothing in this function lives
-// across it but its arguments, so the jump leaves nothing undestroyed or stale.
-bool readEveryRow(png_structp png, png_infop info, std::FILE* file, std::vector<png_byte>* row, int* width,
-                  int* height) {
-    if (setjmp(png_jmpbuf(png)) != 0) return false;
-    png_init_io(png, file);
-    png_read_info(png, info);
-    const int passes = png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    row->resize(png_get_rowbytes(png, info));
-    const png_uint_32 h = png_get_image_height(png, info);
-    for (int pass = 0; pass < passes; ++pass)
-        for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, row->data(), nullptr);
-    *width = int(png_get_image_width(png, info));
-    *height = int(h);
-    return true;
+// Walks a PNG's chunks: the signature, a header of a kind PNG allows, every chunk whole and with
+// the checksum its bytes give, picture data, and the end chunk last. A file cut short or with a
+// byte changed fails here without its pixels being inflated; the reason in *reason.
+bool walkPngChunks(std::FILE* file, int* width, int* height, std::string* reason) {
+    auto fail = [&](const char* why) {
+        *reason = why;
+        return false;
+    };
+    unsigned char signature[8];
+    static const unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (std::fread(signature, 1, 8, file) != 8 || std::memcmp(signature, SIGNATURE, 8) != 0)
+        return fail("not a PNG file");
+    auto be32 = [](const unsigned char* at) {
+        return (uint32_t(at[0]) << 24) | (uint32_t(at[1]) << 16) | (uint32_t(at[2]) << 8) | at[3];
+    };
+    std::vector<unsigned char> data;
+    bool header = false, pictureData = false;
+    for (;;) {
+        unsigned char head[8];
+        if (std::fread(head, 1, 8, file) != 8) return fail("the file ends before its end chunk");
+        const uint32_t length = be32(head);
+        if (length > 0x7FFFFFFFu) return fail("a chunk is longer than PNG allows");
+        data.resize(length);
+        unsigned char crc[4];
+        if (std::fread(data.data(), 1, length, file) != length || std::fread(crc, 1, 4, file) != 4)
+            return fail("the file ends inside a chunk");
+        uLong sum = crc32(crc32(0L, head + 4, 4), data.data(), uInt(length));
+        if (sum != be32(crc)) return fail("a chunk's checksum does not match its bytes");
+        const std::string type(reinterpret_cast<const char*>(head + 4), 4);
+        if (!header) {
+            if (type != "IHDR" || length != 13) return fail("the file does not start with its header");
+            const uint32_t w = be32(data.data()), h = be32(data.data() + 4);
+            const int depth = data[8], colour = data[9];
+            const bool depthFits = (colour == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
+                                   (colour == 3 && (depth == 1 || depth == 2 || depth == 4 || depth == 8)) ||
+                                   ((colour == 2 || colour == 4 || colour == 6) && (depth == 8 || depth == 16));
+            if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu || !depthFits || data[10] != 0 ||
+                data[11] != 0 || data[12] > 1)
+                return fail("its header is not a valid PNG header");
+            *width = int(w);
+            *height = int(h);
+            header = true;
+        } else if (type == "IDAT") {
+            pictureData = pictureData || length > 0;
+        } else if (type == "IEND") {
+            return pictureData || fail("the file holds no picture data");
+        }
+    }
 }
 
-// Reads every row of a PNG through libpng, one row in memory at a time, as decoding it would.
 bool checkPng(const std::string& path, int* width, int* height, std::string* error) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         *error = "cannot read image '" + path + "': cannot open the file";
         return false;
     }
-    std::string message = "out of memory";
-    std::vector<png_byte> row;
-    png_structp png = png_create_read_struct(
-        PNG_LIBPNG_VER_STRING, &message,
-        [](png_structp p, png_const_charp text) {
-            *static_cast<std::string*>(png_get_error_ptr(p)) = text ? text : "unknown error";
-            png_longjmp(p, 1);
-        },
-        [](png_structp, png_const_charp) {});
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    const bool ok = png && info && readEveryRow(png, info, file, &row, width, height);
-    if (!ok) *error = "cannot read image '" + path + "': " + message;
-    png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
+    std::string reason;
+    const bool ok = walkPngChunks(file, width, height, &reason);
     std::fclose(file);
+    if (!ok) *error = "cannot read image '" + path + "': " + reason;
     return ok;
 }
 

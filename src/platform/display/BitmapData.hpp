@@ -25,9 +25,10 @@ public:
     // The same without the log line: nullptr and the reason in *error. Safe on any thread (the
     // image formats are started on the main thread first, see prepareDecoders).
     static std::shared_ptr<BitmapData> decode(const std::string& path, std::string* error);
-    // Reads the picture through to see that it decodes, keeping no pixels (a PNG one row at a time):
-    // its size in *width and *height, or false and the reason in *error ("cannot read image ..."
-    // as decode gives it). Safe on any thread, as decode.
+    // Checks the picture without keeping its pixels: a PNG is walked chunk by chunk (each whole and
+    // matching its checksum, a valid header, picture data, the end chunk) and not inflated; other
+    // formats are read through. Its size in *width and *height, or false and the reason in *error
+    // ("cannot read image ..." as decode gives it). Safe on any thread, as decode.
     static bool check(const std::string& path, int* width, int* height, std::string* error);
     // The size a PNG file's header states, without decoding (false for other files and damaged
     // headers).

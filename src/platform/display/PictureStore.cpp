@@ -246,7 +246,9 @@ std::shared_ptr<BitmapData> PictureStore::takeHeld(const std::string& path, std:
 }
 
 bool PictureStore::check(const std::string& path, int* width, int* height, std::string* error) {
-    if (keptBytes() == 0) return BitmapData::check(path, width, height, error);
+    // The file's verdict is the same whether or not it is kept.
+    if (!BitmapData::check(path, width, height, error)) return false;
+    if (keptBytes() == 0) return true;
     {
         std::lock_guard lock(_mutex);
         Stamp stamp;

@@ -60,9 +60,10 @@ public:
     // end of the frame after the one they became ready in were not needed after all, and go.
     void nextFrame();
 
-    // Whether the file decodes, and its size (the start-up check of a picture): with room to keep
-    // pictures it is decoded and kept, so that a later take() finds it; else it is read through
-    // as BitmapData::check reads it, keeping nothing. False and the reason in *error otherwise.
+    // Whether the file is a whole, undamaged picture, and its size (the start-up check of a
+    // picture), as BitmapData::check tells without inflating a PNG; with room to keep pictures it
+    // is then decoded and kept, so that a later take() finds it. False and the reason in *error
+    // otherwise.
     bool check(const std::string& path, int* width, int* height, std::string* error);
 
     // Whether the file is held decoded, or queued or under way to be.
@@ -80,7 +81,7 @@ public:
     void clear();
 
     static constexpr std::size_t MAX_WORKERS = 4;
-    static constexpr std::size_t DEFAULT_AHEAD_BYTES = std::size_t(40) << 20;
+    static constexpr std::size_t DEFAULT_AHEAD_BYTES = std::size_t(16) << 20;
     // A picture being decoded is in memory twice: as the decoder gives it and as converted.
     static constexpr std::size_t DECODING_COPIES = 2;
 

@@ -32,7 +32,7 @@ public:
     static std::shared_ptr<Texture> fromBitmapData(std::shared_ptr<BitmapData> bitmap, float scale = 1.0f);
     // Copies the surface's pixels; nullptr for a null surface.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, float scale = 1.0f);
-    // The picture is read through once to check it (nullptr and a log line naming the file when it
+    // The picture is checked once (BitmapData::check; nullptr and a log line naming the file when it
     // cannot be), then kept in its file as fromPictureFile keeps it.
     static std::shared_ptr<Texture> fromFile(const std::string& path, float scale = 1.0f);
     // A picture file already known to decode to width x height pixels, decoded on first use.

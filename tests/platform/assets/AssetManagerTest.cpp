@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <zlib.h>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -390,9 +391,16 @@ TEST_F(AssetManagerTest, PicturesDecodedAheadKeepTheirNamesOrderAndFailures) {
         }
         std::string flipped = good;
         flipped[good.size() / 2] = char(flipped[good.size() / 2] ^ 0x55);
+        // A colour type PNG has not (5), under a header checksum that matches it.
+        std::string badHeader = good;
+        badHeader[25] = 5;
+        const uLong sum = crc32(0L, reinterpret_cast<const Bytef*>(badHeader.data() + 12), 17);
+        for (int i = 0; i < 4; ++i) badHeader[29 + i] = char((sum >> (24 - 8 * i)) & 0xFF);
         const std::pair<const char*, std::string> damages[] = {
             {"cut short", good.substr(0, good.size() / 2)},
             {"a byte changed", flipped},
+            {"its end chunk cut off", good.substr(0, good.size() - 12)},
+            {"a header of no kind PNG has", badHeader},
         };
         for (const auto& [what, bytes] : damages) {
             SCOPED_TRACE(what);

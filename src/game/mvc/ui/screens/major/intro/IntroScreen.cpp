@@ -17,7 +17,7 @@
 #include "platform/core/Tweener.hpp"
 #include "platform/display/DisplayEvents.hpp"
 #include "platform/display/TouchEvent.hpp"
-#include "platform/vector/Shape.hpp"
+#include "platform/display/Quad.hpp"
 #include "sound/SoundItem.hpp"
 #include "sound/SoundManager.hpp"
 
@@ -93,11 +93,10 @@ void IntroScreen::createBackground() {
         if (!background->parent()) addChild(background);
         return;
     }
-    background = platform::Shape::make();
+    // A plain quad, not a shape: a shape would be painted into a picture as large as the stage
+    // at the screen's scale, far larger than the screen.
+    background = platform::Quad::make(float(GameplayVals::STAGE_WIDTH), float(GameplayVals::STAGE_HEIGHT), 0x000000);
     background->setName("background");
-    background->graphics().beginFill(0x000000);
-    background->graphics().drawRect(0, 0, GameplayVals::STAGE_WIDTH, GameplayVals::STAGE_HEIGHT);
-    background->graphics().endFill();
     addChild(background);
 }
 
@@ -278,7 +277,7 @@ void IntroScreen::startFirstLevel() {
     _loaded = false;
     if (auto back = background) {
         std::weak_ptr<IntroScreen> weak = std::static_pointer_cast<IntroScreen>(shared_from_this());
-        std::weak_ptr<platform::Shape> faded = back;
+        std::weak_ptr<platform::Quad> faded = back;
         tween(back, 0.2, {{"alpha", 0}}, platform::TweenOptions().onComplete([weak, faded] {
                   auto self = weak.lock();
                   auto shape = faded.lock();

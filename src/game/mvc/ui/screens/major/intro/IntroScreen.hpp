@@ -7,7 +7,7 @@
 
 namespace platform {
 class EditorClip;
-class Shape;
+class Quad;
 } // namespace platform
 namespace sound {
 class SoundItem;
@@ -45,7 +45,7 @@ public:
 
     std::shared_ptr<platform::EditorClip> skipButton;
     std::shared_ptr<platform::EditorClip> introMovie;
-    std::shared_ptr<platform::Shape> background;
+    std::shared_ptr<platform::Quad> background;
     // The poster, made at its first showing and kept for the run; its child `poster` is the tap target.
     std::shared_ptr<platform::EditorClip> enlistScreen;
     // The film's soundtrack while the film exists.
