@@ -14,6 +14,7 @@
 #include "battle_sim/BattleSim.hpp"
 #include "cfg/loaders/CoreAssetsLoader.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/display/PictureStore.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -67,6 +68,9 @@ void printFigures(const std::map<std::string, MissionFigures>& figures, const ch
                     mission.c_str(), f.solved, f.levels, verb, f.oneShot, f.used, f.granted,
                     f.solved ? 100.0 * f.window / f.solved : 0.0);
 }
+
+// --single-shot: how many of the jobs play one level's shots side by side; the rest play other levels.
+constexpr int SHOTS_PER_LANE = 2;
 
 std::string missionOf(const std::string& level) { return level.substr(0, level.find('L')); }
 
@@ -289,20 +293,39 @@ int replayLevels(const Options& o, const std::vector<vo::LevelVO>& levels, const
 
 // --single-shot: from mission 3 on, a mission fails when more than a third of its levels fall to one
 // shot of the search's first grid. A level's search stops at its first win.
-int singleShotLevels(const Options& o, const std::vector<const vo::LevelVO*>& playable, levelcheck::ForkedPlays& plays) {
+int singleShotLevels(const Options& o, const std::vector<const vo::LevelVO*>& playable, battle_sim::BattleSim& sim) {
     constexpr int FIRST_MISSION = 3;
     struct Tally {
         int levels = 0, oneShot = 0;
         size_t plays = 0;
     };
-    std::map<std::string, Tally> missions;
-    levelcheck::LevelSolver solver(plays);
+    std::vector<const vo::LevelVO*> searched;
     for (const vo::LevelVO* l : playable) {
         const std::string& name = l->levelName;
         const size_t m = name.find('M'), n = name.find('L');
         const int mission = std::atoi(name.c_str() + m + 1), number = std::atoi(name.c_str() + n + 1);
-        if (mission < FIRST_MISSION || (number - 1) % o.every != 0) continue;
-        const auto found = solver.singleShots(name, grantedOf(*l), true);
+        if (mission >= FIRST_MISSION && (number - 1) % o.every == 0) searched.push_back(l);
+    }
+    // While one level is built and brought to its first turn, the shots of another are played: the
+    // levels are searched in lanes side by side, the jobs shared among them.
+    struct Searched {
+        bool done = false;  // false where the lane died
+        levelcheck::LevelSolver::SingleShots shots;
+    };
+    const int lanes = std::max(1, o.jobs / SHOTS_PER_LANE);
+    const auto searches = levelcheck::ForkedPlays::sideBySide<Searched>(searched.size(), lanes, [&](size_t i) {
+        levelcheck::ForkedPlays plays(sim, std::max(1, o.jobs / lanes));
+        return Searched{true, levelcheck::LevelSolver(plays).singleShots(searched[i]->levelName, grantedOf(*searched[i]), true)};
+    });
+    std::map<std::string, Tally> missions;
+    int unsearched = 0;
+    for (size_t i = 0; i < searched.size(); ++i) {
+        const std::string& name = searched[i]->levelName;
+        const auto& found = searches[i].shots;
+        if (!searches[i].done) {
+            std::printf("%s: single shot: the search died before it ended\n", name.c_str());
+            ++unsearched;
+        }
         Tally& t = missions[missionOf(name)];
         ++t.levels;
         t.plays += found.tried;
@@ -311,7 +334,6 @@ int singleShotLevels(const Options& o, const std::vector<const vo::LevelVO*>& pl
             std::printf("%s: single shot: kind %d at angle %.2f, power %.2f wins alone\n", name.c_str(), found.winner->kind,
                         found.winner->angle, found.winner->power);
         }
-        std::fflush(stdout);
     }
     if (missions.empty()) {
         std::fprintf(stderr, "level_check: no level of mission %d or later among those asked for\n", FIRST_MISSION);
@@ -326,10 +348,9 @@ int singleShotLevels(const Options& o, const std::vector<const vo::LevelVO*>& pl
                     tooMany ? "single shot" : "ok", t.oneShot, t.levels, t.plays, tooMany ? ", more than a third" : "");
         failed += tooMany ? 1 : 0;
     }
-    if (failed) {
-        std::fprintf(stderr, "level_check: %d missions fall to single shots too often\n", failed);
-        return 1;
-    }
+    if (unsearched) std::fprintf(stderr, "level_check: the search of %d levels died\n", unsearched);
+    if (failed) std::fprintf(stderr, "level_check: %d missions fall to single shots too often\n", failed);
+    if (failed || unsearched) return 1;
     if (whole) std::printf("level_check: no mission falls to single shots in more than a third of its levels\n");
     else std::printf("level_check: every %d-th level played; a mission's third is judged only on all its levels\n", o.every);
     return 0;
@@ -423,6 +444,9 @@ int main(int argc, char** argv) {
 
     // Solving and replaying play each level in children forked from one set-up battle.
     std::string error;
+    // Every play draws its level's pictures. Decoded and kept here as the battle is set up, each
+    // child copies them rather than inflating every file again.
+    platform::PictureStore::instance().setKeptBytes(std::size_t{1} << 30);
     battle_sim::BattleSim sim;
     if (!sim.setUp(o.assets, 1, &error) || !sim.loadLevels(o.file, &error)) {
         std::fprintf(stderr, "level_check: %s\n", error.c_str());
@@ -435,7 +459,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_check: no level named %s\n", o.filter().c_str());
         return 2;
     }
+    levelcheck::ForkedPlays::compactForForks();
     levelcheck::ForkedPlays plays(sim, o.jobs);
-    if (o.singleShot) return singleShotLevels(o, playable, plays);
+    if (o.singleShot) return singleShotLevels(o, playable, sim);
     return o.solve ? solveLevels(o, playable, plays) : replayLevels(o, sim.levels(), playable, plays);
 }
