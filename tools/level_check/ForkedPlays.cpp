@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <type_traits>
@@ -149,17 +150,29 @@ void ForkedPlays::inLanes(size_t count, int lanes, size_t size, const std::funct
         close(fds[1]);
         started.push_back({pid, fds[0]});
     }
-    // A lane waits while its pipe is full, so each is read to its end before the next.
+    // A lane waits while its pipe is full: whichever has a result ready is read, until every lane ended.
     std::vector<char> got(size);
-    for (const auto& [pid, fd] : started) {
-        for (;;) {
-            size_t index = 0;
-            if (readAll(fd, &index, sizeof index) != sizeof index || readAll(fd, got.data(), size) != size) break;
-            if (index < count) std::memcpy(out + index * size, got.data(), size);
+    std::vector<pollfd> reading;
+    for (const auto& [pid, fd] : started) reading.push_back({fd, POLLIN, 0});
+    while (!reading.empty()) {
+        if (poll(reading.data(), reading.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            std::perror("level_check: poll");
+            for (const pollfd& lane : reading) close(lane.fd);
+            break;
         }
-        close(fd);
-        exitedCleanly(pid);
+        for (size_t k = reading.size(); k-- > 0;) {
+            if (!reading[k].revents) continue;
+            size_t index = 0;
+            if (readAll(reading[k].fd, &index, sizeof index) == sizeof index && readAll(reading[k].fd, got.data(), size) == size) {
+                if (index < count) std::memcpy(out + index * size, got.data(), size);
+                continue;
+            }
+            close(reading[k].fd);
+            reading.erase(reading.begin() + long(k));
+        }
     }
+    for (const auto& [pid, fd] : started) exitedCleanly(pid);
 }
 
 std::vector<PlayResult> ForkedPlays::forkEach(size_t count, int jobs, const std::function<PlayResult(size_t)>& play) {

@@ -99,7 +99,8 @@ struct Options {
     const std::string& filter() const { return level.empty() ? mission : level; }
 };
 
-// --settle: each wanted level built, woken and left to stand.
+// --settle: each wanted level built, woken and left to stand, the levels dealt to lanes side by
+// side, each settling its levels one after another.
 int settleLevels(const Options& o, const std::vector<std::string>& names, bool problems) {
     std::string error;
     levelcheck::LevelSettle settler;
@@ -107,25 +108,56 @@ int settleLevels(const Options& o, const std::vector<std::string>& names, bool p
         std::fprintf(stderr, "level_check: %s\n", error.c_str());
         return 2;
     }
-    size_t failed = 0, settled = 0;
-    for (const std::string& name : names) {
-        if (!o.wanted(name)) continue;
-        ++settled;
-        auto results = settler.settle(name);
-        if (!results.empty()) ++failed;
-        for (const auto& r : results) std::printf("%s: %s: %s\n", r.level.c_str(), r.rule.c_str(), r.detail.c_str());
-    }
-    if (settled == 0) {
+    std::vector<std::string> wanted;
+    for (const std::string& name : names)
+        if (o.wanted(name)) wanted.push_back(name);
+    if (wanted.empty()) {
         std::fprintf(stderr, "level_check: no level named %s\n", o.filter().c_str());
         return 2;
     }
+    // What a lane hands back of one level: its problems as the lines printed, and the largest move
+    // of its elements when it stands and no level the lane settled before moved as far.
+    struct Settled {
+        bool done = false;  // false where the lane died
+        int problems = 0;
+        bool largest = false;
+        double move = 0;
+        char lines[16384] = {};
+    };
+    const auto settled = levelcheck::ForkedPlays::sideBySide<Settled>(wanted.size(), o.jobs, [&](size_t i) {
+        Settled out;
+        out.done = true;
+        const auto results = settler.settle(wanted[i]);
+        out.problems = int(results.size());
+        std::string lines;
+        for (const auto& r : results) lines += r.level + ": " + r.rule + ": " + r.detail + "\n";
+        if (lines.size() >= sizeof out.lines) lines = lines.substr(0, sizeof out.lines - 32) + "...\n";
+        lines.copy(out.lines, sizeof out.lines - 1);
+        out.largest = results.empty() && settler.figures().largestMoveLevel == wanted[i];
+        out.move = settler.figures().largestMove;
+        return out;
+    });
+    size_t failed = 0;
+    levelcheck::LevelSettle::Figures figures;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const Settled& s = settled[i];
+        if (!s.done) {
+            std::printf("%s: settle: the level could not be settled\n", wanted[i].c_str());
+            ++failed;
+            continue;
+        }
+        std::printf("%s", s.lines);
+        if (s.problems) ++failed;
+        if (s.largest && (s.move > figures.largestMove || figures.largestMoveLevel.empty()))
+            figures = {s.move, wanted[i]};
+    }
     if (failed) {
-        std::fprintf(stderr, "level_check: %zu of %zu levels do not stand\n", failed, settled);
+        std::fprintf(stderr, "level_check: %zu of %zu levels do not stand\n", failed, wanted.size());
         return 1;
     }
     if (problems) return 1;
-    std::printf("level_check: %zu levels stand; the largest settling move is %.1f px (%s)\n", settled,
-                settler.figures().largestMove, settler.figures().largestMoveLevel.c_str());
+    std::printf("level_check: %zu levels stand; the largest settling move is %.1f px (%s)\n", wanted.size(),
+                figures.largestMove, figures.largestMoveLevel.c_str());
     return 0;
 }
 
@@ -440,13 +472,13 @@ int main(int argc, char** argv) {
         std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
         o.assets = (exe.parent_path().parent_path() / "assets").string();
     }
+    // Every level built draws its pictures. Decoded and kept here as the battle is set up, each
+    // child copies them rather than inflating every file again.
+    platform::PictureStore::instance().setKeptBytes(std::size_t{1} << 30);
     if (o.settle) return settleLevels(o, names, !problems.empty());
 
     // Solving and replaying play each level in children forked from one set-up battle.
     std::string error;
-    // Every play draws its level's pictures. Decoded and kept here as the battle is set up, each
-    // child copies them rather than inflating every file again.
-    platform::PictureStore::instance().setKeptBytes(std::size_t{1} << 30);
     battle_sim::BattleSim sim;
     if (!sim.setUp(o.assets, 1, &error) || !sim.loadLevels(o.file, &error)) {
         std::fprintf(stderr, "level_check: %s\n", error.c_str());
