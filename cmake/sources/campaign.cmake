@@ -19,8 +19,8 @@ brum_test_sources(
   tools/level_check/Solutions.cpp
 )
 
-# Every shipped level is built on the game's code, woken and left to stand for 5 s.
-brum_check(level_settle COMMAND $<TARGET_FILE:level_check> --settle --assets ${CMAKE_BINARY_DIR}/assets
+# Every shipped level is built on the game's code, woken and left to stand for 5 s, 8 levels at once.
+brum_check(level_settle COMMAND $<TARGET_FILE:level_check> --settle --jobs 8 --assets ${CMAKE_BINARY_DIR}/assets
   ${CMAKE_SOURCE_DIR}/assets/xml/data.xml)
 
 # The stored winning shots of every level still win it within the shots the level grants, each

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <type_traits>
@@ -76,8 +77,13 @@ void mapHugePages() {
 
 ForkedPlays::ForkedPlays(battle_sim::BattleSim& sim, int jobs) : _sim(sim), _jobs(jobs < 1 ? 1 : jobs) {}
 
-// Forks one child that makes `count` results and hands them back; all of them stay unbuilt when the
-// child fails.
+void ForkedPlays::compactForForks() {
+    malloc_trim(0);
+    mapHugePages();
+}
+
+// Forks one child that makes at most `count` results and hands them back; `count` results that were
+// never built when the child fails.
 std::vector<PlayResult> ForkedPlays::inChild(size_t count, const std::function<std::vector<PlayResult>()>& make) {
     std::vector<PlayResult> results(count);
     int fds[2];
@@ -96,22 +102,26 @@ std::vector<PlayResult> ForkedPlays::inChild(size_t count, const std::function<s
     if (pid == 0) {
         close(fds[0]);
         std::vector<PlayResult> mine = make();
-        mine.resize(count);
-        _exit(writeAll(fds[1], mine.data(), count * sizeof(PlayResult)) ? 0 : 1);
+        const size_t made = std::min(count, mine.size());
+        _exit(writeAll(fds[1], &made, sizeof made) && writeAll(fds[1], mine.data(), made * sizeof(PlayResult)) ? 0 : 1);
     }
     close(fds[1]);
     // Read while the child writes: its results can be more than a pipe holds.
-    const size_t got = readAll(fds[0], results.data(), count * sizeof(PlayResult));
+    size_t made = 0;
+    bool whole = readAll(fds[0], &made, sizeof made) == sizeof made && made <= count;
+    if (whole) {
+        results.resize(made);
+        whole = readAll(fds[0], results.data(), made * sizeof(PlayResult)) == made * sizeof(PlayResult);
+    }
     close(fds[0]);
-    if (!exitedCleanly(pid) || got != count * sizeof(PlayResult)) results.assign(count, PlayResult{});
+    if (!exitedCleanly(pid) || !whole) results.assign(count, PlayResult{});
     return results;
 }
 
-std::vector<PlayResult> ForkedPlays::forkEach(size_t count, int jobs, const std::function<PlayResult(size_t)>& play) {
+void ForkedPlays::inLanes(size_t count, int lanes, size_t size, const std::function<void(size_t, void*)>& work, char* out) {
     // A fork holds the page tables of the process it copies, so forks from one process go one at a
-    // time: the plays are dealt to workers, each a copy of this process forking its own children.
-    std::vector<PlayResult> results(count);
-    const size_t workers = std::min(count, size_t(jobs));
+    // time: the work is dealt to lanes, each a copy of this process doing its share in turn.
+    const size_t workers = std::min(count, size_t(std::max(lanes, 1)));
     std::vector<std::pair<pid_t, int>> started;
     std::fflush(nullptr);
     for (size_t w = 0; w < workers; ++w) {
@@ -130,27 +140,43 @@ std::vector<PlayResult> ForkedPlays::forkEach(size_t count, int jobs, const std:
         if (pid == 0) {
             close(fds[0]);
             for (const auto& [other, fd] : started) close(fd);
+            std::vector<char> done(size);
             for (size_t i = w; i < count; i += workers) {
-                const PlayResult r = inChild(1, [&] { return std::vector<PlayResult>{play(i)}; }).front();
-                if (!writeAll(fds[1], &i, sizeof i) || !writeAll(fds[1], &r, sizeof r)) _exit(1);
+                work(i, done.data());
+                if (!writeAll(fds[1], &i, sizeof i) || !writeAll(fds[1], done.data(), size)) _exit(1);
             }
             _exit(0);
         }
         close(fds[1]);
         started.push_back({pid, fds[0]});
     }
-    // A worker waits while its pipe is full, so each is read to its end before the next.
-    for (const auto& [pid, fd] : started) {
-        for (;;) {
-            size_t index = 0;
-            PlayResult r;
-            if (readAll(fd, &index, sizeof index) != sizeof index || readAll(fd, &r, sizeof r) != sizeof r) break;
-            if (index < count) results[index] = r;
+    // A lane waits while its pipe is full: whichever has a result ready is read, until every lane ended.
+    std::vector<char> got(size);
+    std::vector<pollfd> reading;
+    for (const auto& [pid, fd] : started) reading.push_back({fd, POLLIN, 0});
+    while (!reading.empty()) {
+        if (poll(reading.data(), reading.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            std::perror("level_check: poll");
+            for (const pollfd& lane : reading) close(lane.fd);
+            break;
         }
-        close(fd);
-        exitedCleanly(pid);
+        for (size_t k = reading.size(); k-- > 0;) {
+            if (!reading[k].revents) continue;
+            size_t index = 0;
+            if (readAll(reading[k].fd, &index, sizeof index) == sizeof index && readAll(reading[k].fd, got.data(), size) == size) {
+                if (index < count) std::memcpy(out + index * size, got.data(), size);
+                continue;
+            }
+            close(reading[k].fd);
+            reading.erase(reading.begin() + long(k));
+        }
     }
-    return results;
+    for (const auto& [pid, fd] : started) exitedCleanly(pid);
+}
+
+std::vector<PlayResult> ForkedPlays::forkEach(size_t count, int jobs, const std::function<PlayResult(size_t)>& play) {
+    return sideBySide<PlayResult>(count, jobs, [&](size_t i) { return inChild(1, [&] { return std::vector<PlayResult>{play(i)}; }).front(); });
 }
 
 std::vector<PlayResult> ForkedPlays::run(const std::vector<Play>& plays) {
@@ -160,8 +186,13 @@ std::vector<PlayResult> ForkedPlays::run(const std::vector<Play>& plays) {
 
 std::vector<PlayResult> ForkedPlays::runAfter(const std::string& level, const std::vector<PlannedShot>& first,
                                               const std::vector<PlannedShot>& lasts) {
-    _played += lasts.size();
-    return inChild(lasts.size(), [&] {
+    return runRounds(level, first, lasts, lasts.size(), false);
+}
+
+std::vector<PlayResult> ForkedPlays::runRounds(const std::string& level, const std::vector<PlannedShot>& first,
+                                               const std::vector<PlannedShot>& lasts, size_t round, bool untilWon) {
+    round = std::max<size_t>(round, 1);
+    auto results = inChild(lasts.size(), [&] {
         TurnPlayer player(_sim);
         if (!player.begin(level)) return std::vector<PlayResult>(lasts.size());
         for (const PlannedShot& shot : first) player.take(shot, true);
@@ -170,11 +201,20 @@ std::vector<PlayResult> ForkedPlays::runAfter(const std::string& level, const st
         // hand back what the level's build freed first.
         malloc_trim(0);
         mapHugePages();
-        return forkEach(lasts.size(), _jobs, [&](size_t i) {
-            player.take(lasts[i], false);
-            return player.result();
-        });
+        std::vector<PlayResult> played;
+        for (size_t from = 0; from < lasts.size(); from += round) {
+            const size_t count = std::min(round, lasts.size() - from);
+            const auto some = forkEach(count, _jobs, [&](size_t i) {
+                player.take(lasts[from + i], false);
+                return player.result();
+            });
+            played.insert(played.end(), some.begin(), some.end());
+            if (untilWon && std::any_of(some.begin(), some.end(), [](const PlayResult& r) { return r.won; })) break;
+        }
+        return played;
     });
+    _played += results.size();
+    return results;
 }
 
 } // namespace levelcheck

@@ -60,18 +60,14 @@ std::vector<PlannedShot> LevelSolver::around(const PlannedShot& shot, double ang
 LevelSolver::SingleShots LevelSolver::singleShots(const std::string& level, const TurnPlayer::Ammo& granted, bool untilWon) {
     SingleShots out;
     const std::vector<PlannedShot> grid = candidates(granted);
-    // Each batch builds the level once and plays its shots from there.
+    // One build of the level plays the grid a batch at a time.
     constexpr size_t BATCH = 96;
-    for (size_t from = 0; from < grid.size(); from += BATCH) {
-        const std::vector<PlannedShot> batch(grid.begin() + long(from), grid.begin() + long(std::min(grid.size(), from + BATCH)));
-        const auto results = _plays.runAfter(level, {}, batch);
-        for (size_t i = 0; i < batch.size(); ++i) {
-            ++out.tried;
-            if (!results[i].won) continue;
-            ++out.won;
-            if (!out.winner) out.winner = batch[i];
-        }
-        if (untilWon && out.winner) break;
+    const auto results = _plays.runRounds(level, {}, grid, BATCH, untilWon);
+    for (size_t i = 0; i < results.size(); ++i) {
+        ++out.tried;
+        if (!results[i].won) continue;
+        ++out.won;
+        if (!out.winner) out.winner = grid[i];
     }
     return out;
 }

@@ -14,6 +14,7 @@
 #include "battle_sim/BattleSim.hpp"
 #include "cfg/loaders/CoreAssetsLoader.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/display/PictureStore.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -68,6 +69,9 @@ void printFigures(const std::map<std::string, MissionFigures>& figures, const ch
                     f.solved ? 100.0 * f.window / f.solved : 0.0);
 }
 
+// --single-shot: how many of the jobs play one level's shots side by side; the rest play other levels.
+constexpr int SHOTS_PER_LANE = 2;
+
 std::string missionOf(const std::string& level) { return level.substr(0, level.find('L')); }
 
 levelcheck::TurnPlayer::Ammo grantedOf(const vo::LevelVO& level) {
@@ -95,7 +99,8 @@ struct Options {
     const std::string& filter() const { return level.empty() ? mission : level; }
 };
 
-// --settle: each wanted level built, woken and left to stand.
+// --settle: each wanted level built, woken and left to stand, the levels dealt to lanes side by
+// side, each settling its levels one after another.
 int settleLevels(const Options& o, const std::vector<std::string>& names, bool problems) {
     std::string error;
     levelcheck::LevelSettle settler;
@@ -103,25 +108,56 @@ int settleLevels(const Options& o, const std::vector<std::string>& names, bool p
         std::fprintf(stderr, "level_check: %s\n", error.c_str());
         return 2;
     }
-    size_t failed = 0, settled = 0;
-    for (const std::string& name : names) {
-        if (!o.wanted(name)) continue;
-        ++settled;
-        auto results = settler.settle(name);
-        if (!results.empty()) ++failed;
-        for (const auto& r : results) std::printf("%s: %s: %s\n", r.level.c_str(), r.rule.c_str(), r.detail.c_str());
-    }
-    if (settled == 0) {
+    std::vector<std::string> wanted;
+    for (const std::string& name : names)
+        if (o.wanted(name)) wanted.push_back(name);
+    if (wanted.empty()) {
         std::fprintf(stderr, "level_check: no level named %s\n", o.filter().c_str());
         return 2;
     }
+    // What a lane hands back of one level: its problems as the lines printed, and the largest move
+    // of its elements when it stands and no level the lane settled before moved as far.
+    struct Settled {
+        bool done = false;  // false where the lane died
+        int problems = 0;
+        bool largest = false;
+        double move = 0;
+        char lines[16384] = {};
+    };
+    const auto settled = levelcheck::ForkedPlays::sideBySide<Settled>(wanted.size(), o.jobs, [&](size_t i) {
+        Settled out;
+        out.done = true;
+        const auto results = settler.settle(wanted[i]);
+        out.problems = int(results.size());
+        std::string lines;
+        for (const auto& r : results) lines += r.level + ": " + r.rule + ": " + r.detail + "\n";
+        if (lines.size() >= sizeof out.lines) lines = lines.substr(0, sizeof out.lines - 32) + "...\n";
+        lines.copy(out.lines, sizeof out.lines - 1);
+        out.largest = results.empty() && settler.figures().largestMoveLevel == wanted[i];
+        out.move = settler.figures().largestMove;
+        return out;
+    });
+    size_t failed = 0;
+    levelcheck::LevelSettle::Figures figures;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const Settled& s = settled[i];
+        if (!s.done) {
+            std::printf("%s: settle: the level could not be settled\n", wanted[i].c_str());
+            ++failed;
+            continue;
+        }
+        std::printf("%s", s.lines);
+        if (s.problems) ++failed;
+        if (s.largest && (s.move > figures.largestMove || figures.largestMoveLevel.empty()))
+            figures = {s.move, wanted[i]};
+    }
     if (failed) {
-        std::fprintf(stderr, "level_check: %zu of %zu levels do not stand\n", failed, settled);
+        std::fprintf(stderr, "level_check: %zu of %zu levels do not stand\n", failed, wanted.size());
         return 1;
     }
     if (problems) return 1;
-    std::printf("level_check: %zu levels stand; the largest settling move is %.1f px (%s)\n", settled,
-                settler.figures().largestMove, settler.figures().largestMoveLevel.c_str());
+    std::printf("level_check: %zu levels stand; the largest settling move is %.1f px (%s)\n", wanted.size(),
+                figures.largestMove, figures.largestMoveLevel.c_str());
     return 0;
 }
 
@@ -289,20 +325,39 @@ int replayLevels(const Options& o, const std::vector<vo::LevelVO>& levels, const
 
 // --single-shot: from mission 3 on, a mission fails when more than a third of its levels fall to one
 // shot of the search's first grid. A level's search stops at its first win.
-int singleShotLevels(const Options& o, const std::vector<const vo::LevelVO*>& playable, levelcheck::ForkedPlays& plays) {
+int singleShotLevels(const Options& o, const std::vector<const vo::LevelVO*>& playable, battle_sim::BattleSim& sim) {
     constexpr int FIRST_MISSION = 3;
     struct Tally {
         int levels = 0, oneShot = 0;
         size_t plays = 0;
     };
-    std::map<std::string, Tally> missions;
-    levelcheck::LevelSolver solver(plays);
+    std::vector<const vo::LevelVO*> searched;
     for (const vo::LevelVO* l : playable) {
         const std::string& name = l->levelName;
         const size_t m = name.find('M'), n = name.find('L');
         const int mission = std::atoi(name.c_str() + m + 1), number = std::atoi(name.c_str() + n + 1);
-        if (mission < FIRST_MISSION || (number - 1) % o.every != 0) continue;
-        const auto found = solver.singleShots(name, grantedOf(*l), true);
+        if (mission >= FIRST_MISSION && (number - 1) % o.every == 0) searched.push_back(l);
+    }
+    // While one level is built and brought to its first turn, the shots of another are played: the
+    // levels are searched in lanes side by side, the jobs shared among them.
+    struct Searched {
+        bool done = false;  // false where the lane died
+        levelcheck::LevelSolver::SingleShots shots;
+    };
+    const int lanes = std::max(1, o.jobs / SHOTS_PER_LANE);
+    const auto searches = levelcheck::ForkedPlays::sideBySide<Searched>(searched.size(), lanes, [&](size_t i) {
+        levelcheck::ForkedPlays plays(sim, std::max(1, o.jobs / lanes));
+        return Searched{true, levelcheck::LevelSolver(plays).singleShots(searched[i]->levelName, grantedOf(*searched[i]), true)};
+    });
+    std::map<std::string, Tally> missions;
+    int unsearched = 0;
+    for (size_t i = 0; i < searched.size(); ++i) {
+        const std::string& name = searched[i]->levelName;
+        const auto& found = searches[i].shots;
+        if (!searches[i].done) {
+            std::printf("%s: single shot: the search died before it ended\n", name.c_str());
+            ++unsearched;
+        }
         Tally& t = missions[missionOf(name)];
         ++t.levels;
         t.plays += found.tried;
@@ -311,7 +366,6 @@ int singleShotLevels(const Options& o, const std::vector<const vo::LevelVO*>& pl
             std::printf("%s: single shot: kind %d at angle %.2f, power %.2f wins alone\n", name.c_str(), found.winner->kind,
                         found.winner->angle, found.winner->power);
         }
-        std::fflush(stdout);
     }
     if (missions.empty()) {
         std::fprintf(stderr, "level_check: no level of mission %d or later among those asked for\n", FIRST_MISSION);
@@ -326,10 +380,9 @@ int singleShotLevels(const Options& o, const std::vector<const vo::LevelVO*>& pl
                     tooMany ? "single shot" : "ok", t.oneShot, t.levels, t.plays, tooMany ? ", more than a third" : "");
         failed += tooMany ? 1 : 0;
     }
-    if (failed) {
-        std::fprintf(stderr, "level_check: %d missions fall to single shots too often\n", failed);
-        return 1;
-    }
+    if (unsearched) std::fprintf(stderr, "level_check: the search of %d levels died\n", unsearched);
+    if (failed) std::fprintf(stderr, "level_check: %d missions fall to single shots too often\n", failed);
+    if (failed || unsearched) return 1;
     if (whole) std::printf("level_check: no mission falls to single shots in more than a third of its levels\n");
     else std::printf("level_check: every %d-th level played; a mission's third is judged only on all its levels\n", o.every);
     return 0;
@@ -419,6 +472,9 @@ int main(int argc, char** argv) {
         std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
         o.assets = (exe.parent_path().parent_path() / "assets").string();
     }
+    // Every level built draws its pictures. Decoded and kept here as the battle is set up, each
+    // child copies them rather than inflating every file again.
+    platform::PictureStore::instance().setKeptBytes(std::size_t{1} << 30);
     if (o.settle) return settleLevels(o, names, !problems.empty());
 
     // Solving and replaying play each level in children forked from one set-up battle.
@@ -435,7 +491,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_check: no level named %s\n", o.filter().c_str());
         return 2;
     }
+    levelcheck::ForkedPlays::compactForForks();
     levelcheck::ForkedPlays plays(sim, o.jobs);
-    if (o.singleShot) return singleShotLevels(o, playable, plays);
+    if (o.singleShot) return singleShotLevels(o, playable, sim);
     return o.solve ? solveLevels(o, playable, plays) : replayLevels(o, sim.levels(), playable, plays);
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 
 using platform::BitmapData;
@@ -21,16 +23,46 @@ std::shared_ptr<BitmapData> throughSurface(const std::string& path) {
     return bmp;
 }
 
-void expectSamePixels(const std::string& path) {
-    SCOPED_TRACE(path);
-    std::string error;
-    auto decoded = BitmapData::decode(path, &error);
+// How decode() and SDL's conversion came out on one file.
+struct Compared {
+    std::string error;  // decode()'s, when it failed
+    bool decoded = false, referenced = false, sameSize = false, samePixels = false;
+};
+
+Compared compare(const std::string& path) {
+    Compared c;
+    auto decoded = BitmapData::decode(path, &c.error);
     auto reference = throughSurface(path);
-    ASSERT_TRUE(decoded) << error;
-    ASSERT_TRUE(reference);
-    ASSERT_EQ(decoded->width(), reference->width());
-    ASSERT_EQ(decoded->height(), reference->height());
-    EXPECT_TRUE(decoded->data() == reference->data());
+    c.decoded = decoded != nullptr;
+    c.referenced = reference != nullptr;
+    c.sameSize = decoded && reference && decoded->width() == reference->width() && decoded->height() == reference->height();
+    c.samePixels = c.sameSize && decoded->data() == reference->data();
+    return c;
+}
+
+void expectSame(const std::string& path, const Compared& c) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(c.decoded) << c.error;
+    ASSERT_TRUE(c.referenced);
+    ASSERT_TRUE(c.sameSize);
+    EXPECT_TRUE(c.samePixels);
+}
+
+void expectSamePixels(const std::string& path) { expectSame(path, compare(path)); }
+
+// The files are compared four at a time, each thread holding the two pictures of one file.
+void expectSamePixels(const std::vector<std::string>& paths) {
+    constexpr size_t THREADS = 4;
+    std::vector<Compared> compared(paths.size());
+    std::vector<std::thread> threads;
+    BitmapData::prepareDecoders();
+    for (size_t t = 0; t < THREADS; ++t)
+        threads.emplace_back([&, t] {
+            for (size_t i = t; i < paths.size(); i += THREADS) compared[i] = compare(paths[i]);
+            BitmapData::endDecoderThread();
+        });
+    for (std::thread& t : threads) t.join();
+    for (size_t i = 0; i < paths.size(); ++i) expectSame(paths[i], compared[i]);
 }
 
 } // namespace
@@ -38,13 +70,11 @@ void expectSamePixels(const std::string& path) {
 TEST(BitmapData, DecodingGivesThePixelsOfSdlsOwnConversion) {
     // Every packaged picture, and pictures of the formats the straight path must leave to SDL:
     // colour without alpha, a palette, and a colour key.
-    int packaged = 0;
+    std::vector<std::string> packaged;
     for (const auto& e : fs::recursive_directory_iterator(fs::path(BRUM_ASSETS_OUT) / "gpu"))
-        if (e.path().extension() == ".png") {
-            expectSamePixels(e.path().string());
-            ++packaged;
-        }
-    EXPECT_GT(packaged, 10);
+        if (e.path().extension() == ".png") packaged.push_back(e.path().string());
+    EXPECT_GT(packaged.size(), 10u);
+    expectSamePixels(packaged);
 
     const fs::path dir = fs::temp_directory_path() / ("brum-bitmapdata-" + std::to_string(::getpid()));
     fs::create_directories(dir);

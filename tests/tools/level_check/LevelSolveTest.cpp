@@ -90,8 +90,50 @@ TEST(TurnPlayer, ForkingAfterTheFirstShotsEqualsPlayingFromTheStart) {
         expectSame(shared[i], whole.at(0), "last shot " + std::to_string(i));
         EXPECT_EQ(shared[i].shotsFired, 2);
     }
-    // And a play in the test's own process, never forked, comes out the same.
+
+    // Taken two at a time from the one build, the same; stopping at a win ends with its round.
+    size_t firstWin = lasts.size();
+    for (size_t i = lasts.size(); i-- > 0;)
+        if (shared[i].won) firstWin = i;
+    ASSERT_LT(firstWin, lasts.size()) << "some last shot wins";
+    for (bool untilWon : {false, true}) {
+        const auto rounds = plays.runRounds(FIXTURE_LEVEL, {KILLS_TWO}, lasts, 2, untilWon);
+        ASSERT_EQ(rounds.size(), untilWon ? std::min(lasts.size(), firstWin / 2 * 2 + 2) : lasts.size());
+        for (size_t i = 0; i < rounds.size(); ++i)
+            expectSame(rounds[i], shared[i], (untilWon ? "until won" : "in rounds") + std::string(", last shot ") + std::to_string(i));
+    }
+
+    // Last, as it leaves the battle played: a play in the test's own process, never forked, comes
+    // out the same.
     expectSame(TurnPlayer::play(f.sim, FIXTURE_LEVEL, {KILLS_TWO, lasts[2]}), shared[2], "unforked");
+}
+
+// Work dealt to lanes comes back in order, however large each result; a lane that dies leaves its
+// results unmade and the other lanes' results stand.
+TEST(ForkedPlays, LanesHandBackEveryResultInOrderAndNothingOfALaneThatDied) {
+    struct Done {
+        bool made = false;
+        size_t square = 0;
+        char padding[40000] = {};  // more than a pipe holds, from every lane at once
+    };
+    constexpr int LANES = 4;
+    constexpr size_t DIES_AT = 9;  // lane 1 dies there, after having made 1 and 5
+    const auto done = levelcheck::ForkedPlays::sideBySide<Done>(30, LANES, [](size_t i) {
+        if (i == DIES_AT) _exit(3);
+        Done d;
+        d.made = true;
+        d.square = i * i;
+        d.padding[sizeof d.padding - 1] = char(i);
+        return d;
+    });
+    ASSERT_EQ(done.size(), 30u);
+    for (size_t i = 0; i < done.size(); ++i) {
+        const bool lost = i % LANES == DIES_AT % LANES && i >= DIES_AT;
+        EXPECT_EQ(done[i].made, !lost) << i;
+        if (lost) continue;
+        EXPECT_EQ(done[i].square, i * i) << i;
+        EXPECT_EQ(done[i].padding[sizeof done[i].padding - 1], char(i)) << i;
+    }
 }
 
 TEST(TurnPlayer, RefusesShotsNoPlayerCanAim) {
