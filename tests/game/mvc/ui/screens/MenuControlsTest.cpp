@@ -1,5 +1,7 @@
 #include "game/mvc/ui/screens/overlay/OverlayRig.hpp"
 
+#include "game/Game.hpp"
+#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/mvc/data/levels/LevelsData.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/mvc/ui/screens/major/menu/faction/screens/FactionsScreen.hpp"
@@ -225,7 +227,8 @@ TEST(MenuControls, TheMenuBackdropMovesBehindTheStartScreen) {
 
 // The faction, mission and level panels and the back button between them, on a profile whose
 // first Play leads to the factions (a first boot made it). Back on the start screen, the top bar
-// is drawn as at first.
+// is drawn as at first. The menu backdrop's hills are left out of the frame only while the level
+// panel shows over its mission's backdrop, and are back on every other screen and in the battle.
 TEST(MenuControls, SelectionPanels) {
     const auto saved = std::filesystem::temp_directory_path() / ("brum-saved-profile-for-panels-" + std::to_string(getpid()));
     std::filesystem::remove_all(saved);
@@ -266,6 +269,9 @@ TEST(MenuControls, SelectionPanels) {
         ASSERT_TRUE(rig.tapName(s.path)) << "nothing visible at " << s.path;
         rig.seconds(1.2);
         EXPECT_EQ(rig.machineState(), s.state);
+        const auto& layers = game::Game::instance().gpuGamePlay->parallaxLayers;
+        for (std::size_t i = 1; i < 3 && i < layers.size(); ++i)
+            EXPECT_EQ(layers[i]->visible(), std::string(s.state) != "Level") << "backdrop layer " << i;
         if (s.centredFaction) {
             auto factions = std::dynamic_pointer_cast<game::FactionsScreen>(rig.find("FactionsScreen"));
             ASSERT_TRUE(factions);

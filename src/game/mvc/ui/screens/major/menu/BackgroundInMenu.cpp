@@ -6,13 +6,23 @@
 #include "platform/display/DisplayObject.hpp"
 
 #include <array>
+#include <utility>
 
 namespace game {
 
-BackgroundInMenu::BackgroundInMenu(std::shared_ptr<platform::DisplayObject> bitmap) : art(std::move(bitmap)) {
+BackgroundInMenu::BackgroundInMenu(std::shared_ptr<platform::DisplayObject> bitmap,
+                                   std::vector<std::weak_ptr<platform::DisplayObject>> covered)
+    : art(std::move(bitmap)), _covered(std::move(covered)) {
     if (!art) return;
     art->setScaleX(float(GameplayVals::DEVICE_SCALE_X));
     art->setScaleY(float(GameplayVals::DEVICE_SCALE_Y));
+}
+
+BackgroundInMenu::~BackgroundInMenu() { showCovered(true); }
+
+void BackgroundInMenu::showCovered(bool shown) {
+    for (const auto& layer : _covered)
+        if (auto l = layer.lock()) l->setVisible(shown);
 }
 
 std::optional<std::string> BackgroundInMenu::backdropFor(int faction, int mission) {
@@ -26,10 +36,16 @@ std::optional<std::string> BackgroundInMenu::backdropFor(int faction, int missio
 }
 
 void BackgroundInMenu::show(ScreenLifetime& menu) {
-    if (art) menu.tween(art, 1.0, {{"alpha", 1}});
+    if (!art) return;
+    std::weak_ptr<bool> alive = _alive;
+    menu.tween(art, 1.0, {{"alpha", 1}}, platform::TweenOptions().onComplete([this, alive] {
+        if (alive.lock()) showCovered(false);
+    }));
 }
 
 void BackgroundInMenu::killMe(ScreenLifetime& menu) {
+    showCovered(true);
+    _covered.clear();
     if (!art) return;
     std::weak_ptr<platform::DisplayObject> weak = art;
     platform::Tweener::instance().killTweensOf(art);

@@ -2,6 +2,7 @@
 
 #include "game/Game.hpp"
 #include "game/gamePlay/GpuGamePlay.hpp"
+#include "game/gamePlay/mvc/background/BackgroundView.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 #include "game/gamePlay/utils/WorldCommonElemsData.hpp"
 #include "game/gamePlay/mvc/controller/ui/screens/ExitScreenController.hpp"
@@ -236,6 +237,17 @@ std::vector<std::string> missionPlaces(int faction) {
     return places;
 }
 
+// The menu backdrop's hills, its layers in front of the sky: the ground of a mission's backdrop
+// and the level panel in front of it cover them whole.
+std::vector<std::weak_ptr<platform::DisplayObject>> menuHills() {
+    std::vector<std::weak_ptr<platform::DisplayObject>> hills;
+    const auto* game = Game::instance().gpuGamePlay.get();
+    if (!game) return hills;
+    for (std::size_t i = 1; i < game->parallaxLayers.size() && i < BackgroundView::MENU_TEXTURES.size(); ++i)
+        hills.push_back(game->parallaxLayers[i]);
+    return hills;
+}
+
 } // namespace
 
 void Menu::showMissions() {
@@ -263,7 +275,7 @@ void Menu::showLevels() {
     if (const auto name = BackgroundInMenu::backdropFor(faction, mission)) {
         const auto& library = platform::ClipLibrary::shared();
         if (library && library->hasClass(*name)) {
-            bg = std::make_shared<BackgroundInMenu>(library->create(*name));
+            bg = std::make_shared<BackgroundInMenu>(library->create(*name), menuHills());
             bg->art->setAlpha(0);
             addChild(bg->art);
             bg->show(*this);
