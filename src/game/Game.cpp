@@ -226,7 +226,7 @@ void Game::startGamePlay(int level) {
     // Every battle's big pictures decode on the workers while the level is built, largest first;
     // those of its first shot and blast by the time it is fired.
     auto& assets = platform::AssetManager::instance();
-    assets.decodeAhead({"Skies", "Hud", "CCBattleCryOrange"}, true);
+    assets.decodeAhead({"Skies", "Hud", "CCBattleCryOrange", "Bunker"}, true);
     assets.decodeAhead({"Explosions", "TankFire", "Effects"});
     setState(MenuNavigationSystem::GAME_PLAY);
 }
