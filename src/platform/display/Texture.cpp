@@ -93,11 +93,14 @@ std::vector<std::weak_ptr<const Texture>>& awaited() {
     static std::vector<std::weak_ptr<const Texture>> roots;
     return roots;
 }
+// Whether a renderer takes the pictures each frame: a process that never draws a frame (a battle
+// run without a screen) has nobody to take them, and decodes nothing ahead.
+bool g_framesTake = false;
 } // namespace
 
 void Texture::decodeAhead(bool first) const {
     const Texture& r = root();
-    if (r._file.empty() || r._source || r._decodeFailed || r._released || r._awaited) return;
+    if (!g_framesTake || r._file.empty() || r._source || r._decodeFailed || r._released || r._awaited) return;
     // Asked before and not taken: the store let the pixels go when no frame took them.
     PictureStore& store = PictureStore::instance();
     if (!r._asked || !store.holds(r._file) || first) store.prefetch(r._file, first);
@@ -107,6 +110,7 @@ void Texture::decodeAhead(bool first) const {
 }
 
 void Texture::takeReadyPictures() {
+    g_framesTake = true;
     auto& roots = awaited();
     if (roots.empty()) return;
     PictureStore& store = PictureStore::instance();

@@ -88,7 +88,8 @@ public:
     // a while later (the next screen's, a picture shown once something happens): each frame
     // takeReadyPictures() takes the pixels into the texture as soon as a worker has decoded them,
     // so that the store need not hold them and the first draw decodes nothing. With `first` the
-    // picture is decoded before those asked for without it (PictureStore::prefetch).
+    // picture is decoded before those asked for without it (PictureStore::prefetch). Nothing in
+    // a process whose frames are not drawn (takeReadyPictures was never called): nobody would take it.
     void decodeAhead(bool first = false) const;
     // Called by the renderer as each frame starts, on the thread that draws: the pictures that
     // decodeAhead() asked for and a worker has decoded become the sources of their textures.

@@ -52,6 +52,7 @@ bool waitFor(const std::function<bool()>& done) {
 TEST(DecodeAhead, APictureAskedAheadIsTakenIntoItsTextureOnceDecoded) {
     Pictures pictures;
     PictureStore& store = PictureStore::instance();
+    Texture::takeReadyPictures();  // as a renderer does each frame
     for (const bool askedBefore : {false, true}) {
         SCOPED_TRACE(askedBefore ? "asked before and let go" : "asked once");
         const std::string path = pictures.write(askedBefore ? "again.png" : "once.png", 40, 30);
