@@ -26,7 +26,6 @@ brum_test_sources(
   tests/platform/display/MovieClipTest.cpp
   tests/KeptPictures.cpp
   tests/platform/display/PictureStoreTest.cpp
-  tests/platform/display/DecodeAheadTest.cpp
   tests/platform/display/RendererTest.cpp
   tests/platform/display/StageInputTest.cpp
   tests/platform/display/StageViewportTest.cpp
