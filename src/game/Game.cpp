@@ -18,6 +18,7 @@
 #include "game/mvc/ui/screens/manager/systems/MenuNavigationSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
+#include "platform/assets/AssetManager.hpp"
 #include "platform/clips/ClipLibrary.hpp"
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Log.hpp"
@@ -222,6 +223,11 @@ void Game::startGamePlay(int level) {
     }
     model->setCurrentLevel(level);
     Log::info("[Game] startGamePlay " + model->levels()[std::size_t(level)].levelName + " (index " + std::to_string(level) + ")");
+    // Every battle's big pictures decode on the workers while the level is built, largest first;
+    // those of its first shot and blast by the time it is fired.
+    auto& assets = platform::AssetManager::instance();
+    assets.decodeAhead({"Skies", "Hud", "CCBattleCryOrange", "Bunker"}, true);
+    assets.decodeAhead({"Explosions", "TankFire", "Effects"});
     setState(MenuNavigationSystem::GAME_PLAY);
 }
 

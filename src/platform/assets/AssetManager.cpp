@@ -588,6 +588,17 @@ std::shared_ptr<BitmapFont> AssetManager::getBitmapFont(const std::string& name)
     return nullptr;
 }
 
+void AssetManager::decodeAhead(const std::vector<std::string>& atlasesAndFonts, bool first) const {
+    // Each request asked first goes before the one asked just before it: the last name goes first.
+    for (std::size_t n = atlasesAndFonts.size(); n-- > 0;) {
+        const std::string& name = atlasesAndFonts[first ? n : atlasesAndFonts.size() - 1 - n];
+        const auto atlas = _atlases.find(name);
+        if (atlas != _atlases.end() && atlas->second->texture()) atlas->second->texture()->decodeAhead(first);
+        const auto font = _fonts.find(name);
+        if (font != _fonts.end() && font->second->texture()) font->second->texture()->decodeAhead(first);
+    }
+}
+
 std::shared_ptr<Sound> AssetManager::getSound(const std::string& name) const {
     auto it = _sounds.find(name);
     if (it != _sounds.end()) return it->second;

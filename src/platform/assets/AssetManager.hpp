@@ -106,6 +106,12 @@ public:
     void setSoundLibrary(std::shared_ptr<SoundLibrary> library) { _soundLibrary = std::move(library); }
     const std::shared_ptr<SoundLibrary>& soundLibrary() const { return _soundLibrary; }
 
+    // Asks for the pictures of the named texture atlases and bitmap fonts to be decoded ahead on
+    // worker threads (Texture::decodeAhead), for a screen about to show them; names the manager
+    // does not hold are passed over. With `first` they are decoded in the order named, before
+    // every picture asked for without it (the next frame's pictures).
+    void decodeAhead(const std::vector<std::string>& atlasesAndFonts, bool first = false) const;
+
     std::vector<std::string> getXmlNames() const;
     std::vector<std::string> getTextureAtlasNames() const;
     std::vector<std::string> getBitmapFontNames() const;

@@ -97,7 +97,7 @@ void PictureStore::trim(State state, std::size_t limit) {
     }
 }
 
-void PictureStore::prefetch(const std::string& path) {
+void PictureStore::prefetch(const std::string& path, bool first) {
     Stamp stamp;
     if (!stampOf(path, &stamp)) return;  // take() reports the missing file
     int width = 0, height = 0;
@@ -107,7 +107,13 @@ void PictureStore::prefetch(const std::string& path) {
         if (_stop) return;
         auto it = _entries.find(path);
         if (it != _entries.end()) {
-            if (it->second->stamp == stamp) return;
+            if (it->second->stamp == stamp) {
+                if (first && it->second->state == State::Queued) {
+                    _queue.remove(path);
+                    _queue.push_front(path);
+                }
+                return;
+            }
             _entries.erase(it);
         }
         auto e = std::make_shared<Entry>();
@@ -115,7 +121,8 @@ void PictureStore::prefetch(const std::string& path) {
         e->estimate = estimate;
         e->order = ++_clock;
         _entries[path] = e;
-        _queue.push_back(path);
+        if (first) _queue.push_front(path);
+        else _queue.push_back(path);
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
         if (_workers.size() < std::min(MAX_WORKERS, cores)) {
             if (_workers.empty()) BitmapData::prepareDecoders();
@@ -290,6 +297,12 @@ bool PictureStore::holds(const std::string& path) const {
     std::lock_guard lock(_mutex);
     auto it = _entries.find(path);
     return it != _entries.end() && (it->second->state != State::Ready || it->second->pixels);
+}
+
+bool PictureStore::ready(const std::string& path) const {
+    std::lock_guard lock(_mutex);
+    auto it = _entries.find(path);
+    return it != _entries.end() && (it->second->state == State::Ready || it->second->state == State::Kept);
 }
 
 std::size_t PictureStore::heldBytes() const {

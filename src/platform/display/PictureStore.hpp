@@ -20,7 +20,8 @@ namespace platform {
 //   prefetch(path)   whoever will draw a picture file soon asks for it ahead: a worker thread (at
 //                    most MAX_WORKERS, started on the first request) decodes it and the store holds
 //                    the pixels until they are taken. Asking again for a file held, queued or under
-//                    way does nothing.
+//                    way does nothing. With `first` the request goes before those queued (moving
+//                    there when it was queued already): a picture a screen surely needs soon.
 //   take(path)       the pixels of the file, handed over: those decoded ahead (waiting for a decode
 //                    under way), else decoded on the calling thread. nullptr and the reason in
 //                    *error, as BitmapData::decode gives it, when the file does not decode.
@@ -49,7 +50,7 @@ public:
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
-    void prefetch(const std::string& path);
+    void prefetch(const std::string& path, bool first = false);
     std::shared_ptr<BitmapData> take(const std::string& path, std::string* error);
 
     // Forgets a request for the file, and the pixels decoded ahead for it, when nobody took them
@@ -68,6 +69,8 @@ public:
 
     // Whether the file is held decoded, or queued or under way to be.
     bool holds(const std::string& path) const;
+    // Whether the file is held decoded now, so that take() hands it over without decoding or waiting.
+    bool ready(const std::string& path) const;
     // Bytes of decoded pixels held now (ahead of use and kept).
     std::size_t heldBytes() const;
     // Files the store decoded since it was made (ahead, in take() and in check() with room to keep).

@@ -160,16 +160,17 @@ bool Renderer::upload(SDL_Texture* texture, const BitmapData& source) {
     // texel and every texel but the last is stretched. With a copy of the last column and row
     // appended, the same u (still measured against the real size) samples floor(u * width), the
     // texel an accelerated renderer picks.
-    const int w = source.width(), h = source.height(), pw = w + 1;
-    // The padded copy lives only as long as the upload.
-    std::vector<uint32_t> padded(size_t(pw) * size_t(h + 1));
-    for (int y = 0; y <= h; ++y) {
-        const uint32_t* row = source.pixels() + size_t(std::min(y, h - 1)) * size_t(w);
-        uint32_t* out = padded.data() + size_t(y) * size_t(pw);
-        std::copy(row, row + w, out);
-        out[w] = row[w - 1];
-    }
-    return SDL_UpdateTexture(texture, nullptr, padded.data(), pw * 4) == 0;
+    // The picture goes straight in; then the copied column (the last texel row's end included)
+    // and the copied row, so that no padded copy of the whole picture is made.
+    const int w = source.width(), h = source.height();
+    const SDL_Rect picture{0, 0, w, h};
+    if (SDL_UpdateTexture(texture, &picture, source.pixels(), source.pitchBytes()) != 0) return false;
+    std::vector<uint32_t> column(size_t(h) + 1);
+    for (int y = 0; y <= h; ++y) column[size_t(y)] = source.pixels()[size_t(std::min(y, h - 1)) * size_t(w) + size_t(w - 1)];
+    const SDL_Rect right{w, 0, 1, h + 1};
+    if (SDL_UpdateTexture(texture, &right, column.data(), 4) != 0) return false;
+    const SDL_Rect bottom{0, h, w, 1};
+    return SDL_UpdateTexture(texture, &bottom, source.pixels() + size_t(h - 1) * size_t(w), source.pitchBytes()) == 0;
 }
 
 void Renderer::noteOpacity(Entry& e, const BitmapData& source) {
@@ -179,8 +180,13 @@ void Renderer::noteOpacity(Entry& e, const BitmapData& source) {
     for (int y = 0; y < h; ++y) {
         const uint32_t* row = source.pixels() + size_t(y) * size_t(w);
         uint64_t* bits = e.opaque.data() + size_t(y) * size_t(e.stride);
-        for (int x = 0; x < w; ++x)
-            if ((row[x] >> 24) == 255) bits[x >> 6] |= uint64_t(1) << (x & 63);
+        // A word of 64 texels at a time, gathered in a register.
+        for (int x0 = 0; x0 < w; x0 += 64) {
+            const int n = std::min(64, w - x0);
+            uint64_t word = 0;
+            for (int i = 0; i < n; ++i) word |= uint64_t(row[x0 + i] >= 0xFF000000u) << i;
+            bits[x0 >> 6] = word;
+        }
     }
 }
 
@@ -471,6 +477,7 @@ void Renderer::drawPending() {
 }
 
 void Renderer::renderFrame(Stage& stage) {
+    Texture::takeReadyPictures();
     PictureStore::instance().nextFrame();
     _lastStage = stage.weak_from_this();
     ++_frames;

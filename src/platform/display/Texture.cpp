@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -84,6 +85,44 @@ void Texture::prefetch() const {
     if (r._file.empty() || r._source || r._decodeFailed || r._released || r._asked) return;
     r._asked = true;
     PictureStore::instance().prefetch(r._file);
+}
+
+namespace {
+// Roots that decodeAhead() asked for and whose pixels are not taken yet.
+std::vector<std::weak_ptr<const Texture>>& awaited() {
+    static std::vector<std::weak_ptr<const Texture>> roots;
+    return roots;
+}
+// Whether a renderer takes the pictures each frame: a process that never draws a frame (a battle
+// run without a screen) has nobody to take them, and decodes nothing ahead.
+bool g_framesTake = false;
+} // namespace
+
+void Texture::decodeAhead(bool first) const {
+    const Texture& r = root();
+    if (!g_framesTake || r._file.empty() || r._source || r._decodeFailed || r._released || r._awaited) return;
+    // Asked before and not taken: the store let the pixels go when no frame took them.
+    PictureStore& store = PictureStore::instance();
+    if (!r._asked || !store.holds(r._file) || first) store.prefetch(r._file, first);
+    r._asked = true;
+    r._awaited = true;
+    awaited().push_back(r.weak_from_this());
+}
+
+void Texture::takeReadyPictures() {
+    g_framesTake = true;
+    auto& roots = awaited();
+    if (roots.empty()) return;
+    PictureStore& store = PictureStore::instance();
+    std::erase_if(roots, [&](const std::weak_ptr<const Texture>& weak) {
+        const auto root = weak.lock();
+        if (root && !root->_source && !root->_decodeFailed && !store.ready(root->_file)) return false;
+        if (root) {
+            root->source();
+            root->_awaited = false;
+        }
+        return true;
+    });
 }
 
 std::shared_ptr<Texture> Texture::fromColor(int width, int height, uint32_t argb, float scale) {

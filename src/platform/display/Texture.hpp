@@ -84,6 +84,16 @@ public:
     // picture about to be drawn: its first source() then finds the pixels decoded. Nothing for a
     // root that has its pixels, was uploaded and gave them back, or was asked for already.
     void prefetch() const;
+    // Asks for the root's picture file ahead, as prefetch() does, for a picture that a screen shows
+    // a while later (the next screen's, a picture shown once something happens): each frame
+    // takeReadyPictures() takes the pixels into the texture as soon as a worker has decoded them,
+    // so that the store need not hold them and the first draw decodes nothing. With `first` the
+    // picture is decoded before those asked for without it (PictureStore::prefetch). Nothing in
+    // a process whose frames are not drawn (takeReadyPictures was never called): nobody would take it.
+    void decodeAhead(bool first = false) const;
+    // Called by the renderer as each frame starts, on the thread that draws: the pictures that
+    // decodeAhead() asked for and a worker has decoded become the sources of their textures.
+    static void takeReadyPictures();
 
     // Maps (u, v) in 0..1 across this texture's region to 0..1 across the root's bitmap.
     Point rootUv(float u, float v) const;
@@ -97,6 +107,7 @@ private:
     mutable bool _decodeFailed = false;
     mutable bool _released = false;  // uploaded and its pixels given back once
     mutable bool _asked = false;     // prefetch() asked for the file
+    mutable bool _awaited = false;   // decodeAhead() asked for it and takeReadyPictures has not taken it
     std::shared_ptr<const Texture> _root;  // sub-textures only
     float _scale = 1.0f;
     Rectangle _region;

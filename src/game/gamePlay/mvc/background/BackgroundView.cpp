@@ -11,6 +11,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Tweener.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Texture.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -71,8 +72,10 @@ void BackgroundView::resetLayer(int index) {
 
 namespace {
 
+// The level's first frame shows it: its picture decodes on a worker before the others asked for.
 std::shared_ptr<platform::Image> picture(const std::string& key) {
     auto texture = cfg::AssetsLoader::manager().getTexture(key);
+    if (texture) texture->decodeAhead(true);
     return texture ? platform::Image::make(texture) : nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Listen.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Texture.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 #include <algorithm>
@@ -63,6 +64,11 @@ void HelpScreenView::build() {
         help_screens[kindName(kind)] = picture;
     }
     if (!missing.empty()) platform::Log::warn("HelpScreenView: no picture for" + missing + ": those kinds go unexplained");
+}
+
+void HelpScreenView::expect(int kind) const {
+    const auto found = help_screens.find(kindName(kind));
+    if (kind >= 0 && found != help_screens.end() && found->second->texture()) found->second->texture()->decodeAhead();
 }
 
 bool HelpScreenView::waitingForTouch() const {

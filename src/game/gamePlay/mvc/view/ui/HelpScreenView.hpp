@@ -36,6 +36,8 @@ public:
     static std::shared_ptr<HelpScreenView> make(std::weak_ptr<GamePlayUIView> hud);
 
     void displayHelpScreen(int kind, std::function<void()> done = {});
+    // The kind whose picture will show soon: it is decoded ahead (nothing for -1 or a kind without one).
+    void expect(int kind) const;
     // The kind whose picture is on show (sliding or waiting), or -1.
     int showing() const { return _showing ? _ammoType : -1; }
     // Whether the picture on show takes touches yet.

@@ -147,6 +147,8 @@ void AmmoPanelController::onUpdate(MVCEvent& e) {
         }
     }
     applyChoice();
+    // The help that the tank's landing will show decodes while the level starts.
+    if (auto help = _helpScreen.lock()) help->expect(bulletHelpKind());
 }
 
 void AmmoPanelController::applyChoice() {
@@ -255,23 +257,29 @@ void AmmoPanelController::onShot() {
 
 // ---- first-use help ----------------------------------------------------------------------------
 
-void AmmoPanelController::displayBulletHelpScreen(std::function<void()> done) {
+int AmmoPanelController::bulletHelpKind() const {
     auto config = StorageServiceProvider::getConfig();
     const auto& names = StorageServiceProvider::bullets();
-    auto help = _helpScreen.lock();
-    if (help && config && config->is_object()) {
-        const auto flags = config->find("first_bullet");
-        for (int kind = 0; kind < 4 && std::size_t(kind) < names.size(); ++kind) {
-            if (countTextIsZero(kind)) continue;
-            bool seen = false;
-            if (flags != config->end() && flags->is_object()) {
-                const auto flag = flags->find(names[std::size_t(kind)]);
-                seen = flag != flags->end() && flag->is_boolean() && flag->get<bool>();
-            }
-            if (seen) continue;
-            help->displayHelpScreen(kind, std::move(done));
-            return;
+    if (!config || !config->is_object()) return -1;
+    const auto flags = config->find("first_bullet");
+    for (int kind = 0; kind < 4 && std::size_t(kind) < names.size(); ++kind) {
+        if (countTextIsZero(kind)) continue;
+        bool seen = false;
+        if (flags != config->end() && flags->is_object()) {
+            const auto flag = flags->find(names[std::size_t(kind)]);
+            seen = flag != flags->end() && flag->is_boolean() && flag->get<bool>();
         }
+        if (!seen) return kind;
+    }
+    return -1;
+}
+
+void AmmoPanelController::displayBulletHelpScreen(std::function<void()> done) {
+    auto help = _helpScreen.lock();
+    const int kind = help ? bulletHelpKind() : -1;
+    if (kind >= 0) {
+        help->displayHelpScreen(kind, std::move(done));
+        return;
     }
     if (done) done();
 }

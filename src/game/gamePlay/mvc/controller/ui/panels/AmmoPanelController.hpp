@@ -77,6 +77,8 @@ public:
     // Opens the first-use help of the first kind with shots not yet explained, which calls `done`
     // when it is closed; with no such kind, `done` runs at once.
     void displayBulletHelpScreen(std::function<void()> done = {});
+    // The kind that displayBulletHelpScreen would explain now, or -1.
+    int bulletHelpKind() const;
     // The first-use pictures (made after the HUD, which they switch off while they show).
     void setHelpScreen(std::weak_ptr<HelpScreenView> help) { _helpScreen = std::move(help); }
     // A tap on the kind's button: a denied button only plays the denied sound.

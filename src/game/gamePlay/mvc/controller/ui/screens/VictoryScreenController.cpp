@@ -27,6 +27,7 @@
 #include "game/mvc/ui/screens/manager/ScreensManager.hpp"
 #include "game/mvc/ui/screens/manager/systems/OverlaySystem.hpp"
 #include "game/mvc/utils/UIMaker.hpp"
+#include "platform/assets/AssetManager.hpp"
 #include "platform/clips/EditorClip.hpp"
 #include "platform/core/Juggler.hpp"
 #include "platform/core/Listen.hpp"
@@ -119,6 +120,8 @@ void VictoryScreenController::victoryRun() {
     if (ui && ui->ammoPanelModel && ui->ammoPanelModel->ammoArr())
         for (std::int32_t n : *ui->ammoPanelModel->ammoArr()) left += std::max<std::int32_t>(n, 0);
     platform::Log::info("VictoryScreen run: " + std::to_string(left) + (left == 1 ? " shell left" : " shells left"));
+    // The fonts of the score and the rewards, shown once the shells left are counted.
+    platform::AssetManager::instance().decodeAhead({"CCBattleCryYellow", "CCBattleCryBlue"});
     auto weak = weakSelf<VictoryScreenController>();
     const std::uint64_t run = _run;
     ComboManager::countAmmoLeft([weak, run] {
@@ -285,6 +288,8 @@ void VictoryScreenController::activateButtons(std::uint64_t run) {
     if (auto world = _mission.gameWorld()) world->stopWorld();
     setButtonsActive(true);
     platform::Log::info("VictoryScreen buttons active");
+    // The level map's pictures, for the button that leads there.
+    platform::AssetManager::instance().decodeAhead({"MenuBackground", "Selection", "Menu", "BrumvaleText"});
     auto weak = weakSelf<VictoryScreenController>();
     platform::Juggler::main().delayCall([weak, run] { if (auto self = weak.lock()) self->lastLevelCheck(run); },
                                         double(delay_time) / 3.0, platform::CallOptions(weak, _runCalls.group()));
