@@ -26,9 +26,12 @@
 #include "platform/core/RuntimeClock.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/sound/Mixer.hpp"
+#include "vo/ElementVO.hpp"
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -223,10 +226,18 @@ void Game::startGamePlay(int level) {
     }
     model->setCurrentLevel(level);
     Log::info("[Game] startGamePlay " + model->levels()[std::size_t(level)].levelName + " (index " + std::to_string(level) + ")");
-    // Every battle's big pictures decode on the workers while the level is built, largest first;
-    // those of its first shot and blast by the time it is fired.
+    // Every battle's big pictures decode on the workers while the level is built, largest first
+    // (its sky goes first of all, asked for by the backdrop); those of its first shot and blast by
+    // the time it is fired. Of the bunker's materials only those it is built of.
     auto& assets = platform::AssetManager::instance();
-    assets.decodeAhead({"Skies", "Hud", "CCBattleCryOrange", "Bunker"}, true);
+    std::vector<std::string> first = {"Hud", "CCBattleCryOrange", "Bunker"};
+    static const char* const MATERIAL_ATLASES[] = {"BunkerWood", "BunkerConcrete", "BunkerSteel", "BunkerTitan"};
+    for (const auto& element : model->levels()[std::size_t(level)].gameElements) {
+        if (element.isZombie() || element.material < 0 || element.material > vo::ElementVO::TITAN) continue;
+        const std::string atlas = MATERIAL_ATLASES[element.material];
+        if (std::find(first.begin(), first.end(), atlas) == first.end()) first.push_back(atlas);
+    }
+    assets.decodeAhead(first, true);
     assets.decodeAhead({"Explosions", "TankFire", "Effects"});
     setState(MenuNavigationSystem::GAME_PLAY);
 }
