@@ -262,7 +262,8 @@ TEST(Clouds, DriftWithTheWindAndWrapWithoutAGap) {
     EXPECT_EQ(clouds.movement(), -2);
     for (int b = 0; b < 3; ++b) {
         const auto band = view.band(b);
-        EXPECT_NEAR(band[1]->x() - band[0]->x(), band[0]->width(), 1e-3) << "edge to edge";
+        EXPECT_NEAR(band[1]->x() - band[0]->x(), band[0]->width() - game::CloudsView::COPY_OVERLAP, 1e-3)
+            << "the second copy reaches back over the first";
         EXPECT_EQ(band[0]->y(), game::CloudsView::BANDS[b].y);
     }
     // One step of the animation clock: -0.4, -0.6 and -0.8 px.
@@ -272,14 +273,15 @@ TEST(Clouds, DriftWithTheWindAndWrapWithoutAGap) {
     const double expected[] = {-0.4, -0.6, -0.8};
     for (int b = 0; b < 3; ++b) EXPECT_NEAR(view.band(b)[0]->x() - before[b], expected[b], 1e-4) << "band " << b + 1;
 
-    // Many steps: each band's two copies always cover the screen's width without a gap wider than a step.
+    // Many steps, wraps among them: each band's two copies always cover the screen's width, still
+    // overlapping where they meet (a wrap loses nothing of the step).
     for (int step = 0; step < 20000; ++step) {
         clouds.driftStep();
         for (int b = 0; b < 3; ++b) {
             const auto band = view.band(b);
             const float w = band[0]->width();
             const float left = std::min(band[0]->x(), band[1]->x()), right = std::max(band[0]->x(), band[1]->x());
-            ASSERT_LE(right - (left + w), std::abs(expected[b]) + 0.01) << "band " << b + 1 << " step " << step;
+            ASSERT_NEAR(right - (left + w), -game::CloudsView::COPY_OVERLAP, 0.01) << "band " << b + 1 << " step " << step;
             ASSERT_LE(left, 0.f);
             ASSERT_GE(right + w, 1280.f);
         }
@@ -294,8 +296,12 @@ TEST(Clouds, DriftWithTheWindAndWrapWithoutAGap) {
     ASSERT_TRUE(battle.start(0, 2, 3, 1));
     EXPECT_EQ(clouds.movement(), 3);
     for (int step = 0; step < 10000; ++step) clouds.driftStep();
-    for (int b = 0; b < 3; ++b)
-        for (const auto& sprite : view.band(b)) EXPECT_LE(sprite->x(), sprite->width());
+    for (int b = 0; b < 3; ++b) {
+        const auto band = view.band(b);
+        for (const auto& sprite : band) EXPECT_LE(sprite->x(), sprite->width());
+        EXPECT_NEAR(std::abs(band[1]->x() - band[0]->x()), band[0]->width() - game::CloudsView::COPY_OVERLAP, 0.01)
+            << "band " << b + 1;
+    }
 }
 
 TEST(Ground, TexturesAndDecorationsFollowTheMission) {

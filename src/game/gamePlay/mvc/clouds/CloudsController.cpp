@@ -49,18 +49,20 @@ void CloudsController::driftStep() {
         const bool towardLeft = !level || level->windDirection == 0;
         for (int b = 0; b < int(CloudsView::BANDS.size()); ++b) {
             const auto sprites = v->band(b);
+            double* x = &_x[std::size_t(b) * 2];
+            for (int i = 0; i < 2; ++i) x[i] += _movement * CloudsView::BANDS[b].drift;
+            // A copy that has passed out of sight goes on beside the other one, so the pair stays
+            // joined whatever the step was.
             for (int i = 0; i < 2; ++i) {
-                const auto& sprite = sprites[i];
-                double& x = _x[b * 2 + i];
-                x += _movement * CloudsView::BANDS[b].drift;
-                const double width = _width[b * 2 + i];
+                const double width = _width[std::size_t(b) * 2 + std::size_t(i)];
+                const double pitch = width - CloudsView::COPY_OVERLAP;
                 if (towardLeft) {
-                    if (x < -width) x = width;
-                } else if (x > width) {
-                    x = -width;
+                    if (x[i] < -width) x[i] = x[1 - i] + pitch;
+                } else if (x[i] > width) {
+                    x[i] = x[1 - i] - pitch;
                 }
-                sprite->setX(float(x));
             }
+            for (int i = 0; i < 2; ++i) sprites[std::size_t(i)]->setX(float(x[i]));
         }
     }
     if (const auto& hud = Game::instance().gamePlayUI; hud && hud->windPanelController) hud->windPanelController->gameStep();

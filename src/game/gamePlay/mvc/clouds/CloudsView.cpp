@@ -52,7 +52,7 @@ void CloudsView::setUpImages(const vo::LevelVO& level) {
             sprite->setY(float(BANDS[b].y));
         }
         sprites[0]->setX(0);
-        sprites[1]->setX(sprites[0]->width());
+        sprites[1]->setX(float(sprites[0]->width() - COPY_OVERLAP));
     }
 }
 

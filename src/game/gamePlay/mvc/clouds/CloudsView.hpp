@@ -20,6 +20,10 @@ public:
         double drift;
     };
     static const std::array<Band, 3> BANDS;
+    // How far a band's second copy reaches back over the first (layer pixels, about a texel of the
+    // picture): copies laid exactly edge to edge leave a faint line of sky where the two edges
+    // share a screen pixel.
+    static constexpr double COPY_OVERLAP = 4;
 
     static std::shared_ptr<CloudsView> make(std::shared_ptr<platform::EventDispatcher> model,
                                             std::shared_ptr<IGpuController> controller);
@@ -28,7 +32,8 @@ public:
     // The two sprites of band 0-2.
     std::array<std::shared_ptr<platform::Sprite>, 2> band(int index) const;
 
-    // Two pictures per band at the band's scale and y, the second copy right after the first.
+    // Two pictures per band at the band's scale and y, the second copy right after the first,
+    // COPY_OVERLAP over it.
     void setUpImages(const vo::LevelVO& level);
 
 private:
