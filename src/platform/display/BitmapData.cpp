@@ -99,23 +99,30 @@ bool walkPngChunks(std::FILE* file, int* width, int* height, std::string* reason
     auto be32 = [](const unsigned char* at) {
         return (uint32_t(at[0]) << 24) | (uint32_t(at[1]) << 16) | (uint32_t(at[2]) << 8) | at[3];
     };
-    std::vector<unsigned char> data;
+    // A chunk's bytes are summed a piece at a time: only the header's 13 are kept, so a damaged
+    // length asks for no memory.
+    unsigned char data[16384];
     bool header = false, pictureData = false;
     for (;;) {
         unsigned char head[8];
         if (std::fread(head, 1, 8, file) != 8) return fail("the file ends before its end chunk");
         const uint32_t length = be32(head);
         if (length > 0x7FFFFFFFu) return fail("a chunk is longer than PNG allows");
-        data.resize(length);
+        uLong sum = crc32(0L, head + 4, 4);
+        for (uint32_t left = length; left > 0;) {
+            const std::size_t piece = std::min<std::size_t>(left, sizeof data);
+            if (std::fread(data, 1, piece, file) != piece) return fail("the file ends inside a chunk");
+            sum = crc32(sum, data, uInt(piece));
+            left -= uint32_t(piece);
+        }
         unsigned char crc[4];
-        if (std::fread(data.data(), 1, length, file) != length || std::fread(crc, 1, 4, file) != 4)
-            return fail("the file ends inside a chunk");
-        uLong sum = crc32(crc32(0L, head + 4, 4), data.data(), uInt(length));
+        if (std::fread(crc, 1, 4, file) != 4) return fail("the file ends inside a chunk");
         if (sum != be32(crc)) return fail("a chunk's checksum does not match its bytes");
         const std::string type(reinterpret_cast<const char*>(head + 4), 4);
         if (!header) {
             if (type != "IHDR" || length != 13) return fail("the file does not start with its header");
-            const uint32_t w = be32(data.data()), h = be32(data.data() + 4);
+            // The header is 13 bytes: the first piece holds it whole.
+            const uint32_t w = be32(data), h = be32(data + 4);
             const int depth = data[8], colour = data[9];
             const bool depthFits = (colour == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
                                    (colour == 3 && (depth == 1 || depth == 2 || depth == 4 || depth == 8)) ||
