@@ -197,10 +197,8 @@ std::vector<PlayResult> ForkedPlays::runRounds(const std::string& level, const s
         if (!player.begin(level)) return std::vector<PlayResult>(lasts.size());
         for (const PlannedShot& shot : first) player.take(shot, true);
         if (player.over()) return std::vector<PlayResult>(lasts.size(), player.result());
-        // Every page this process maps is copied into the page tables of each child it forks:
-        // hand back what the level's build freed first.
-        malloc_trim(0);
-        mapHugePages();
+        // Hand back what the level's build freed before forking a child per shot.
+        compactForForks();
         std::vector<PlayResult> played;
         for (size_t from = 0; from < lasts.size(); from += round) {
             const size_t count = std::min(round, lasts.size() - from);
