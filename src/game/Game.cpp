@@ -14,6 +14,7 @@
 #include "game/mvc/events/GameEvent.hpp"
 #include "game/mvc/services/StorageServiceProvider.hpp"
 #include "game/mvc/services/facebook/FacebookPost.hpp"
+#include "game/mvc/utils/PauseUtil.hpp"
 #include "game/mvc/sounds/Sounds.hpp"
 #include "game/mvc/ui/screens/manager/systems/MenuNavigationSystem.hpp"
 #include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
@@ -97,6 +98,7 @@ void Game::loadGpuAssets() {
     if (gpuInstance && gpuInstance->isStarted()) {
         _pollCall.cancel();
         gpuGamePlay = std::dynamic_pointer_cast<GpuGamePlay>(gpuInstance->root());
+        ScreensManager::instance().setBattle(gpuGamePlay);
         Log::info("[Game] renderer running (" + gpuInstance->driverInfo() + ") at " + Preloader::clockText());
         auto screen = _loadingScreen.lock();
         std::weak_ptr<Game> weak = shared_from_this();
@@ -159,6 +161,7 @@ void Game::dataLoadedInit() {
         Sounds::getInstance().startup(*gpuGamePlay->gamePlayModel);
         gpuGamePlay->levelsModel->levelsData(_levels);
         if (auto screen = _loadingScreen.lock()) gpuGamePlay->levelsModel->analytics = screen->firebaseService();
+        handOutBattle();
     }
     setState(std::nullopt);
     const std::string driver = gpuInstance ? gpuInstance->driverInfo() : std::string();
@@ -185,6 +188,21 @@ void Game::dataLoadedInit() {
         }));
     }
     _dataLoaded = true;
+}
+
+void Game::handOutBattle() {
+    std::weak_ptr<GamePlayModel> mission = gpuGamePlay->gamePlayModel;
+    PauseUtil::attach({[mission] {
+                           auto model = mission.lock();
+                           return model && model->gameplayStarted;
+                       },
+                       [mission] {
+                           if (auto model = mission.lock()) model->pauseGamePlay();
+                       },
+                       [mission] {
+                           if (auto model = mission.lock()) model->resumeGamePlay();
+                       }});
+    FacebookPost::levelsModel = gpuGamePlay->levelsModel;
 }
 
 void Game::showStartScreen() {

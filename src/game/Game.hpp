@@ -102,6 +102,9 @@ private:
     Game();
     void fatal(const std::string& message);
     void showStartScreen();
+    // Hands the built battle's parts to those outside it that use them: the pause switch its
+    // mission, the social posts its level list.
+    void handOutBattle();
 
     std::optional<std::string> _state;
     std::vector<vo::LevelVO> _levels;

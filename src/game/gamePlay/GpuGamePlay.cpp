@@ -31,6 +31,8 @@
 #include "game/gamePlay/mvc/view/GamePlayView.hpp"
 #include "game/gamePlay/mvc/view/player/TankView.hpp"
 #include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
+#include "game/gamePlay/mvc/view/ui/HelpScreenView.hpp"
+#include "game/gamePlay/mvc/view/ui/screens/NoAmmoScreenView.hpp"
 #include "game/gamePlay/mvc/view/rarEvav/RarEvavView.hpp"
 #include "game/gamePlay/utils/ExplosionFactory.hpp"
 #include "platform/core/Log.hpp"
@@ -46,6 +48,26 @@ GpuGamePlay::GpuGamePlay()
 }
 
 GpuGamePlay::~GpuGamePlay() = default;
+
+std::vector<std::weak_ptr<platform::DisplayObject>> GpuGamePlay::backdropLayers() const {
+    return {parallaxLayers.begin(), parallaxLayers.end()};
+}
+
+bool GpuGamePlay::closeShellHelp() {
+    if (!gamePlayView || !gamePlayView->helpScreen || gamePlayView->helpScreen->showing() < 0) return false;
+    gamePlayView->helpScreen->close();
+    return true;
+}
+
+std::string GpuGamePlay::attemptEndScreen() const {
+    const auto* hud = gamePlayView ? gamePlayView->gamePlayUIView.get() : nullptr;
+    if (!hud) return "";
+    for (const auto* screen : {static_cast<const platform::DisplayObject*>(hud->victoryScreenView.get()),
+                               static_cast<const platform::DisplayObject*>(hud->newXPLevelView.get()),
+                               static_cast<const platform::DisplayObject*>(hud->noAmmoScreenView.get())})
+        if (screen && screen->visible()) return screen->name();
+    return "";
+}
 
 std::shared_ptr<PlayerModel> GpuGamePlay::makePlayer() {
     // Model, controller, view: the tank model hears "ammoTypeChange" before the controller.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gamePlay/mvc/model/GamePlayModel.hpp"
+#include "game/mvc/utils/MenuBattle.hpp"
 #include "platform/display/Sprite.hpp"
 
 #include <memory>
@@ -42,8 +43,8 @@ class ShotControl;
 // mission model); `init` builds the rest once the packaged assets are in. Nothing looks the root
 // up: each part is handed what it uses when it is made (its models, the battlefield the bunker,
 // the shells and the world are made in, a layer of the mission view, the HUD behind the small
-// interfaces TankHud and MissionHud).
-class GpuGamePlay final : public platform::Sprite {
+// interfaces TankHud and MissionHud); the menus get what they use of it as a MenuBattle.
+class GpuGamePlay final : public platform::Sprite, public MenuBattle {
 public:
     static std::shared_ptr<GpuGamePlay> make() { return std::shared_ptr<GpuGamePlay>(new GpuGamePlay()); }
     ~GpuGamePlay() override;
@@ -99,6 +100,11 @@ public:
     // Builds the battle once (the physics world among it); a second call does nothing.
     void init();
     bool initialized() const { return _initialized; }
+
+    LevelsModel& battleLevels() override { return *levelsModel; }
+    std::vector<std::weak_ptr<platform::DisplayObject>> backdropLayers() const override;
+    bool closeShellHelp() override;
+    std::string attemptEndScreen() const override;
 
 protected:
     GpuGamePlay();

@@ -1,36 +1,31 @@
 #include "game/mvc/utils/PauseUtil.hpp"
 
-#include "game/Game.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
-#include "game/gamePlay/mvc/model/GamePlayModel.hpp"
 #include "platform/core/ResetRegistry.hpp"
 
 namespace game {
 
 namespace {
 
-GamePlayModel* mission() {
-    auto& root = Game::instance().gpuGamePlay;
-    return root ? root->gamePlayModel.get() : nullptr;
-}
-
-const platform::ResetRegistry::Entry resetPause("PauseUtil", platform::ResetRegistry::GAME,
-                                                [] { PauseUtil::setIsPaused(false); });
+const platform::ResetRegistry::Entry resetPause("PauseUtil", platform::ResetRegistry::GAME, [] { PauseUtil::reset(); });
 
 } // namespace
 
 void PauseUtil::pauseGame() {
     if (_isPaused) return;
-    auto* model = mission();
-    if (!model || !model->gameplayStarted) return;
+    if (!_mission.running || !_mission.running()) return;
     _isPaused = true;
-    model->pauseGamePlay();
+    if (_mission.pause) _mission.pause();
 }
 
 void PauseUtil::unpauseGame() {
     if (!_isPaused) return;
     _isPaused = false;
-    if (auto* model = mission()) model->resumeGamePlay();
+    if (_mission.resume) _mission.resume();
+}
+
+void PauseUtil::reset() {
+    _isPaused = false;
+    _mission = Mission();
 }
 
 } // namespace game

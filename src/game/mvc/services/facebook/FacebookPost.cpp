@@ -3,7 +3,6 @@
 #include "cfg/loaders/ConfigLoader.hpp"
 #include "data/xml/XmlNumber.hpp"
 #include "game/Game.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 #include "game/gamePlay/utils/WorldCommonElemsData.hpp"
 #include "game/mvc/data/GameVals.hpp"
@@ -42,10 +41,8 @@ std::shared_ptr<platform::SharePlatform> sharer() {
 }
 
 const LevelsModel& levels() {
-    if (FacebookPost::levelsModel) return *FacebookPost::levelsModel;
-    auto* game = Game::instance().gpuGamePlay.get();
-    if (!game || !game->levelsModel) throw std::runtime_error("no levels model");
-    return *game->levelsModel;
+    if (!FacebookPost::levelsModel) throw std::runtime_error("no levels model");
+    return *FacebookPost::levelsModel;
 }
 
 std::string battleAt(const vo::LevelVO& level) {

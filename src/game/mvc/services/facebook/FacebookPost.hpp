@@ -40,7 +40,7 @@ public:
     static inline Callback callback;
     // Where posts go; unset: this build's local platform.
     static inline std::shared_ptr<platform::SharePlatform> platform;
-    // The levels model the mission post reads; unset: the running game's.
+    // The levels model the mission post reads; the game hands over its battle's once it is built.
     static inline std::shared_ptr<LevelsModel> levelsModel;
 
     static void reset();

@@ -83,8 +83,9 @@ void ScreensManager::init() {
     LeaderboardOverlay::registerMaker();
     CollectionsOverlay::registerMaker();
     _popup = std::make_unique<PopupSystem>(_overlayContainer);
-    _menuNavigationSystem = std::make_unique<MenuNavigationSystem>(_underlayContainer, *_stateMachine);
-    _screen = std::make_unique<ScreenSystem>(_underlayContainer);
+    const MenuBattleSource battle = [this] { return _battle.lock(); };
+    _menuNavigationSystem = std::make_unique<MenuNavigationSystem>(_underlayContainer, *_stateMachine, battle);
+    _screen = std::make_unique<ScreenSystem>(_underlayContainer, battle);
     _screen->setMenuNavigationSystem(_menuNavigationSystem.get());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mvc/utils/MenuBattle.hpp"
 #include "platform/core/Subscription.hpp"
 
 #include <memory>
@@ -24,7 +25,8 @@ class StateMachine;
 // - `init` runs once at boot, before the player record loads, in a binding order: the hub's state
 //   listener (before the battle's, so a full screen has begun its outro before a mission starts),
 //   the two layers, the overlay system (its states first), the popup system, the menu navigation
-//   system (its states, then the initial "none"), the screen system.
+//   system (its states, then the initial "none"), the screen system. The screens are handed the
+//   battle as a source that answers the one `setBattle` gave (null before that).
 // - `setMajorScreen`: the same screen again changes nothing; otherwise the old one's outro begins,
 //   the new one goes on top of the underlay and its intro begins.
 class ScreensManager final {
@@ -37,6 +39,8 @@ public:
 
     void init();
     void setMajorScreen(std::shared_ptr<MajorScreen> screen);
+    // The battle the screens use, given by the game once its renderer runs; held weakly.
+    void setBattle(std::weak_ptr<MenuBattle> battle) { _battle = std::move(battle); }
 
     const std::shared_ptr<platform::Sprite>& container() const { return _container; }
     const std::shared_ptr<platform::Sprite>& underlayContainer() const { return _underlayContainer; }
@@ -59,6 +63,7 @@ private:
     std::shared_ptr<MajorScreen> _currentScreen;
     std::unique_ptr<StateMachine> _stateMachine;
     platform::Subscription _stateListener;
+    std::weak_ptr<MenuBattle> _battle;
 };
 
 } // namespace game

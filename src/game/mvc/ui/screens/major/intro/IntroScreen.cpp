@@ -1,7 +1,6 @@
 #include "game/mvc/ui/screens/major/intro/IntroScreen.hpp"
 
 #include "game/Game.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 #include "game/mvc/data/GameplayVals.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
@@ -48,8 +47,9 @@ void report(const std::string& event, const std::string& ok, const std::string& 
 
 } // namespace
 
-std::shared_ptr<IntroScreen> IntroScreen::make(std::weak_ptr<platform::DisplayObjectContainer> parent) {
-    std::shared_ptr<IntroScreen> screen(new IntroScreen(std::move(parent)));
+std::shared_ptr<IntroScreen> IntroScreen::make(std::weak_ptr<platform::DisplayObjectContainer> parent,
+                                               MenuBattleSource battle) {
+    std::shared_ptr<IntroScreen> screen(new IntroScreen(std::move(parent), std::move(battle)));
     screen->setName("IntroScreen");
     screen->setScaleX(float(GameplayVals::DEVICE_SCALE_X));
     screen->setScaleY(float(GameplayVals::DEVICE_SCALE_Y));
@@ -262,7 +262,8 @@ void IntroScreen::startFirstLevel() {
     LevelsDataProvider::setCurLevelNum(1);
     LevelsDataProvider::setCurMissionNum(1);
     Game& hub = Game::instance();
-    const LevelsModel* model = hub.gpuGamePlay ? hub.gpuGamePlay->levelsModel.get() : nullptr;
+    const auto battle = _battle();
+    const LevelsModel* model = battle ? &battle->battleLevels() : nullptr;
     const auto index = model ? LevelsDataProvider::retrieveIndexOfLevel(1, 1, 1, model->levels()) : std::nullopt;
     // The film and the skip button are made anew for the next showing.
     if (introMovie) introMovie->removeFromParent();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/mvc/ui/screens/major/MajorScreen.hpp"
+#include "game/mvc/utils/MenuBattle.hpp"
 #include "platform/core/Subscription.hpp"
 
 #include <memory>
@@ -36,7 +37,8 @@ public:
     static constexpr int MUSIC_FRAME = 15;
     static inline const char* FILM_SOUND = "Sfx_Intro_Movie_01";
 
-    static std::shared_ptr<IntroScreen> make(std::weak_ptr<platform::DisplayObjectContainer> parent);
+    // `battle`: the level list the first level is started from.
+    static std::shared_ptr<IntroScreen> make(std::weak_ptr<platform::DisplayObjectContainer> parent, MenuBattleSource battle);
 
     // Reported with the skip; the battle camera reads it for its tutorial fly-over.
     bool canPlayMovie = true;
@@ -60,7 +62,8 @@ public:
     void posterTapped();
 
 private:
-    explicit IntroScreen(std::weak_ptr<platform::DisplayObjectContainer> parent) : MajorScreen(std::move(parent)) {}
+    IntroScreen(std::weak_ptr<platform::DisplayObjectContainer> parent, MenuBattleSource battle)
+        : MajorScreen(std::move(parent)), _battle(std::move(battle)) {}
 
     void startVideo();
     void createBackground();
@@ -76,6 +79,7 @@ private:
     void startFirstLevel();
     void fadeOut(const std::shared_ptr<platform::DisplayObject>& object, double seconds);
 
+    MenuBattleSource _battle;
     bool _loaded = false;
     bool _closing = false;
     bool _musicStarted = false;

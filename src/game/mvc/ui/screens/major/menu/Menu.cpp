@@ -1,17 +1,12 @@
 #include "game/mvc/ui/screens/major/menu/Menu.hpp"
 
 #include "game/Game.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/mvc/background/BackgroundView.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 #include "game/gamePlay/utils/WorldCommonElemsData.hpp"
 #include "game/gamePlay/mvc/controller/ui/screens/ExitScreenController.hpp"
 #include "game/gamePlay/mvc/model/ui/screens/ExitScreenModel.hpp"
-#include "game/gamePlay/mvc/view/GamePlayView.hpp"
-#include "game/gamePlay/mvc/view/ui/GamePlayUIView.hpp"
-#include "game/gamePlay/mvc/view/ui/HelpScreenView.hpp"
 #include "game/gamePlay/mvc/view/ui/screens/ExitScreenView.hpp"
-#include "game/gamePlay/mvc/view/ui/screens/NoAmmoScreenView.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/mvc/data/persistence/PersistenceManager.hpp"
 #include "game/mvc/data/persistence/PersistentLevels.hpp"
@@ -66,18 +61,11 @@ bool isMenuState(const std::string& state) {
 // would); over a screen that ends the attempt (victory, new XP level, out of ammunition) it does
 // nothing, since that screen's own buttons say where to go; otherwise it pauses or resumes.
 // Answers what it did, for the log.
-std::string backInMission() {
-    auto& root = Game::instance().gpuGamePlay;
-    auto* view = root ? root->gamePlayView.get() : nullptr;
-    if (view && view->helpScreen && view->helpScreen->showing() >= 0) {
-        view->helpScreen->close();
-        return "shell help closed";
-    }
-    if (auto* hud = view ? view->gamePlayUIView.get() : nullptr) {
-        for (const auto* screen : {static_cast<const platform::DisplayObject*>(hud->victoryScreenView.get()),
-                                   static_cast<const platform::DisplayObject*>(hud->newXPLevelView.get()),
-                                   static_cast<const platform::DisplayObject*>(hud->noAmmoScreenView.get())})
-            if (screen && screen->visible()) return "nothing, " + screen->name() + " is open";
+std::string backInMission(MenuBattle* battle) {
+    if (battle && battle->closeShellHelp()) return "shell help closed";
+    if (battle) {
+        const std::string open = battle->attemptEndScreen();
+        if (!open.empty()) return "nothing, " + open + " is open";
     }
     // "nothing" when no mission runs to be paused (the intro film, a level still loading), so the
     // log never claims a pause that did not happen.
@@ -91,8 +79,9 @@ std::string backInMission() {
 
 } // namespace
 
-std::shared_ptr<Menu> Menu::make(std::weak_ptr<platform::DisplayObjectContainer> parent, StateMachine& machine) {
-    std::shared_ptr<Menu> menu(new Menu(std::move(parent), machine));
+std::shared_ptr<Menu> Menu::make(std::weak_ptr<platform::DisplayObjectContainer> parent, StateMachine& machine,
+                                 MenuBattleSource battle) {
+    std::shared_ptr<Menu> menu(new Menu(std::move(parent), machine, std::move(battle)));
     menu->setName("Menu");
     menu->_top = MenuTop::make();
     menu->_navigation = MenuNavigation::make();
@@ -153,7 +142,7 @@ std::string Menu::menuKey(const std::string& keyName) {
     } else if (inMission || state == MenuNavigationSystem::GAME_PLAY) {
         // A mission can run with the machine left in "Post" (a new player's first level) or in a
         // panel state (an overlay closed during a mission): Back still goes to the mission.
-        action = backInMission();
+        action = backInMission(_battle().get());
     } else if (state == MenuNavigationSystem::POST) {
         if (_exit_screen_controller->isDisplayed()) {
             _exit_screen_controller->hideView();
@@ -221,12 +210,11 @@ void Menu::hideFactions() {
 namespace {
 
 // Where each of a faction's six missions is fought: the battle of its first level in the level list.
-std::vector<std::string> missionPlaces(int faction) {
+std::vector<std::string> missionPlaces(MenuBattle* battle, int faction) {
     std::vector<std::string> places(6);
-    const auto* game = Game::instance().gpuGamePlay.get();
-    if (!game || !game->levelsModel) return places;
+    if (!battle) return places;
     const auto names = WorldCommonElemsData::getBackgroundNames();
-    for (const vo::LevelVO& level : game->levelsModel->levels()) {
+    for (const vo::LevelVO& level : battle->battleLevels().levels()) {
         for (int mission = 1; mission <= 6; ++mission) {
             const std::string first = "F" + std::to_string(faction) + "M" + std::to_string(mission) + "L1";
             if (level.levelName == first && level.location >= 0 && std::size_t(level.location) < names.size()) {
@@ -239,12 +227,11 @@ std::vector<std::string> missionPlaces(int faction) {
 
 // The menu backdrop's hills, its layers in front of the sky: the ground of a mission's backdrop
 // and the level panel in front of it cover them whole.
-std::vector<std::weak_ptr<platform::DisplayObject>> menuHills() {
+std::vector<std::weak_ptr<platform::DisplayObject>> menuHills(MenuBattle* battle) {
     std::vector<std::weak_ptr<platform::DisplayObject>> hills;
-    const auto* game = Game::instance().gpuGamePlay.get();
-    if (!game) return hills;
-    for (std::size_t i = 1; i < game->parallaxLayers.size() && i < BackgroundView::MENU_TEXTURES.size(); ++i)
-        hills.push_back(game->parallaxLayers[i]);
+    if (!battle) return hills;
+    const auto layers = battle->backdropLayers();
+    for (std::size_t i = 1; i < layers.size() && i < BackgroundView::MENU_TEXTURES.size(); ++i) hills.push_back(layers[i]);
     return hills;
 }
 
@@ -253,7 +240,7 @@ std::vector<std::weak_ptr<platform::DisplayObject>> menuHills() {
 void Menu::showMissions() {
     addBottomBar();
     const int faction = _faction ? _faction->currentState() : LevelsDataProvider::curFactionNum();
-    _missionsMap = MissionsScreen::make(faction, missionPlaces(faction));
+    _missionsMap = MissionsScreen::make(faction, missionPlaces(_battle().get(), faction));
     addChild(_missionsMap);
     listenToPanel(_missionsMap);
     _missionsMap->intro();
@@ -275,7 +262,7 @@ void Menu::showLevels() {
     if (const auto name = BackgroundInMenu::backdropFor(faction, mission)) {
         const auto& library = platform::ClipLibrary::shared();
         if (library && library->hasClass(*name)) {
-            bg = std::make_shared<BackgroundInMenu>(library->create(*name), menuHills());
+            bg = std::make_shared<BackgroundInMenu>(library->create(*name), menuHills(_battle().get()));
             bg->art->setAlpha(0);
             addChild(bg->art);
             bg->show(*this);
@@ -311,7 +298,7 @@ void Menu::setFaction(int faction) {
 
 void Menu::setMission(int mission) {
     const int faction = _faction ? _faction->currentState() : LevelsDataProvider::curFactionNum();
-    _missionsMap = MissionsScreen::make(faction, missionPlaces(faction));
+    _missionsMap = MissionsScreen::make(faction, missionPlaces(_battle().get(), faction));
     _missionsMap->setCurrentState(mission);
 }
 

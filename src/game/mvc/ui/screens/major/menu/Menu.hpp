@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/mvc/ui/screens/major/MajorScreen.hpp"
+#include "game/mvc/utils/MenuBattle.hpp"
 #include "platform/core/Subscription.hpp"
 
 #include <memory>
@@ -43,7 +44,10 @@ class StateMachine;
 //   hides the quit confirmation. Every press logs "Menu key <Back|E> in <state>: <action>".
 class Menu final : public MajorScreen {
 public:
-    static std::shared_ptr<Menu> make(std::weak_ptr<platform::DisplayObjectContainer> parent, StateMachine& machine);
+    // `battle`: the level list the mission panel names its places from, the backdrop behind the
+    // panels and what Back acts on in a mission.
+    static std::shared_ptr<Menu> make(std::weak_ptr<platform::DisplayObjectContainer> parent, StateMachine& machine,
+                                      MenuBattleSource battle);
 
     std::shared_ptr<StartScreen> _post;
 
@@ -80,8 +84,8 @@ public:
     const std::optional<std::string>& stateOnBack() const { return _stateOnBack; }
 
 private:
-    Menu(std::weak_ptr<platform::DisplayObjectContainer> parent, StateMachine& machine)
-        : MajorScreen(std::move(parent)), _stateMachine(machine) {}
+    Menu(std::weak_ptr<platform::DisplayObjectContainer> parent, StateMachine& machine, MenuBattleSource battle)
+        : MajorScreen(std::move(parent)), _stateMachine(machine), _battle(std::move(battle)) {}
     void firstDisplay();
     void postClickHandler();
     void listenToPanel(const std::shared_ptr<MenuPanel>& panel);
@@ -97,6 +101,7 @@ private:
     std::optional<std::string> _stateOnBack;
     std::shared_ptr<MenuPanel> _currentScreen;
     StateMachine& _stateMachine;
+    MenuBattleSource _battle;
     std::shared_ptr<BackgroundInMenu> bg;
     std::shared_ptr<MenuTop> _top;
     std::shared_ptr<MenuNavigation> _navigation;

@@ -9,7 +9,8 @@
 
 namespace game {
 
-MenuNavigationSystem::MenuNavigationSystem(std::shared_ptr<platform::DisplayObjectContainer> underlay, StateMachine& machine)
+MenuNavigationSystem::MenuNavigationSystem(std::shared_ptr<platform::DisplayObjectContainer> underlay, StateMachine& machine,
+                                           MenuBattleSource battle)
     : _stateMachine(machine), _underlay(std::move(underlay)) {
     auto menu = [this] { return _menu.get(); };
     auto add = [this](const std::string& name, std::function<void(StateMachineEvent&)> enter,
@@ -44,7 +45,7 @@ MenuNavigationSystem::MenuNavigationSystem(std::shared_ptr<platform::DisplayObje
         },
         [](StateMachineEvent&) { MusicPlayer::stopGameplayBgMusic(); });
     _stateMachine.setInitialState(NONE);
-    _menu = Menu::make(_underlay, _stateMachine);
+    _menu = Menu::make(_underlay, _stateMachine, std::move(battle));
 
     // A queued back step belongs to the selection panels: once the machine goes anywhere else
     // than a menu state (a level or an overlay), it is dropped.

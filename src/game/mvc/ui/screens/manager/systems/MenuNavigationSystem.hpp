@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mvc/utils/MenuBattle.hpp"
 #include "platform/core/Subscription.hpp"
 
 #include <memory>
@@ -35,7 +36,8 @@ public:
     // The hub's global state while menus or the intro film show; no state of the machine.
     static inline const std::string MENU = "Menu";
 
-    MenuNavigationSystem(std::shared_ptr<platform::DisplayObjectContainer> underlay, StateMachine& machine);
+    MenuNavigationSystem(std::shared_ptr<platform::DisplayObjectContainer> underlay, StateMachine& machine,
+                         MenuBattleSource battle);
     ~MenuNavigationSystem();
 
     void gotoPost();

@@ -1,7 +1,6 @@
 #include "game/mvc/ui/screens/manager/systems/ScreenSystem.hpp"
 
 #include "game/Game.hpp"
-#include "game/gamePlay/GpuGamePlay.hpp"
 #include "game/gamePlay/mvc/model/levels/LevelsModel.hpp"
 #include "game/mvc/data/levels/LevelsDataProvider.hpp"
 #include "game/mvc/ui/screens/major/intro/IntroScreen.hpp"
@@ -14,8 +13,8 @@
 
 namespace game {
 
-ScreenSystem::ScreenSystem(std::shared_ptr<platform::DisplayObjectContainer> underlay)
-    : _intro(IntroScreen::make(underlay)) {}
+ScreenSystem::ScreenSystem(std::shared_ptr<platform::DisplayObjectContainer> underlay, MenuBattleSource battle)
+    : _intro(IntroScreen::make(underlay, battle)), _battle(std::move(battle)) {}
 
 ScreenSystem::~ScreenSystem() = default;
 
@@ -32,7 +31,8 @@ void ScreenSystem::gotoIntro() {
 
 void ScreenSystem::gotoGameplay() {
     Game& hub = Game::instance();
-    const LevelsModel* model = hub.gpuGamePlay ? hub.gpuGamePlay->levelsModel.get() : nullptr;
+    const auto battle = _battle();
+    const LevelsModel* model = battle ? &battle->battleLevels() : nullptr;
     std::optional<int> index;
     if (model) {
         index = LevelsDataProvider::retrieveIndexOfLevel(LevelsDataProvider::curFactionNum(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/mvc/utils/MenuBattle.hpp"
+
 #include <memory>
 #include <string>
 
@@ -16,7 +18,8 @@ class MenuNavigationSystem;
 // or the intro film shows, "GamePlay" (through `startGamePlay`) when a level starts.
 class ScreenSystem final {
 public:
-    explicit ScreenSystem(std::shared_ptr<platform::DisplayObjectContainer> underlay);
+    // `battle`: the level list a level is started from.
+    ScreenSystem(std::shared_ptr<platform::DisplayObjectContainer> underlay, MenuBattleSource battle);
     ~ScreenSystem();
 
     // Made on the underlay and kept for the whole run.
@@ -36,6 +39,7 @@ public:
 private:
     void showMenu();
     MenuNavigationSystem* _menuNavigationSystem = nullptr;
+    MenuBattleSource _battle;
 };
 
 } // namespace game
