@@ -91,9 +91,8 @@ void UserConfigOverlay::build() {
     configScreen = platform::ClipLibrary::shared()->create("ConfigScreen");
     if (!configScreen) platform::Log::error("UserConfigOverlay: the clip ConfigScreen is missing; the dialog shows nothing");
     std::weak_ptr<UserConfigOverlay> weak = std::static_pointer_cast<UserConfigOverlay>(shared_from_this());
-    _added = addEventListener(platform::DisplayEvents::ADDED_TO_STAGE, [weak](platform::Event& e) {
-        auto self = weak.lock();
-        if (self && e.target() == self.get()) self->init();
+    on<platform::Event>(*this, platform::DisplayEvents::ADDED_TO_STAGE, weak, [](UserConfigOverlay& self, platform::Event& e) {
+        if (e.target() == &self) self.init();
     });
 }
 
@@ -139,9 +138,8 @@ void UserConfigOverlay::init() {
         _nickname->setMaxChars(NICKNAME_MAX_CHARACTERS);
         _nickname->setText(textOf(userData, "nickname").value_or(DEFAULT_NICKNAME));
         if (auto* on = stage()) on->setFocus(_nickname);
-        _listeners.push_back(_nickname->addEventListener(platform::TouchEvent::CLICK, [weak](platform::Event&) {
-            if (auto self = weak.lock()) self->toggleKeyboardForNickname();
-        }));
+        on<platform::Event>(*_nickname, platform::TouchEvent::CLICK, weak,
+                            [](UserConfigOverlay& self, platform::Event&) { self.toggleKeyboardForNickname(); });
     }
     if (_country) {
         if (const auto place = textOf(userData, "country")) {
@@ -150,47 +148,42 @@ void UserConfigOverlay::init() {
         } else {
             _country->setText(DEFAULT_COUNTRY);
         }
-        _listeners.push_back(_country->addEventListener(platform::TouchEvent::CLICK, [weak](platform::Event&) {
-            if (auto self = weak.lock()) self->toggleKeyboardForCountry();
-        }));
+        on<platform::Event>(*_country, platform::TouchEvent::CLICK, weak,
+                            [](UserConfigOverlay& self, platform::Event&) { self.toggleKeyboardForCountry(); });
     }
 
     // Typed text comes to the focused field; each character goes in as its key.
     for (const auto& field : {_nickname, _country}) {
         if (!field) continue;
         std::weak_ptr<platform::TextField> weakField = field;
-        _listeners.push_back(field->addEventListener(platform::TextInputEvent::TEXT_INPUT, [weak, weakField](platform::Event& e) {
-            auto self = weak.lock();
+        on<platform::TextInputEvent>(*field, platform::TextInputEvent::TEXT_INPUT, weak,
+                                     [weakField](UserConfigOverlay& self, platform::TextInputEvent& typed) {
             auto f = weakField.lock();
-            auto* typed = dynamic_cast<platform::TextInputEvent*>(&e);
-            if (!self || !f || !typed) return;
-            for (std::size_t i = 0; i < typed->text.size();) {
+            if (!f) return;
+            for (std::size_t i = 0; i < typed.text.size();) {
                 std::size_t n = 1;
-                while (i + n < typed->text.size() && (static_cast<unsigned char>(typed->text[i + n]) & 0xC0) == 0x80) ++n;
-                const std::string character = typed->text.substr(i, n);
+                while (i + n < typed.text.size() && (static_cast<unsigned char>(typed.text[i + n]) & 0xC0) == 0x80) ++n;
+                const std::string character = typed.text.substr(i, n);
                 i += n;
                 if (static_cast<unsigned char>(character[0]) < 0x20) continue;
-                self->typeIntoFocus(f, character == " " ? "{space}" : character);
+                self.typeIntoFocus(f, character == " " ? "{space}" : character);
             }
-        }));
+        });
     }
     if (auto* app = platform::App::current()) {
-        _deviceKeys = app->addEventListener(platform::KeyboardEvent::KEY_DOWN, [weak](platform::Event& e) {
-            auto self = weak.lock();
-            auto* key = dynamic_cast<platform::KeyboardEvent*>(&e);
-            if (!self || !key || !self->stage()) return;
-            const auto focus = self->stage()->focus();
-            if (key->keyCode == platform::Keyboard::BACKSPACE) self->typeIntoFocus(focus, "{del}");
-            else if (key->keyCode == platform::Keyboard::ENTER) self->typeIntoFocus(focus, "done");
+        on<platform::KeyboardEvent>(*app, platform::KeyboardEvent::KEY_DOWN, weak,
+                                    [](UserConfigOverlay& self, platform::KeyboardEvent& key) {
+            if (!self.stage()) return;
+            const auto focus = self.stage()->focus();
+            if (key.keyCode == platform::Keyboard::BACKSPACE) self.typeIntoFocus(focus, "{del}");
+            else if (key.keyCode == platform::Keyboard::ENTER) self.typeIntoFocus(focus, "done");
         });
     }
 
     auto& keyboard = VirtualKeyBoard::getInstance();
     keyboard_height = keyboard.getHeight();
     keyboard_point = {0, float(GameplayVals::DEVICE_HEIGHT) - keyboard_height - 40};
-    _keyboardClose = keyboard.addEventListener(VirtualKeyBoard::CLOSE, [weak](platform::Event&) {
-        if (auto self = weak.lock()) self->onCloseKeyboard();
-    });
+    on<platform::Event>(keyboard, VirtualKeyBoard::CLOSE, weak, [](UserConfigOverlay& self, platform::Event&) { self.onCloseKeyboard(); });
 }
 
 void UserConfigOverlay::attachTo(const std::shared_ptr<platform::DisplayObjectContainer>& parent) {
@@ -208,6 +201,8 @@ void UserConfigOverlay::defaultIntroTransition() {
 }
 
 void UserConfigOverlay::defaultOutroTransition() {
+    // The rise is this dialog's last life: its fields and keys take nothing from here on.
+    endScheduled();
     std::weak_ptr<UserConfigOverlay> weak = std::static_pointer_cast<UserConfigOverlay>(shared_from_this());
     tween(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), SCREEN_SLIDE_SECONDS, {{"y", SCREEN_OFF_STAGE}},
           platform::TweenOptions().onComplete([weak] {
@@ -395,9 +390,8 @@ void UserConfigOverlay::displayFlagsOnPage(int page) {
         image->setName(name);
         holder->removeChildren();
         holder->addChild(image);
-        _listeners.push_back(holder->addEventListener(platform::TouchEvent::CLICK, [weak, name](platform::Event&) {
-            if (auto self = weak.lock()) self->selectClickedFlag(name);
-        }));
+        on<platform::Event>(*holder, platform::TouchEvent::CLICK, weak,
+                            [name](UserConfigOverlay& self, platform::Event&) { self.selectClickedFlag(name); });
     }
 }
 

@@ -4,7 +4,6 @@
 #include "game/mvc/services/StorageServiceInterface.hpp"
 #include "game/mvc/ui/screens/overlay/ProfileDialog.hpp"
 #include "game/mvc/utils/ScreenLifetime.hpp"
-#include "platform/core/Subscription.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Sprite.hpp"
 
@@ -116,10 +115,6 @@ private:
     bool _setUp = false;
     bool _closing = false;
     bool _placeWarning = false, _nicknameWarning = false;
-    std::vector<platform::Subscription> _listeners;
-    platform::Subscription _added;
-    platform::Subscription _keyboardClose;
-    platform::Subscription _deviceKeys;
 };
 
 } // namespace game

@@ -145,6 +145,33 @@ TEST(ProfileControls, TheDevicesKeyboardAndBack) {
     EXPECT_FALSE(rig.tapName("ConfigScreen/closeBtn")) << "the dialog has gone";
 }
 
+// The dialog rising away after Close is still drawn but takes nothing more: a press on its
+// nickname opens no keyboard, and typed keys change no field.
+TEST(ProfileControls, TheRisingDialogTakesNoTap) {
+    ProfileRig rig("profile-rising");
+    ASSERT_TRUE(rig.tapName("nickname"));
+    rig.seconds(0.6);
+    const auto closing = rig.dialog();
+    ASSERT_TRUE(closing);
+    ASSERT_TRUE(rig.tapName("ConfigScreen/closeBtn"));
+    ASSERT_TRUE(closing->parent()) << "the dialog is still rising";
+    // Pressed and released at the field's centre within one frame, so the moving field is under
+    // both.
+    using platform::InputEvent;
+    for (const auto kind : {InputEvent::Kind::TapNameDown, InputEvent::Kind::TapNameUp})
+        rig.app->handleInput(InputEvent::named(kind, "ConfigScreen/username", "test", 4999));
+    rig.frames(1);
+    EXPECT_FALSE(rig.app->quitRequested()) << "the field is drawn";
+    EXPECT_FALSE(rig.keyboard().isActive());
+    EXPECT_NE(rig.focus(), closing->nicknameField());
+    rig.type("x");
+    rig.key("Backspace");
+    EXPECT_EQ(closing->nicknameField()->text(), "Player 1");
+    rig.seconds(0.6);
+    EXPECT_FALSE(closing->parent()) << "the rise ended off the display";
+    EXPECT_FALSE(rig.keyboard().isActive());
+}
+
 // The flag stands beside the "COUNTRY" caption at every screen size, never over it.
 TEST(ProfileControls, TheFlagLeavesTheCaptionFree) {
     for (const std::string size : {"1280x720", "2560x1440", "1920x1080", "1024x768"}) {
