@@ -62,6 +62,7 @@ void IntroScreen::loadVideo() {
     // A new showing: whatever the last one left scheduled goes, and taps count again.
     endScheduled();
     _closing = false;
+    _posterHeard = false;
     Game::instance().displayLoader();
     std::weak_ptr<IntroScreen> weak = std::static_pointer_cast<IntroScreen>(shared_from_this());
     after(
@@ -128,10 +129,6 @@ void IntroScreen::createSkipBtn() {
     skipButton->setName("skipButton");
     skipButton->stop();
     UIMaker::makeSimpleButton(skipButton);
-    std::weak_ptr<IntroScreen> weak = std::static_pointer_cast<IntroScreen>(shared_from_this());
-    _skipTap = skipButton->addEventListener(platform::TouchEvent::CLICK, [weak](platform::Event&) {
-        if (auto self = weak.lock()) self->skip();
-    });
     skipButton->setPosition(708, 25);
     skipButton->setAlpha(1);
     addChild(skipButton);
@@ -140,12 +137,16 @@ void IntroScreen::createSkipBtn() {
 void IntroScreen::showVideo() {
     platform::FrameLoop::instance().setFrameRate(FILM_FRAME_RATE);
     _musicStarted = false;
+    // A showing hears its skip button and watches its film in its own life.
+    std::weak_ptr<IntroScreen> weak = std::static_pointer_cast<IntroScreen>(shared_from_this());
+    if (skipButton)
+        on<platform::Event>(*skipButton, platform::TouchEvent::CLICK, weak, [](IntroScreen& self, platform::Event&) { self.skip(); });
     if (introMovie) {
         introMovie->gotoAndPlay(1);
         if (filmSound) filmSound->play(0);
-        std::weak_ptr<IntroScreen> weak = std::static_pointer_cast<IntroScreen>(shared_from_this());
-        _watch = addEventListener(platform::DisplayEvents::ENTER_FRAME, [weak](platform::Event&) {
-            if (auto self = weak.lock()) self->watchFrame();
+        _watching = true;
+        on<platform::Event>(*this, platform::DisplayEvents::ENTER_FRAME, weak, [](IntroScreen& self, platform::Event&) {
+            if (self._watching) self.watchFrame();
         });
     }
     // The film has started: a new player's Play leads to the faction panel from now on.
@@ -173,7 +174,7 @@ void IntroScreen::watchFrame() {
     }
 }
 
-void IntroScreen::stopWatching() { _watch = platform::Subscription(); }
+void IntroScreen::stopWatching() { _watching = false; }
 
 void IntroScreen::stopFilm() {
     if (introMovie) introMovie->stop();
@@ -194,12 +195,12 @@ void IntroScreen::showPoster() {
     }
     enlistScreen->setAlpha(0);
     addChild(enlistScreen);
-    if (auto poster = enlistScreen->getChildByName("poster")) {
+    if (auto poster = enlistScreen->getChildByName("poster"); poster && !_posterHeard) {
+        // Heard once a showing, however often the poster is put up in it.
+        _posterHeard = true;
         poster->setUseHandCursor(true);
         std::weak_ptr<IntroScreen> weak = std::static_pointer_cast<IntroScreen>(shared_from_this());
-        _posterTap = poster->addEventListener(platform::TouchEvent::CLICK, [weak](platform::Event&) {
-            if (auto self = weak.lock()) self->posterTapped();
-        });
+        on<platform::Event>(*poster, platform::TouchEvent::CLICK, weak, [](IntroScreen& self, platform::Event&) { self.posterTapped(); });
     }
     const auto bounds = enlistScreen->getBounds(enlistScreen.get());
     enlistScreen->setPosition(bounds.width / 2, bounds.height / 2);
@@ -242,7 +243,6 @@ void IntroScreen::close() {
         platform::Tweener::instance().killTweensOf(enlistScreen);
         enlistScreen->removeFromParent();
     }
-    _posterTap = platform::Subscription();
     fadeOut(skipButton, 0.5);
     if (!introMovie) return startFirstLevel();
     std::weak_ptr<IntroScreen> weak = std::static_pointer_cast<IntroScreen>(shared_from_this());
@@ -274,7 +274,6 @@ void IntroScreen::startFirstLevel() {
         skipButton->removeFromParent();
     }
     skipButton.reset();
-    _skipTap = platform::Subscription();
     _loaded = false;
     if (auto back = background) {
         std::weak_ptr<IntroScreen> weak = std::static_pointer_cast<IntroScreen>(shared_from_this());

@@ -2,7 +2,6 @@
 
 #include "game/mvc/ui/screens/major/MajorScreen.hpp"
 #include "game/mvc/utils/MenuBattle.hpp"
-#include "platform/core/Subscription.hpp"
 
 #include <memory>
 
@@ -83,9 +82,8 @@ private:
     bool _loaded = false;
     bool _closing = false;
     bool _musicStarted = false;
-    platform::Subscription _watch;
-    platform::Subscription _skipTap;
-    platform::Subscription _posterTap;
+    bool _watching = false;
+    bool _posterHeard = false;
 };
 
 } // namespace game

@@ -90,12 +90,11 @@ std::shared_ptr<Menu> Menu::make(std::weak_ptr<platform::DisplayObjectContainer>
     menu->_pause_screen_model = std::make_shared<ExitScreenModel>();
     menu->_exit_screen_controller = makeController<ExitScreenController>(menu->_pause_screen_model);
     menu->_exist_screen_view = makeView<ExitScreenView>(menu->_pause_screen_model, menu->_exit_screen_controller);
-    std::weak_ptr<platform::DisplayObject> weak = menu;
-    menu->_addedToStage = menu->addEventListener(platform::DisplayEvents::ADDED_TO_STAGE, [weak](platform::Event& e) {
-        auto self = std::static_pointer_cast<Menu>(weak.lock());
-        if (!self || e.target() != self.get()) return;
-        self->_addedToStage.reset();
-        self->firstDisplay();
+    menu->on<platform::Event>(*menu, platform::DisplayEvents::ADDED_TO_STAGE, std::weak_ptr<Menu>(menu),
+                              [](Menu& self, platform::Event& e) {
+        if (e.target() != &self || self._displayed) return;
+        self._displayed = true;
+        self.firstDisplay();
     });
     return menu;
 }
@@ -180,14 +179,10 @@ void Menu::postClickHandler() {
 }
 
 void Menu::listenToPanel(const std::shared_ptr<MenuPanel>& panel) {
-    _panelListeners.clear();
-    std::weak_ptr<platform::DisplayObject> weak = shared_from_this();
-    _panelListeners.push_back(panel->addEventListener(MenuEvents::NEXT, [weak](platform::Event&) {
-        if (auto self = std::static_pointer_cast<Menu>(weak.lock())) self->nextClickHandler();
-    }));
-    _panelListeners.push_back(panel->addEventListener(MenuEvents::BACK, [weak](platform::Event&) {
-        if (auto self = std::static_pointer_cast<Menu>(weak.lock())) self->backClickHandler();
-    }));
+    _panelVisit.endScheduled();
+    std::weak_ptr<Menu> weak = std::static_pointer_cast<Menu>(shared_from_this());
+    _panelVisit.on<MenuEvents>(*panel, MenuEvents::NEXT, weak, [](Menu& self, MenuEvents&) { self.nextClickHandler(); });
+    _panelVisit.on<MenuEvents>(*panel, MenuEvents::BACK, weak, [](Menu& self, MenuEvents&) { self.backClickHandler(); });
 }
 
 void Menu::showFactions() {
@@ -203,7 +198,7 @@ void Menu::showFactions() {
 void Menu::hideFactions() {
     removeBottomBar();
     if (_faction) _faction->outro();
-    _panelListeners.clear();
+    _panelVisit.endScheduled();
     _currentScreen.reset();
 }
 
@@ -251,7 +246,7 @@ void Menu::showMissions() {
 
 void Menu::hideMissions() {
     removeBottomBar();
-    _panelListeners.clear();
+    _panelVisit.endScheduled();
     if (_missionsMap) _missionsMap->outro();
 }
 
@@ -287,7 +282,7 @@ void Menu::bringTopBarToFront() {
 void Menu::hideLevels() {
     removeBottomBar();
     if (bg) bg->killMe(*this);
-    _panelListeners.clear();
+    _panelVisit.endScheduled();
     if (_levelsMap) _levelsMap->outro();
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/mvc/ui/screens/major/MajorScreen.hpp"
 #include "game/mvc/utils/MenuBattle.hpp"
-#include "platform/core/Subscription.hpp"
 
 #include <memory>
 #include <optional>
@@ -109,8 +108,9 @@ private:
     std::shared_ptr<ExitScreenController> _exit_screen_controller;
     std::shared_ptr<ExitScreenView> _exist_screen_view;
 
-    platform::Subscription _addedToStage;
-    std::vector<platform::Subscription> _panelListeners;
+    bool _displayed = false;
+    // The visit of the panel on screen: the menu hears its "next" and "back" only while it shows.
+    ScreenLifetime _panelVisit;
 };
 
 } // namespace game
