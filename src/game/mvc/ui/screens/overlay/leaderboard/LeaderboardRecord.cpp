@@ -73,13 +73,14 @@ LeaderboardRecord::LeaderboardRecord(int index, const std::shared_ptr<platform::
     const auto place = ownPlace();
     viewItem->setPosition(place.x, place.y);
 
-    // The row is held by the overlay, which outlives the clip's listeners only while it lives.
-    _listeners.push_back(viewItem->addEventListener(platform::TouchEvent::CLICK, [this](platform::Event&) { onTap(); }));
-    _listeners.push_back(viewItem->addEventListener(platform::TouchEvent::ROLL_OVER, [this](platform::Event& e) {
+    // The clip's listeners live in the row's lifetime, which ends with the row.
+    const std::weak_ptr<platform::EditorClip> clip = viewItem;
+    _calls.on<platform::Event>(*viewItem, platform::TouchEvent::CLICK, clip, [this](platform::EditorClip&, platform::Event&) { onTap(); });
+    _calls.on<platform::Event>(*viewItem, platform::TouchEvent::ROLL_OVER, clip, [this](platform::EditorClip&, platform::Event& e) {
         auto* touch = dynamic_cast<platform::TouchEvent*>(&e);
         if (!touch || !touch->buttonDown()) onOver();
-    }));
-    _listeners.push_back(viewItem->addEventListener(platform::TouchEvent::ROLL_OUT, [this](platform::Event&) { onOut(); }));
+    });
+    _calls.on<platform::Event>(*viewItem, platform::TouchEvent::ROLL_OUT, clip, [this](platform::EditorClip&, platform::Event&) { onOut(); });
     _tappable = false;
     viewItem->setTouchable(false);
     for (const char* label : LABELS) setText(label, "");
@@ -88,7 +89,7 @@ LeaderboardRecord::LeaderboardRecord(int index, const std::shared_ptr<platform::
 }
 
 LeaderboardRecord::~LeaderboardRecord() {
-    _listeners.clear();
+    _calls.endScheduled();
     if (tview) tview->destroy();
     if (viewItem) platform::Tweener::instance().killTweensOf(viewItem);
 }

@@ -2,7 +2,6 @@
 
 #include "game/mvc/services/playerio/login/ScoreRecord.hpp"
 #include "game/mvc/utils/ScreenLifetime.hpp"
-#include "platform/core/Subscription.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/store/LocalStore.hpp"
 
@@ -85,7 +84,6 @@ private:
     std::shared_ptr<platform::TextField> text(const char* name) const;
     bool _tappable = false;
     bool _valid = true;
-    std::vector<platform::Subscription> _listeners;
     ScreenLifetime _calls;
 };
 

@@ -146,21 +146,18 @@ void TankTuningVisualisation::addListeners() {
     std::weak_ptr<TankTuningVisualisation> weak = weak_from_this();
     auto wire = [&](const std::shared_ptr<platform::DisplayObject>& picture, const std::string& slot) {
         if (!picture) return;
-        _reactions.push_back(picture->addEventListener(TouchEvent::CLICK, [weak, slot](platform::Event&) {
-            if (auto self = weak.lock()) self->onPartTapped(slot);
-        }));
-        _reactions.push_back(picture->addEventListener(TouchEvent::ROLL_OVER, [weak, slot](platform::Event&) {
-            if (auto self = weak.lock()) self->onPartOver(slot);
-        }));
-        _reactions.push_back(picture->addEventListener(TouchEvent::ROLL_OUT, [weak, slot](platform::Event&) {
-            if (auto self = weak.lock()) self->onPartOut(slot);
-        }));
+        _partReactions.on<platform::Event>(*picture, TouchEvent::CLICK, weak,
+                                           [slot](TankTuningVisualisation& self, platform::Event&) { self.onPartTapped(slot); });
+        _partReactions.on<platform::Event>(*picture, TouchEvent::ROLL_OVER, weak,
+                                           [slot](TankTuningVisualisation& self, platform::Event&) { self.onPartOver(slot); });
+        _partReactions.on<platform::Event>(*picture, TouchEvent::ROLL_OUT, weak,
+                                           [slot](TankTuningVisualisation& self, platform::Event&) { self.onPartOut(slot); });
     };
     for (const char* slot : DRAW_ORDER) wire(*field(slot), slot);
     wire(mudFlap, "hull");
 }
 
-void TankTuningVisualisation::removeListeners() { _reactions.clear(); }
+void TankTuningVisualisation::removeListeners() { _partReactions.endScheduled(); }
 
 void TankTuningVisualisation::glow(const std::shared_ptr<platform::DisplayObject>& picture, bool on, int strength) {
     if (!picture) return;

@@ -2,7 +2,6 @@
 
 #include "game/mvc/data/tanks/TankVO.hpp"
 #include "game/mvc/utils/ScreenLifetime.hpp"
-#include "platform/core/Subscription.hpp"
 #include "platform/display/Sprite.hpp"
 
 #include <memory>
@@ -90,7 +89,8 @@ private:
     const Part* field(const std::string& slot) const;
     static bool isAccessory(const std::string& slot);
 
-    std::vector<platform::Subscription> _reactions;
+    // The parts' tap and pointer reactions, from `addListeners` to `removeListeners`.
+    ScreenLifetime _partReactions;
     ScreenLifetime _calls;
 };
 
