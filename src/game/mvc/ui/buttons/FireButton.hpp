@@ -21,6 +21,8 @@ public:
 
 private:
     FireButton() = default;
+    // Kept by the button itself and dropped at its first arrival on the stage: a listener on the
+    // button's own dispatcher, so it can never outlive the button.
     platform::Subscription _addedToStage;
 };
 

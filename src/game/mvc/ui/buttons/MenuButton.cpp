@@ -15,19 +15,21 @@ MenuButton::MenuButton(std::shared_ptr<platform::DisplayObject> object, Handler 
     if (!object) return;
     _oryginalScale = object->scaleX();
     _oryginalPosition = platform::Point{object->x(), object->y()};
-    // The listeners die with this wrapper, so they may reach it through `this`.
-    _listeners.push_back(object->addEventListener(TouchEvent::ROLL_OVER, [this](platform::Event&) {
+    // The listeners live in this wrapper's lifetime, which ends with it, so they may reach it
+    // through `this`.
+    const std::weak_ptr<platform::DisplayObject> owner = object;
+    _calls.on<platform::Event>(*object, TouchEvent::ROLL_OVER, owner, [this](platform::DisplayObject&, platform::Event&) {
         auto o = _container.lock();
         if (!o) return;
         if (auto* parent = o->parent()) parent->setChildIndex(o, parent->numChildren() - 1);
         tweenScale(1.05 * _oryginalScale);
         SoundsPlayer::playUIHover();
-    }));
-    _listeners.push_back(object->addEventListener(TouchEvent::ROLL_OUT, [this](platform::Event&) {
+    });
+    _calls.on<platform::Event>(*object, TouchEvent::ROLL_OUT, owner, [this](platform::DisplayObject&, platform::Event&) {
         tweenScale(_oryginalScale);
         if (_mouseDownOffset) tweenPosition(_oryginalPosition.x, _oryginalPosition.y);
-    }));
-    _listeners.push_back(object->addEventListener(TouchEvent::TOUCH, [this, pressFeedback](platform::Event& e) {
+    });
+    _calls.on<platform::Event>(*object, TouchEvent::TOUCH, owner, [this, pressFeedback](platform::DisplayObject&, platform::Event& e) {
         auto* touch = dynamic_cast<TouchEvent*>(&e);
         if (!touch) return;
         if (touch->phase() == TouchPhase::Began && pressFeedback) {
@@ -37,8 +39,10 @@ MenuButton::MenuButton(std::shared_ptr<platform::DisplayObject> object, Handler 
         } else if (touch->phase() == TouchPhase::Ended && _mouseDownOffset) {
             tweenPosition(_oryginalPosition.x, _oryginalPosition.y);
         }
-    }));
-    if (onTap) _listeners.push_back(object->addEventListener(TouchEvent::CLICK, std::move(onTap)));
+    });
+    if (onTap)
+        _calls.on<platform::Event>(*object, TouchEvent::CLICK, owner,
+                                   [onTap = std::move(onTap)](platform::DisplayObject&, platform::Event& e) { onTap(e); });
 }
 
 void MenuButton::tweenScale(double scale) {

@@ -2,7 +2,6 @@
 
 #include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/Event.hpp"
-#include "platform/core/Subscription.hpp"
 #include "platform/display/Point.hpp"
 
 #include <functional>
@@ -42,7 +41,6 @@ private:
     float _oryginalScale = 1;
     platform::Point _oryginalPosition{};
     std::optional<platform::Point> _mouseDownOffset;
-    std::vector<platform::Subscription> _listeners;
     ScreenLifetime _calls;
 };
 

@@ -25,6 +25,8 @@ private:
     std::weak_ptr<platform::DisplayObject> _frame;
     std::weak_ptr<platform::DisplayObject> _closeBar;
     bool _active = true;
+    // Kept by the button itself: it belongs to the start screen, which the menu keeps for the whole
+    // run, so the hub's "muteSoundsChange" is heard exactly as long as the button is there.
     platform::Subscription _muteListener;
 };
 

@@ -16,7 +16,10 @@ StretchableButton::StretchableButton(std::shared_ptr<platform::DisplayObject> sp
     if (!sprite) return;
     sprite->setUseHandCursor(true);
     if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(sprite.get())) container->setTouchGroup(true);
-    _listeners.push_back(sprite->addEventListener(TouchEvent::ROLL_OVER, [this](platform::Event&) {
+    // The listeners live in this wrapper's lifetime, which ends with it, so they may reach it
+    // through `this`.
+    const std::weak_ptr<platform::DisplayObject> owner = sprite;
+    _calls.on<platform::Event>(*sprite, TouchEvent::ROLL_OVER, owner, [this](platform::DisplayObject&, platform::Event&) {
         auto o = _img.lock();
         if (!o) return;
         if (auto* parent = o->parent()) parent->setChildIndex(o, parent->numChildren() - 1);
@@ -24,13 +27,13 @@ StretchableButton::StretchableButton(std::shared_ptr<platform::DisplayObject> sp
         platform::Log::info("StretchableButton over " + o->name());
         tween(0.1, "scaleX", 1.05);
         tween(0.1, "scaleY", 1.05);
-    }));
-    _listeners.push_back(sprite->addEventListener(TouchEvent::ROLL_OUT, [this](platform::Event&) {
+    });
+    _calls.on<platform::Event>(*sprite, TouchEvent::ROLL_OUT, owner, [this](platform::DisplayObject&, platform::Event&) {
         tween(0.1, "scaleX", 1);
         tween(0.1, "scaleY", 1);
         tween(0.1, "brightness", 1);
-    }));
-    _listeners.push_back(sprite->addEventListener(TouchEvent::TOUCH, [this, pressFeedback](platform::Event& e) {
+    });
+    _calls.on<platform::Event>(*sprite, TouchEvent::TOUCH, owner, [this, pressFeedback](platform::DisplayObject&, platform::Event& e) {
         auto* touch = dynamic_cast<TouchEvent*>(&e);
         if (!touch) return;
         if (touch->phase() == TouchPhase::Began && pressFeedback) {
@@ -39,8 +42,10 @@ StretchableButton::StretchableButton(std::shared_ptr<platform::DisplayObject> sp
         } else if (touch->phase() == TouchPhase::Ended) {
             tween(0.1, "brightness", 1);
         }
-    }));
-    if (onTap) _listeners.push_back(sprite->addEventListener(TouchEvent::CLICK, std::move(onTap)));
+    });
+    if (onTap)
+        _calls.on<platform::Event>(*sprite, TouchEvent::CLICK, owner,
+                                   [onTap = std::move(onTap)](platform::DisplayObject&, platform::Event& e) { onTap(e); });
 }
 
 void StretchableButton::tween(double duration, const char* property, double value) {

@@ -2,7 +2,6 @@
 
 #include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/Event.hpp"
-#include "platform/core/Subscription.hpp"
 #include "platform/display/Point.hpp"
 
 #include <functional>
@@ -34,7 +33,6 @@ private:
     void tween(double duration, const char* property, double value);
 
     std::weak_ptr<platform::DisplayObject> _img;
-    std::vector<platform::Subscription> _listeners;
     ScreenLifetime _calls;
 };
 
