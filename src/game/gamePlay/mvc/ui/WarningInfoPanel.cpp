@@ -47,8 +47,7 @@ void WarningInfoPanel::build(std::function<void()> onClose) {
         });
     }
     setAlpha(0);
-    platform::Tweener::instance().to(std::static_pointer_cast<WarningInfoPanel>(shared_from_this()), 0.5,
-                                     {{"alpha", 1}});
+    _fades.tween(std::static_pointer_cast<WarningInfoPanel>(shared_from_this()), 0.5, {{"alpha", 1}});
 }
 
 std::shared_ptr<platform::EditorClip> WarningInfoPanel::closeButton() const {
@@ -65,8 +64,7 @@ void WarningInfoPanel::close() {
     options.onComplete([weak] {
         if (auto panel = weak.lock()) panel->removeFromParent();
     });
-    platform::Tweener::instance().to(std::static_pointer_cast<WarningInfoPanel>(shared_from_this()), 0.3,
-                                     {{"alpha", 0}}, options);
+    _fades.tween(std::static_pointer_cast<WarningInfoPanel>(shared_from_this()), 0.3, {{"alpha", 0}}, options);
 }
 
 } // namespace game

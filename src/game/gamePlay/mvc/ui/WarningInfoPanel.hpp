@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/display/Sprite.hpp"
 
 #include <functional>
@@ -31,6 +32,8 @@ private:
     std::shared_ptr<platform::EditorClip> _background;
     std::shared_ptr<platform::EditorClip> _body;
     bool _closing = false;
+    // The fade in and the fade out, ended with the panel.
+    ScreenLifetime _fades;
 };
 
 } // namespace game

@@ -180,7 +180,7 @@ void NewXPLevelPanelController::hideView() {
     auto& tweens = platform::Tweener::instance();
     std::weak_ptr<NewXPLevelPanelView> weak = view;
     tweens.killTweensOf(weak);
-    tweens.to(view, 0.1, {{"alpha", 0}}, platform::TweenOptions().onComplete([weak] {
+    _fades.tween(view, 0.1, {{"alpha", 0}}, platform::TweenOptions().onComplete([weak] {
         if (auto v = weak.lock()) v->setVisible(false);
     }));
 }

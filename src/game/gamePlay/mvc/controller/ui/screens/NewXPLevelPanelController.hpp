@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gamePlay/mvc/controller/ui/screens/BaseScreenController.hpp"
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "game/mvc/data/tuning/UnlockedVO.hpp"
 #include "platform/core/Subscription.hpp"
 
@@ -66,6 +67,8 @@ private:
 
     std::vector<UnlockedVO> _unlocks;
     std::vector<platform::Subscription> _pictureListeners;
+    // The screen's show and hide fades, ended with the controller.
+    ScreenLifetime _fades;
 };
 
 } // namespace game

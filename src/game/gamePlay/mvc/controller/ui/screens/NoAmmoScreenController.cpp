@@ -91,7 +91,7 @@ void NoAmmoScreenController::displayView() {
     tweens.killTweensOf(view);
     view->setVisible(true);
     view->setAlpha(0);
-    tweens.to(view, 0.1, {{"alpha", 1}});
+    _fades.tween(view, 0.1, {{"alpha", 1}});
 }
 
 void NoAmmoScreenController::hideView() {
@@ -99,7 +99,7 @@ void NoAmmoScreenController::hideView() {
     auto& tweens = platform::Tweener::instance();
     tweens.killTweensOf(view);
     std::weak_ptr<NoAmmoScreenView> weakView = view;
-    tweens.to(view, 0.1, {{"alpha", 0}}, platform::TweenOptions().onComplete([weakView] {
+    _fades.tween(view, 0.1, {{"alpha", 0}}, platform::TweenOptions().onComplete([weakView] {
         auto v = weakView.lock();
         if (!v) return;
         v->setVisible(false);

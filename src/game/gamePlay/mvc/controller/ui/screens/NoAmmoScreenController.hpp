@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gamePlay/mvc/controller/ui/screens/BaseScreenController.hpp"
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/Subscription.hpp"
 
 #include <memory>
@@ -50,6 +51,8 @@ private:
     std::weak_ptr<GamePlayUIView> _hud;
     bool _wired = false;
     std::vector<platform::Subscription> _subscriptions;
+    // The screen's show and hide fades, ended with the controller.
+    ScreenLifetime _fades;
 };
 
 } // namespace game

@@ -354,7 +354,7 @@ void VictoryScreenController::hideView() {
     auto& tweens = platform::Tweener::instance();
     tweens.killTweensOf(view);
     std::weak_ptr<VictoryScreenView> weakView = view;
-    tweens.to(view, FADE_SECONDS, {{"alpha", 0}}, platform::TweenOptions().onComplete([weakView] {
+    _fades.tween(view, FADE_SECONDS, {{"alpha", 0}}, platform::TweenOptions().onComplete([weakView] {
         if (auto v = weakView.lock()) v->setVisible(false);
     }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gamePlay/mvc/controller/ui/screens/BaseScreenController.hpp"
+#include "game/mvc/utils/ScreenLifetime.hpp"
 #include "platform/core/CallScope.hpp"
 #include "platform/core/Subscription.hpp"
 
@@ -95,6 +96,8 @@ private:
     int _ticks = 0;
     platform::CallScope _runCalls;
     std::vector<platform::Subscription> _subscriptions;
+    // The screen's show and hide fades, ended with the controller.
+    ScreenLifetime _fades;
 };
 
 } // namespace game
