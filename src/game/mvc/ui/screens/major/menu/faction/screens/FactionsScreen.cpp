@@ -36,13 +36,13 @@ FactionsScreen::~FactionsScreen() = default;
 
 void FactionsScreen::init() {
     setName("FactionsScreen");
-    std::weak_ptr<platform::DisplayObject> weak = shared_from_this();
-    _addedToStage = addEventListener(platform::DisplayEvents::ADDED_TO_STAGE, [weak](platform::Event& e) {
-        auto self = std::static_pointer_cast<FactionsScreen>(weak.lock());
-        if (!self || e.target() != self.get()) return;
-        self->_addedToStage.reset();
-        self->setUp();
-        self->intro();
+    on<platform::Event>(*this, platform::DisplayEvents::ADDED_TO_STAGE,
+                        std::weak_ptr<FactionsScreen>(std::static_pointer_cast<FactionsScreen>(shared_from_this())),
+                        [](FactionsScreen& self, platform::Event& e) {
+        if (e.target() != &self || self._arrived) return;
+        self._arrived = true;
+        self.setUp();
+        self.intro();
     });
 }
 

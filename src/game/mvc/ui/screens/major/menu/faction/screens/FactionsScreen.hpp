@@ -69,7 +69,8 @@ private:
     std::shared_ptr<platform::Sprite> _textContainer;
     std::shared_ptr<platform::Sprite> _container;
     bool _setUp = false;
-    platform::Subscription _addedToStage;
+    // Set up at its first arrival on the stage only.
+    bool _arrived = false;
 };
 
 } // namespace game

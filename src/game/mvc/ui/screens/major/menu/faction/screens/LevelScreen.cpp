@@ -31,13 +31,12 @@ std::shared_ptr<LevelScreen> LevelScreen::make(int faction, int mission, std::sh
     std::shared_ptr<LevelScreen> panel(new LevelScreen(faction, mission));
     panel->setName("LevelScreen");
     panel->_mc = std::move(card);
-    std::weak_ptr<platform::DisplayObject> weak = panel;
-    panel->_addedToStage = panel->addEventListener(platform::DisplayEvents::ADDED_TO_STAGE, [weak](platform::Event& e) {
-        auto self = std::static_pointer_cast<LevelScreen>(weak.lock());
-        if (!self || e.target() != self.get()) return;
-        self->_addedToStage.reset();
-        self->setUp();
-        self->intro();
+    panel->on<platform::Event>(*panel, platform::DisplayEvents::ADDED_TO_STAGE, std::weak_ptr<LevelScreen>(panel),
+                               [](LevelScreen& self, platform::Event& e) {
+        if (e.target() != &self || self._arrived) return;
+        self._arrived = true;
+        self.setUp();
+        self.intro();
     });
     return panel;
 }

@@ -44,7 +44,8 @@ private:
     std::vector<std::shared_ptr<platform::DisplayObject>> _flags;
     std::shared_ptr<platform::EditorClip> _background;
     std::vector<std::unique_ptr<LevelBtn>> allButtons;
-    platform::Subscription _addedToStage;
+    // Set up at its first arrival on the stage only.
+    bool _arrived = false;
 };
 
 } // namespace game
