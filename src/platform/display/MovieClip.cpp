@@ -85,7 +85,6 @@ void MovieClip::gotoAndPlay(int frame) {
 
 void MovieClip::advanceTime(double seconds) {
     if (isIdle() || seconds <= 0) return;
-    auto self = shared_from_this();  // a "complete" listener may drop the last outside reference
     const int last = numFrames() - 1;
     const int before = _current;
     bool completed = false;
@@ -112,7 +111,10 @@ void MovieClip::advanceTime(double seconds) {
     }
     if (_timeInFrame < 0) _timeInFrame = 0;
     if (_current != before) showFrame();
-    if (completed) dispatchEventWith(DisplayEvents::COMPLETE);
+    if (completed) {
+        auto self = shared_from_this(); // a "complete" listener may drop the last outside reference
+        dispatchEventWith(DisplayEvents::COMPLETE);
+    }
 }
 
 } // namespace platform
