@@ -1,5 +1,6 @@
 #include "platform/core/Juggler.hpp"
 
+#include "platform/core/AdvanceDepth.hpp"
 #include "platform/core/TimeSource.hpp"
 
 #include <algorithm>
@@ -140,14 +141,7 @@ void Juggler::advanceTime(double seconds) {
     const std::size_t count = _entries.size();
     const auto alive = _alive;
     {
-        // Counted down however the advance ends, unless the clock itself went.
-        struct Advancing {
-            int& depth;
-            const std::shared_ptr<bool>& alive;
-            ~Advancing() {
-                if (*alive) --depth;
-            }
-        } advancing{++_advancing, alive};
+        const AdvanceDepth advancing(_advancing, alive);
         for (std::size_t i = 0; i < count; ++i) {
             // A reference into the list, which a call may move: not used once the entry has run.
             const auto& e = _entries[i];

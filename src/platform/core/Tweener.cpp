@@ -1,5 +1,6 @@
 #include "platform/core/Tweener.hpp"
 
+#include "platform/core/AdvanceDepth.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/TimeSource.hpp"
 #include "platform/core/TweenState.hpp"
@@ -306,14 +307,7 @@ void Tweener::advanceTime(double seconds) {
     // lies past `count`.
     const std::size_t count = _tweens.size();
     {
-        // Counted down however the advance ends, unless the engine itself went.
-        struct Advancing {
-            int& depth;
-            const std::shared_ptr<bool>& alive;
-            ~Advancing() {
-                if (*alive) --depth;
-            }
-        } advancing{++_advancing, alive};
+        const AdvanceDepth advancing(_advancing, alive);
         for (std::size_t i = 0; i < count; ++i) {
             if (_tweens[i]->done() || _tweens[i]->paused) continue;
             // Held while it steps: a callback may end this engine and its list.
