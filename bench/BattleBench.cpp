@@ -106,7 +106,7 @@ void BM_BattleFrameWithNuke(benchmark::State& state, bool fixture) {
         }
         auto& world = *sim->battle().gamePlayModel->gameWorld();
         sim->battle().gamePlayModel->fire(2);
-        game::BulletsFactory::getBullet(sim->battle(), "nuke", 10, 90, 0, nukePoint(*sim, fixture), 2);
+        game::BulletsFactory::getBullet(*sim->battle().battlefield, "nuke", 10, 90, 0, nukePoint(*sim, fixture), 2);
         state.ResumeTiming();
 
         double frameTotal = 0, worldTotal = 0, worst = 0;

@@ -32,7 +32,10 @@ void EditorClip::setFrameRate(double fps) {
     if (fps > 0 && std::isfinite(fps)) _fps = fps;
 }
 
-void EditorClip::play() { _playing = true; }
+void EditorClip::play() {
+    _playing = true;
+    wake();
+}
 void EditorClip::stop() { _playing = false; }
 
 bool EditorClip::resolveLabel(const std::string& label, int& frame) const {
@@ -57,6 +60,7 @@ void EditorClip::gotoAndStop(const std::string& label) {
 
 void EditorClip::gotoAndPlay(int frame) {
     _playing = true;
+    wake();
     _elapsed = 0;
     enterFrame(frame, true);
 }
@@ -121,10 +125,18 @@ void EditorClip::runScripts(int frame) {
     }
 }
 
+bool EditorClip::isIdle() const {
+    if (_playing && _def->totalFrames > 1) return false;
+    if (_nested)
+        for (const auto& c : *_nested)
+            if (!c->isIdle()) return false;
+    return true;
+}
+
 void EditorClip::advanceTime(double seconds) {
     if (!(seconds > 0)) return;
-    // A still clip without nested clips has nothing to move.
-    if (!(_playing && _def->totalFrames > 1) && !_nested) return;
+    // A still clip whose nested clips stand still too has nothing to move.
+    if (isIdle()) return;
     // Nested clips the timeline made run on with their parent (those of the frame shown now: the
     // timeline may show another below).
     const auto nested = _nested;
@@ -160,7 +172,7 @@ void EditorClip::advanceTime(double seconds) {
     }
     if (nested)
         for (const auto& c : *nested)
-            if (c->parent() == this) c->advanceTime(seconds);
+            if (c->parent() == this && !c->isIdle()) c->advanceTime(seconds);
     if (completed) dispatchEventWith(DisplayEvents::COMPLETE);
 }
 
@@ -286,6 +298,7 @@ void EditorClip::showFrame(int frame) {
             if (auto c = std::dynamic_pointer_cast<EditorClip>(slot.object)) nested.push_back(std::move(c));
     _nested = nested.empty() ? nullptr
                              : std::make_shared<const std::vector<std::shared_ptr<EditorClip>>>(std::move(nested));
+    wake();
     // Masks name siblings of the same frame.
     for (auto& fc : children) {
         auto& slot = _slots[fc.def->key];

@@ -60,6 +60,9 @@ public:
 
     // Moves the timeline on by the time at its frame rate; timeline-made nested clips move too.
     void advanceTime(double seconds) override;
+    // Stopped (or a single frame), and so are its timeline-made nested clips (those code took out
+    // too: the answer errs towards moving).
+    bool isIdle() const override;
 
 private:
     friend class ClipLibrary;

@@ -96,9 +96,9 @@ void EventDispatcher::invoke(State& state, EventDispatcher* current, Event& even
     for (const auto& e : snapshot) {
         if (!state.alive || event._stoppedImmediately) return;
         if (e->removed) continue;
-        // Hold the callable while it runs: it may remove itself (and so reset its own entry).
-        Listener listener = e->listener;
-        listener(event);
+        // The snapshot holds the entry, and so the callable, while it runs, even when it removes
+        // itself: nothing but the entry's end lets go of the callable.
+        e->listener(event);
     }
 }
 
@@ -133,6 +133,15 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     event._stopped = false;
     event._stoppedImmediately = false;
     event._defaultPrevented = false;
+
+    // Where no one on the chain listens for the type there is nothing to call (nor a chain to fix).
+    const auto listens = [&event](const EventDispatcher& d) {
+        return std::any_of(d._state->entries.begin(), d._state->entries.end(),
+                           [&](const auto& e) { return e->type == event._type; });
+    };
+    bool heard = listens(*this);
+    for (const EventDispatcher* p = eventParent(); p != nullptr && !heard; p = p->eventParent()) heard = listens(*p);
+    if (!heard) return true;
 
     // The chain (and the shared state of each member) is fixed when the dispatch starts.
     struct Node {

@@ -1,5 +1,6 @@
 #include "platform/core/Juggler.hpp"
 
+#include "platform/core/AdvanceDepth.hpp"
 #include "platform/core/TimeSource.hpp"
 
 #include <algorithm>
@@ -21,6 +22,8 @@ struct Juggler::Entry {
     int fired = 0;
     std::int64_t intervalTicks = 0;
     std::int64_t elapsedTicks = 0;
+    // The wake count at which the animatable was last found idle (0: not found so since).
+    std::uint64_t idleAt = 0;
 
     bool removed = false;
 
@@ -120,11 +123,11 @@ void Juggler::runCall(const std::shared_ptr<Entry>& held, std::int64_t ticks) {
         ++entry.fired;
         const bool last = !entry.repeating || (entry.repeatCount > 0 && entry.fired >= entry.repeatCount);
         if (last) entry.state->finished = true;
-        // Keep the callable alive while it runs, whatever it does to this clock.
+        // Keep the entry, and so its callable, alive while it runs, whatever the call does to this
+        // clock: nothing but the entry's end ever lets go of the callable.
         if (!kept) kept = held;
-        auto call = entry.call;
         auto keepTarget = entry.target.lock();
-        call();
+        entry.call();
         if (entry.intervalTicks == 0) return; // at most once per advance
     }
 }
@@ -138,20 +141,20 @@ void Juggler::advanceTime(double seconds) {
     const std::size_t count = _entries.size();
     const auto alive = _alive;
     {
-        // Counted down however the advance ends, unless the clock itself went.
-        struct Advancing {
-            int& depth;
-            const std::shared_ptr<bool>& alive;
-            ~Advancing() {
-                if (*alive) --depth;
-            }
-        } advancing{++_advancing, alive};
+        const AdvanceDepth advancing(_advancing, alive);
         for (std::size_t i = 0; i < count; ++i) {
             // A reference into the list, which a call may move: not used once the entry has run.
             const auto& e = _entries[i];
             if (e->done()) continue;
             if (e->isCall()) {
                 runCall(e, ticks);
+            } else if (e->idleAt == IAnimatable::wakeCount()) {
+                // Found idle, and nothing has woken since.
+            } else if (e->animatable.expired()) {
+                e->removed = true;
+            } else if (e->key->isIdle()) {
+                // Alive (its owner holds it) and standing still: nothing to move.
+                e->idleAt = IAnimatable::wakeCount();
             } else if (auto animatable = e->animatable.lock()) {
                 animatable->advanceTime(seconds);
             } else {

@@ -13,7 +13,7 @@ namespace platform {
 // The animation clock: it moves animatables on and runs delayed and repeating calls.
 //
 // - Animatables are held weakly: the owner keeps them alive, and one that is gone is dropped.
-//   Adding one twice keeps one entry.
+//   Adding one twice keeps one entry. One that is idle (IAnimatable::isIdle) is passed by.
 // - Everything added during an advance (animatables, calls) takes part from the next advance on;
 //   anything removed or cancelled during an advance is skipped for the rest of it.
 // - Entries run in the order in which they were added.

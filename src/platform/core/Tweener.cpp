@@ -1,5 +1,6 @@
 #include "platform/core/Tweener.hpp"
 
+#include "platform/core/AdvanceDepth.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/TimeSource.hpp"
 #include "platform/core/TweenState.hpp"
@@ -38,11 +39,10 @@ const double* valueOf(const TweenProps& props, const std::string& name) {
     return nullptr;
 }
 
-// Runs a callback, keeping it alive even if it kills its own tween.
+// Runs a callback of a tween. The advance holds the tween, and so the callback, while it runs,
+// even when it kills its own tween: a tween's callbacks are set once, when it is made.
 void call(const std::function<void()>& f) {
-    if (!f) return;
-    auto copy = f;
-    copy();
+    if (f) f();
 }
 
 } // namespace
@@ -84,7 +84,8 @@ Tweener& Tweener::instance() {
 void Tweener::resetInstance() {
     auto& t = instance();
     t.killAll();
-    t._tweens.clear();
+    // During an advance the killed tweens go at its end.
+    if (t._advancing == 0) t._tweens.clear();
 }
 
 TweenHandle Tweener::to(const TweenTarget& target, double duration, const TweenProps& props,
@@ -301,13 +302,21 @@ void Tweener::step(TweenState& tween, std::int64_t ticks) {
 void Tweener::advanceTime(double seconds) {
     const std::int64_t ticks = ticksOf(seconds);
     const auto alive = _alive;
-    const auto snapshot = _tweens;
-    for (const auto& t : snapshot) {
-        if (!*alive) return;
-        if (t->done() || t->paused) continue;
-        step(*t, ticks);
+    // The tweens there now, by place: during an advance the list only grows (what ends is marked,
+    // and dropped at the end of the outermost advance), so a place keeps its tween and what is made
+    // lies past `count`.
+    const std::size_t count = _tweens.size();
+    {
+        const AdvanceDepth advancing(_advancing, alive);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (_tweens[i]->done() || _tweens[i]->paused) continue;
+            // Held while it steps: a callback may end this engine and its list.
+            const auto tween = _tweens[i];
+            step(*tween, ticks);
+            if (!*alive) return;
+        }
     }
-    if (!*alive) return;
+    if (_advancing > 0) return;
     std::erase_if(_tweens, [](const auto& t) { return t->done(); });
 }
 

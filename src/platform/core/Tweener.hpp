@@ -80,6 +80,7 @@ private:
     void forTarget(const std::weak_ptr<void>& target, F f);
 
     std::vector<std::shared_ptr<TweenState>> _tweens;
+    int _advancing = 0; // advances under way (a callback may advance this engine again)
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -19,6 +19,7 @@ MovieClip::MovieClip(const std::vector<std::shared_ptr<Texture>>& textures, floa
 void MovieClip::addFrame(std::shared_ptr<Texture> texture, double duration) {
     if (!texture) return;
     _frames.push_back({std::move(texture), duration > 0 ? duration : 1.0 / _fps});
+    wake();
 }
 
 void MovieClip::prefetchPictures() const {
@@ -65,6 +66,7 @@ void MovieClip::play() {
     // Playing a finished clip starts it again.
     if (isComplete()) setCurrentFrame(0);
     _playing = true;
+    wake();
 }
 void MovieClip::pause() { _playing = false; }
 void MovieClip::stop() {
@@ -78,11 +80,11 @@ void MovieClip::gotoAndStop(int frame) {
 void MovieClip::gotoAndPlay(int frame) {
     setCurrentFrame(frame);
     _playing = true;
+    wake();
 }
 
 void MovieClip::advanceTime(double seconds) {
-    if (!_playing || seconds <= 0 || _frames.empty()) return;
-    auto self = shared_from_this();  // a "complete" listener may drop the last outside reference
+    if (isIdle() || seconds <= 0) return;
     const int last = numFrames() - 1;
     const int before = _current;
     bool completed = false;
@@ -109,7 +111,10 @@ void MovieClip::advanceTime(double seconds) {
     }
     if (_timeInFrame < 0) _timeInFrame = 0;
     if (_current != before) showFrame();
-    if (completed) dispatchEventWith(DisplayEvents::COMPLETE);
+    if (completed) {
+        auto self = shared_from_this(); // a "complete" listener may drop the last outside reference
+        dispatchEventWith(DisplayEvents::COMPLETE);
+    }
 }
 
 } // namespace platform

@@ -47,6 +47,7 @@ public:
     double totalTime() const;
 
     void advanceTime(double seconds) override;
+    bool isIdle() const override { return !_playing || _frames.empty(); }
     // A playing clip asks for the pictures of all its frames, which it shows in a moment.
     void prefetchPictures() const override;
 

@@ -123,8 +123,8 @@ void PictureStore::prefetch(const std::string& path, bool first) {
         _entries[path] = e;
         if (first) _queue.push_front(path);
         else _queue.push_back(path);
-        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-        if (_workers.size() < std::min(MAX_WORKERS, cores)) {
+        // The count of cores is read from the system, so only while a worker may still be wanted.
+        if (_workers.size() < MAX_WORKERS && _workers.size() < std::max(1u, std::thread::hardware_concurrency())) {
             if (_workers.empty()) BitmapData::prepareDecoders();
             try {
                 _workers.emplace_back([this] { work(); });

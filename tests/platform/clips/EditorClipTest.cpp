@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
@@ -166,6 +168,68 @@ TEST(EditorClip, PlaysWithTheClockAndRunsFrameHooks) {
     lib->addFrameHook("Three", 3, [](EditorClip& c) { c.stop(); });
     for (int i = 0; i < 5; ++i) clock.advanceTime(1.0 / 30);
     EXPECT_EQ(stopper->currentFrame(), 3);
+}
+
+// A clip standing still is passed by on the clock; each way of setting it (or a nested clip of
+// a still parent) going again must have it move from the next advance on, on the usual frame.
+TEST(EditorClip, StillClipsOnTheClockMoveAgainHoweverTheyAreStarted) {
+    struct Case {
+        const char* name;
+        // Stops the clip (the parent of the nested clip "d" where there is one) and answers the
+        // start to make once the clock has passed it by.
+        std::function<std::function<void()>(EditorClip&)> still;
+        int steps;                             // 1/30 s advances after the start
+        std::function<int(EditorClip&)> frame; // the frame that moved
+        int expected;
+    };
+    auto nested = [](EditorClip& c) { return c.getClipByName("d"); };
+    auto nestedFrame = [nested](EditorClip& c) {
+        auto d = nested(c);
+        return d ? d->currentFrame() : 0;
+    };
+    const Case cases[] = {
+        {"play", [](EditorClip& c) { c.gotoAndStop(1); return std::function<void()>([&c] { c.play(); }); }, 1,
+         [](EditorClip& c) { return c.currentFrame(); }, 2},
+        {"gotoAndPlay", [](EditorClip& c) { c.gotoAndStop(2); return std::function<void()>([&c] { c.gotoAndPlay(1); }); },
+         1, [](EditorClip& c) { return c.currentFrame(); }, 2},
+        {"nested play",
+         [nested](EditorClip& c) {
+             c.gotoAndStop(3);
+             auto d = nested(c);
+             d->stop();
+             return std::function<void()>([d] { d->play(); });
+         },
+         3, nestedFrame, 2},
+        {"nested gotoAndPlay",
+         [nested](EditorClip& c) {
+             c.gotoAndStop(3);
+             auto d = nested(c);
+             d->gotoAndStop(2);
+             return std::function<void()>([d] { d->gotoAndPlay(1); });
+         },
+         3, nestedFrame, 2},
+        {"goto a frame with a playing nested clip",
+         [](EditorClip& c) { c.gotoAndStop(1); return std::function<void()>([&c] { c.gotoAndStop(3); }); }, 3,
+         nestedFrame, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto lib = library();
+        Juggler clock;
+        lib->setJuggler(&clock);
+        auto clip = lib->create("Three");
+        const auto start = k.still(*clip);
+        const int before = k.frame(*clip);
+        for (int i = 0; i < 5; ++i) clock.advanceTime(1.0 / 30);
+        EXPECT_EQ(k.frame(*clip), before);
+        start();
+        for (int i = 0; i < k.steps - 1; ++i) clock.advanceTime(1.0 / 30);
+        if (k.steps > 1) {
+            EXPECT_NE(k.frame(*clip), k.expected); // not before its time
+        }
+        clock.advanceTime(1.0 / 30);
+        EXPECT_EQ(k.frame(*clip), k.expected);
+    }
 }
 
 TEST(EditorClip, StopActionsAndNonLoopingClassesHalt) {

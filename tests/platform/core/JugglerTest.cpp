@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -207,6 +208,49 @@ TEST(Juggler, AnimatablesAreHeldWeaklyAndRemovableDuringAdvance) {
     EXPECT_EQ(c->calls, 0);
     EXPECT_FALSE(j.contains(c.get()));
     EXPECT_EQ(j.entryCount(), 2u); // a and the remover
+}
+
+TEST(Juggler, IdleAnimatablesArePassedByUntilWokenAndDroppedWhenGone) {
+    struct Sleeper : IAnimatable {
+        bool idle = true;
+        int calls = 0;
+        std::function<void()> onAdvance;
+        void advanceTime(double) override {
+            ++calls;
+            if (onAdvance) onAdvance();
+        }
+        bool isIdle() const override { return idle; }
+    };
+    Juggler j;
+    auto waker = std::make_shared<Sleeper>();
+    auto sleeper = std::make_shared<Sleeper>();
+    auto gone = std::make_shared<Sleeper>();
+    j.add(waker);
+    j.add(sleeper);
+    j.add(gone);
+    j.advanceTime(0.1);
+    j.advanceTime(0.1);
+    EXPECT_EQ(sleeper->calls, 0);
+    EXPECT_EQ(j.entryCount(), 3u);
+
+    // Woken by an entry before it, it moves in that same advance.
+    waker->idle = false;
+    IAnimatable::wake();
+    waker->onAdvance = [&] {
+        if (waker->calls == 1) {
+            sleeper->idle = false;
+            IAnimatable::wake();
+        }
+    };
+    j.advanceTime(0.1);
+    EXPECT_EQ(waker->calls, 1);
+    EXPECT_EQ(sleeper->calls, 1);
+
+    // Idle and let go by its owner: dropped like any other.
+    gone.reset();
+    j.advanceTime(0.1);
+    EXPECT_EQ(j.entryCount(), 2u);
+    EXPECT_EQ(sleeper->calls, 2);
 }
 
 TEST(FrameLoop, StepsInOrderAndAnimationClockStandsStillWhileRenderingIsStopped) {

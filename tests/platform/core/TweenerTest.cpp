@@ -377,3 +377,54 @@ TEST(TweenAccessors, RegisteredMembersAreTweenedAndUnknownNamesReported) {
     TweenAccessors<Gauge>::clear();
     EXPECT_FALSE(TweenAccessors<Gauge>::has("needle"));
 }
+
+// Callbacks that make tweens, advance the engine again, reset it or end it while it advances: what
+// is made waits for the next advance (a nested one included), every tween steps once per advance,
+// and an engine that is gone stops quietly.
+TEST(Tweener, CallbacksThatMakeAdvanceResetOrEndTheEngineDuringAnAdvance) {
+    {
+        Tweener tweener;
+        auto box = std::make_shared<Box>();
+        int made = 0, nested = 0;
+        tweener.delayedCall(FRAME, [&] {
+            tweener.delayedCall(0, [&] { ++made; });
+            tweener.advanceTime(FRAME); // the tween below and the call just made step here
+        });
+        tweener.to(box, 3 * FRAME, {{"x", 30}}, TweenOptions().ease(Easing::linear).onUpdate([&] { ++nested; }));
+        tweener.advanceTime(FRAME);
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(nested, 2);
+        EXPECT_DOUBLE_EQ((*box)["x"], 20);
+        tweener.advanceTime(FRAME);
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(nested, 3);
+        EXPECT_DOUBLE_EQ((*box)["x"], 30);
+        EXPECT_EQ(tweener.activeCount(), 0u);
+    }
+    {
+        // A reset in a callback ends the tweens after it as well.
+        std::vector<std::string> log;
+        auto& tweener = Tweener::instance();
+        Tweener::resetInstance();
+        tweener.delayedCall(FRAME, [&] {
+            log.push_back("reset");
+            Tweener::resetInstance();
+            tweener.delayedCall(0, [&] { log.push_back("made after the reset"); });
+        });
+        tweener.delayedCall(FRAME, [&] { log.push_back("never"); });
+        frames(tweener, 3);
+        EXPECT_EQ(log, (std::vector<std::string>{"reset", "made after the reset"}));
+        EXPECT_EQ(tweener.activeCount(), 0u);
+        Tweener::resetInstance();
+    }
+    {
+        auto tweener = std::make_unique<Tweener>();
+        int after = 0;
+        tweener->delayedCall(FRAME, [&] { tweener.reset(); });
+        tweener->delayedCall(FRAME, [&] { ++after; });
+        Tweener* raw = tweener.get();
+        raw->advanceTime(FRAME);
+        EXPECT_EQ(tweener, nullptr);
+        EXPECT_EQ(after, 0);
+    }
+}

@@ -70,3 +70,31 @@ TEST(MovieClip, TheAnimationClockDrivesItAndDropsItWhenGone) {
     EXPECT_EQ(clip, nullptr);
     juggler.advanceTime(1.0 / 24);
 }
+
+// A clip standing still is passed by on the clock; started again it moves from the next advance.
+TEST(MovieClip, StillClipsOnTheClockMoveAgainWhenStarted) {
+    struct Case {
+        const char* name;
+        void (*still)(MovieClip&);
+        void (*start)(MovieClip&);
+        int expected; // the frame after one 1/10 s advance
+    };
+    const Case cases[] = {
+        {"pause, play", [](MovieClip& c) { c.pause(); }, [](MovieClip& c) { c.play(); }, 1},
+        {"stop, play", [](MovieClip& c) { c.stop(); }, [](MovieClip& c) { c.play(); }, 1},
+        {"gotoAndStop, gotoAndPlay", [](MovieClip& c) { c.gotoAndStop(3); }, [](MovieClip& c) { c.gotoAndPlay(1); }, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Juggler juggler;
+        auto clip = MovieClip::make(frames(4), 10);
+        juggler.add(clip);
+        k.still(*clip);
+        const int before = clip->currentFrame();
+        for (int i = 0; i < 3; ++i) juggler.advanceTime(0.1);
+        EXPECT_EQ(clip->currentFrame(), before);
+        k.start(*clip);
+        juggler.advanceTime(0.1);
+        EXPECT_EQ(clip->currentFrame(), k.expected);
+    }
+}
