@@ -12,6 +12,7 @@ brum_test_sources(
   tests/platform/text/TextFieldTest.cpp
   tests/tools/AssetToolsTest.cpp
   tests/tools/FrameEdgesTest.cpp
+  tests/tools/RectPackerTest.cpp
 )
 
 brum_tool(atlaspack SOURCES tools/atlaspack/main.cpp LIBS PkgConfig::RSVG PkgConfig::CAIRO)

@@ -10,7 +10,7 @@
 // scale above 1, so a picture that fits a full-size page fits the double-size one), the pages are
 // NAME_1, NAME_2, ... instead. Old pages of the atlas in the output folder are removed first.
 
-#include "atlaspack/ShelfPacker.hpp"
+#include "atlaspack/RectPacker.hpp"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -244,7 +244,7 @@ std::vector<fs::path> writeAtlas(const Options& o, const Output& out, const std:
     }
     std::vector<tools::PackPage> pages;
     const int pageSize = static_cast<int>(std::lround(o.maxSize * std::max(1.0, out.scale)));
-    tools::ShelfPacker packer(pageSize, o.padding);
+    tools::RectPacker packer(pageSize, o.padding);
     if (!packer.pack(rects, pages, true)) {
         for (std::size_t i = 0; i < rects.size(); ++i) {
             if (rects[i].width + 2 * o.padding > pageSize || rects[i].height + 2 * o.padding > pageSize) {

@@ -9,7 +9,7 @@
 // its scale (rendered from the outlines at that size, not resampled). fill2 makes the fill a
 // vertical gradient from fill (cap height) to fill2 (baseline). '#' starts a comment line.
 
-#include "atlaspack/ShelfPacker.hpp"
+#include "atlaspack/RectPacker.hpp"
 
 #include <cairo.h>
 #include <ft2build.h>
@@ -287,7 +287,7 @@ void writeFont(const Recipe& r, const Baked& baked, double scale, const fs::path
     for (const BakedGlyph& g : baked.glyphs) rects.push_back({std::max(g.width, 1), std::max(g.height, 1)});
     std::vector<tools::PackPage> pages;
     const int pageSize = static_cast<int>(std::lround(2048 * std::max(1.0, scale)));
-    tools::ShelfPacker packer(pageSize, 1);
+    tools::RectPacker packer(pageSize, 1);
     if (!packer.pack(rects, pages, false))
         fail(r.name + ": glyphs do not fit one " + std::to_string(pageSize) + " px page; lower the size");
     const tools::PackPage page = pages.front();

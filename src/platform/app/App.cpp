@@ -181,6 +181,11 @@ bool App::start() {
             w = screen.w;
             h = screen.h;
         }
+        // The renderer draws pictures over each other in order and never tests depth or stencil:
+        // a window without them saves a screen's worth of memory on a GL driver that keeps its
+        // buffers in main memory.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         _window = SDL_CreateWindow(WINDOW_TITLE, x, y, w, h, flags);
         if (!_window)
             return fail(std::string("brumvale: cannot open a window: ") + SDL_GetError() +

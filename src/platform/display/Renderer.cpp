@@ -103,8 +103,8 @@ SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
     const Texture& root = texture.root();
     if (!root.hasSource()) return nullptr;
     auto it = _textures.find(&root);
-    if (it != _textures.end() && it->second.owner.lock().get() != &root) {
-        // A texture that died left its address to a new one.
+    if (it != _textures.end() && (it->second.owner.lock().get() != &root || it->second.returns != root.returns())) {
+        // A texture that died left its address to a new one, or the picture went back to its file.
         SDL_DestroyTexture(it->second.texture);
         _textures.erase(it);
         it = _textures.end();
@@ -143,6 +143,7 @@ SDL_Texture* Renderer::sdlTexture(const Texture& texture) {
     e.texture = t;
     e.revision = source->revision();
     e.seen = e.revision;
+    e.returns = root.returns();
     e.width = source->width();
     e.height = source->height();
     // A picture file's opacity is noted while its pixels are here; it does not change.
@@ -295,7 +296,8 @@ void Renderer::collectPieces() {
 void Renderer::collectGarbage() {
     collectPieces();
     for (auto it = _textures.begin(); it != _textures.end();) {
-        if (it->second.owner.expired()) {
+        const auto owner = it->second.owner.lock();
+        if (!owner || owner->returns() != it->second.returns) {
             SDL_DestroyTexture(it->second.texture);
             it = _textures.erase(it);
         } else {

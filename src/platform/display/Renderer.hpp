@@ -150,7 +150,8 @@ public:
 
     // The SDL texture for a root texture, uploaded or refreshed as needed (nullptr on failure).
     SDL_Texture* sdlTexture(const Texture& texture);
-    // Destroys uploads whose textures are gone; called after each frame and each bitmap draw.
+    // Destroys uploads whose textures are gone or were given back to their files
+    // (Texture::returnToFile); called after each frame and each bitmap draw.
     void collectGarbage();
 
 private:
@@ -162,6 +163,7 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t revision = 0;  // of the source, as uploaded
         uint64_t seen = 0;      // of the source, when the last frame was drawn
+        uint64_t returns = 0;   // Texture::returns() of the owner, as uploaded
         int width = 0, height = 0;
         // One bit per texel, set where it is opaque; rows of `stride` words.
         std::vector<uint64_t> opaque;

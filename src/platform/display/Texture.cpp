@@ -75,6 +75,17 @@ bool Texture::releaseSource() const {
     return true;
 }
 
+void Texture::returnToFile() const {
+    const Texture& r = root();
+    if (r._file.empty() || (r._source && r._source->revision() != 0)) return;
+    if (r._asked && !r._source && !r._released && !PictureStore::instanceGone()) PictureStore::instance().drop(r._file);
+    r._source.reset();
+    r._released = false;
+    r._asked = false;
+    r._awaited = false;
+    ++r._returns;
+}
+
 Texture::~Texture() {
     // Pixels decoded ahead for a picture that went before it was drawn are of no use to anyone.
     if (_asked && !_source && !_released && !PictureStore::instanceGone()) PictureStore::instance().drop(_file);
@@ -116,6 +127,7 @@ void Texture::takeReadyPictures() {
     PictureStore& store = PictureStore::instance();
     std::erase_if(roots, [&](const std::weak_ptr<const Texture>& weak) {
         const auto root = weak.lock();
+        if (root && !root->_awaited) return true;  // given back to its file meanwhile
         if (root && !root->_source && !root->_decodeFailed && !store.ready(root->_file)) return false;
         if (root) {
             root->source();

@@ -80,6 +80,15 @@ public:
     // changed; the next source() decodes the file again. False when the pixels stay.
     bool releaseSource() const;
 
+    // Gives a picture file back to its file, for a picture no screen shows any more while its
+    // texture stays known (an atlas of the asset manager): the decoded pixels, a request to
+    // decode them ahead and, at the end of the frame, the renderer's upload go, and the next
+    // source(), prefetch() or decodeAhead() starts from the file again. Nothing for a root that
+    // has no file or whose pixels were changed.
+    void returnToFile() const;
+    // How many times returnToFile() gave the root back (the renderer drops an older upload).
+    uint64_t returns() const { return root()._returns; }
+
     // Asks for the root's picture file to be decoded ahead on a worker thread (PictureStore), for a
     // picture about to be drawn: its first source() then finds the pixels decoded. Nothing for a
     // root that has its pixels, was uploaded and gave them back, or was asked for already.
@@ -108,6 +117,7 @@ private:
     mutable bool _released = false;  // uploaded and its pixels given back once
     mutable bool _asked = false;     // prefetch() asked for the file
     mutable bool _awaited = false;   // decodeAhead() asked for it and takeReadyPictures has not taken it
+    mutable uint64_t _returns = 0;
     std::shared_ptr<const Texture> _root;  // sub-textures only
     float _scale = 1.0f;
     Rectangle _region;

@@ -3,6 +3,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/RenderSupport.hpp"
 #include "platform/display/MovieClip.hpp"
+#include "platform/display/PictureStore.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Sprite.hpp"
@@ -277,6 +278,51 @@ TEST(Renderer, APictureFileIsDecodedWhenFirstDrawnAndAgainOnlyAfterALostDevice) 
     EXPECT_EQ(lost->decodeCount(), 1);
     EXPECT_FALSE(lost->hasSource());
     EXPECT_TRUE(capture.contains("cannot read image"));
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+
+TEST(Renderer, APictureGivenBackToItsFileLeavesMemoryAndComesBackWhenShownAgain) {
+    const std::string path = tempPath("Backdrop.png");
+    ASSERT_TRUE(BitmapData::make(20, 10, BLUE)->writePng(path));
+    auto renderer = Renderer::createHeadless(40, 40);
+    auto stage = Stage::make(40, 40);
+    auto texture = Texture::fromPictureFile(path, 20, 10);
+    auto img = Image::make(Texture::fromTexture(texture, Rectangle(0, 0, 10, 10)));
+    stage->battleLayer()->addChild(img);
+    renderer->renderFrame(*stage);
+    ASSERT_EQ(renderer->uploadedTextureCount(), 1);
+
+    // Off the screen and given back: its upload goes with the frame; the texture stays usable.
+    img->removeFromParent();
+    texture->returnToFile();
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->uploadedTextureCount(), 0);
+    EXPECT_FALSE(texture->sourceDecoded());
+
+    // Asked for ahead and given back before it was taken: the decoded pixels are not kept.
+    texture->decodeAhead(true);
+    EXPECT_TRUE(PictureStore::instance().holds(texture->pictureFile()));
+    for (int i = 0; i < 1000 && !PictureStore::instance().ready(texture->pictureFile()); ++i) usleep(1000);
+    texture->returnToFile();
+    renderer->renderFrame(*stage);
+    renderer->renderFrame(*stage);
+    EXPECT_FALSE(texture->sourceDecoded());
+
+    // Shown again: read from its file once more and drawn as before.
+    stage->battleLayer()->addChild(img);
+    renderer->renderFrame(*stage);
+    EXPECT_EQ(renderer->readPixel(5, 5), BLUE);
+    EXPECT_EQ(renderer->uploadedTextureCount(), 1);
+    EXPECT_EQ(texture->decodeCount(), 2);
+
+    // Pixels written at run time have no file to go back to: they stay, uploaded.
+    texture->source()->fillRect(Rectangle(0, 0, 10, 10), RED);
+    renderer->renderFrame(*stage);
+    texture->returnToFile();
+    renderer->renderFrame(*stage);
+    EXPECT_TRUE(texture->sourceDecoded());
+    EXPECT_EQ(renderer->uploadedTextureCount(), 1);
+    EXPECT_EQ(renderer->readPixel(5, 5), RED);
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 

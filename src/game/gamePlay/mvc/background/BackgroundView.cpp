@@ -83,6 +83,10 @@ std::shared_ptr<platform::Image> picture(const std::string& key) {
 
 void BackgroundView::setImage(const vo::LevelVO& level) {
     for (int i = 0; i < LAYERS; ++i) resetLayer(i);
+    // A battle never shows the menus' backdrop: its pictures go back to their file, and the way
+    // back to the menus asks for them again (setMenuBackground, and ahead of it the victory).
+    for (const std::string& key : MENU_TEXTURES)
+        if (auto texture = cfg::AssetsLoader::manager().getTexture(key)) texture->returnToFile();
     // The sky, across the screen from y 150, in the unzoomed sky container.
     if (layers[0]->parent() != _battleView.skyContainer.get()) _battleView.skyContainer->addChild(layers[0]);
     const int time = level.timeOfDay;
