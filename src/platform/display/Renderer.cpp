@@ -217,13 +217,15 @@ void Renderer::destroyPiece(Piece& piece) {
 }
 
 SDL_Texture* Renderer::scaledPiece(const Texture& root, SDL_Texture* source, const SDL_Rect& texels, int width,
-                                   int height) {
+                                   int height, bool doubled) {
     if (!_software || !_drawingFrame || !source || width <= 0 || height <= 0) return nullptr;
     const std::size_t screen = std::size_t(std::max(1, this->width())) * std::size_t(std::max(1, this->height()));
-    const std::size_t pixels = std::size_t(width) * std::size_t(height);
-    // A picture larger than the screen is scaled where it is drawn, as much of it as shows.
-    if (pixels > screen) return nullptr;
-    Piece& piece = _pieces[PieceKey{&root, texels.x, texels.y, texels.w, texels.h, width, height}];
+    const int keptWidth = doubled ? 2 * width : width;
+    const std::size_t pixels = std::size_t(keptWidth) * std::size_t(height);
+    // A picture far larger than the screen is scaled where it is drawn.
+    constexpr std::size_t SCREENS_OF_PIECE = 2;
+    if (pixels > SCREENS_OF_PIECE * screen) return nullptr;
+    Piece& piece = _pieces[PieceKey{&root, texels.x, texels.y, texels.w, texels.h, keptWidth, height}];
     if (piece.owner.lock().get() != &root || piece.revision != root.sourceRevision()) {
         if (piece.texture) _piecePixels -= pixels;
         destroyPiece(piece);
@@ -235,12 +237,13 @@ SDL_Texture* Renderer::scaledPiece(const Texture& root, SDL_Texture* source, con
     if (piece.texture) return piece.texture;
     // Drawn at this size on two frames: likely to stay so (not a size passing in a tween).
     if (++piece.uses < 2) return nullptr;
-    constexpr std::size_t SCREENS_OF_PIECES = 3;
+    constexpr std::size_t SCREENS_OF_PIECES = 5;
     if (_piecePixels + pixels > SCREENS_OF_PIECES * screen) {
-        // The least recently drawn go first; none drawn in this frame.
+        // The least recently drawn go first; none drawn in this frame or the one before (the
+        // draws of this frame that come later may want those again).
         std::vector<std::pair<uint64_t, PieceKey>> old;
         for (const auto& [key, p] : _pieces)
-            if (p.texture && p.lastFrame < _frames) old.emplace_back(p.lastFrame, key);
+            if (p.texture && p.lastFrame + 1 < _frames) old.emplace_back(p.lastFrame, key);
         std::sort(old.begin(), old.end());
         for (const auto& [frame, key] : old) {
             if (_piecePixels + pixels <= SCREENS_OF_PIECES * screen) break;
@@ -251,24 +254,35 @@ SDL_Texture* Renderer::scaledPiece(const Texture& root, SDL_Texture* source, con
         }
         if (_piecePixels + pixels > SCREENS_OF_PIECES * screen) return nullptr;
     }
-    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    // Copies without blending, nearest texel, into a new target of the size.
+    auto scaledCopy = [this](SDL_Texture* from, const SDL_Rect* part, int w, int h) -> SDL_Texture* {
+        SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!made) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+        if (SDL_SetRenderTarget(_renderer, made) != 0) {
+            SDL_DestroyTexture(made);
+            return nullptr;
+        }
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        setTextureScaleMode(from, SDL_ScaleModeNearest);
+        SDL_SetTextureColorMod(from, 255, 255, 255);
+        SDL_SetTextureAlphaMod(from, 255);
+        const bool ok = SDL_RenderCopy(_renderer, from, part, nullptr) == 0;
+        SDL_SetRenderTarget(_renderer, previous);
+        if (!ok) {
+            SDL_DestroyTexture(made);
+            return nullptr;
+        }
+        return made;
+    };
+    SDL_Texture* made = scaledCopy(source, &texels, width, height);
+    if (made && doubled) {
+        SDL_Texture* once = made;
+        made = scaledCopy(once, nullptr, keptWidth, height);
+        SDL_DestroyTexture(once);
+    }
     if (!made) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    if (SDL_SetRenderTarget(_renderer, made) != 0) {
-        SDL_DestroyTexture(made);
-        return nullptr;
-    }
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    setTextureScaleMode(source, SDL_ScaleModeNearest);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
-    const bool ok = SDL_RenderCopy(_renderer, source, &texels, nullptr) == 0;
-    SDL_SetRenderTarget(_renderer, previous);
-    if (!ok) {
-        SDL_DestroyTexture(made);
-        return nullptr;
-    }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     piece.texture = made;
     _piecePixels += pixels;
@@ -413,22 +427,28 @@ void Renderer::drawRecorded(Stage& stage, RenderSupport& support, const StageVie
                                                 [](const DrawItem& item) { return item.newBatch; }));
     const int offscreenCalls = support.drawCalls() - recordedCalls;
     _lastHidden = _drawing.hideCovered();
-    // An opaque picture drawn at another size than its texels' is scaled once and kept at that
-    // size. (A blended one is not: blending its copy 1:1 rounds differently from blending while
-    // scaling, and the picture would change by a shade.)
+    // A picture drawn at another size than its texels' is scaled once and kept at that size, so
+    // that it is copied one to one from then on, under any clip. The software renderer scales a
+    // copy that crosses the target's edge into a picture of its whole size and copies that: the
+    // kept piece is the same picture, whatever the blending. A copy inside the target blends while
+    // it scales, which rounds differently from blending one to one: an opaque one is the same
+    // copied, a blended one is kept with every column twice and copied from twice its width, which
+    // samples the same texels and blends them the same way.
+    const SDL_Rect screen{0, 0, w, h};
     for (DrawItem& item : _drawing.items) {
-        if (item.hidden || item.kind != DrawItem::Kind::Copy || item.sentBlend != SDL_BLENDMODE_NONE ||
-            item.flip != SDL_FLIP_NONE || !item.owner)
-            continue;
+        if (item.hidden || item.kind != DrawItem::Kind::Copy || item.flip != SDL_FLIP_NONE || !item.owner) continue;
         const int dw = int(item.dst.w), dh = int(item.dst.h);
         if (item.src.w == dw && item.src.h == dh) continue;
-        if (SDL_Texture* piece = scaledPiece(*item.owner, item.copied, item.src, dw, dh)) {
+        const SDL_Rect dst{int(item.dst.x), int(item.dst.y), dw, dh};
+        SDL_Rect within;
+        const bool crossesEdge = !SDL_IntersectRect(&dst, &screen, &within) || within.w != dw || within.h != dh;
+        const bool doubled = item.sentBlend != SDL_BLENDMODE_NONE && !crossesEdge;
+        if (SDL_Texture* piece = scaledPiece(*item.owner, item.copied, item.src, dw, dh, doubled)) {
             item.copied = piece;
-            item.src = SDL_Rect{0, 0, dw, dh};
+            item.src = SDL_Rect{0, 0, doubled ? 2 * dw : dw, dh};
             item.clipSensitive = false;
         }
     }
-    const SDL_Rect screen{0, 0, w, h};
     SDL_Rect redraw = screen;
     if (partial) {
         redraw = FrameList::changedBetween(_shown, _drawing);

@@ -104,8 +104,10 @@ public:
     bool opaqueRegion(const Texture& root, const SDL_Rect& texels) const;
     // While a frame is drawn on the software renderer: the rectangle of the texture scaled to
     // width x height, made on the second frame it is drawn so and kept while it is drawn;
-    // nullptr when it is not (yet) kept.
-    SDL_Texture* scaledPiece(const Texture& root, SDL_Texture* source, const SDL_Rect& texels, int width, int height);
+    // nullptr when it is not (yet) kept. Doubled, every column of it is kept twice (2 x width
+    // wide): copied onto width columns it samples each of them once.
+    SDL_Texture* scaledPiece(const Texture& root, SDL_Texture* source, const SDL_Rect& texels, int width, int height,
+                             bool doubled = false);
     // The next frame is drawn whatever changed.
     void invalidate() { _frameKey.valid = false; }
     // Draws every frame whole, each draw sent as it comes (no draws left out, no kept scaled

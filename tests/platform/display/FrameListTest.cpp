@@ -21,6 +21,15 @@ std::shared_ptr<Texture> pictureFile(const std::filesystem::path& path, int w, i
     return Texture::fromFile(path.string());
 }
 
+// A picture of every shade of alpha, for blending that rounds one way or another to show.
+std::shared_ptr<Texture> shadedPicture(int w, int h) {
+    auto bmp = BitmapData::make(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            bmp->setPixel32(x, y, (uint32_t((x * 37 + y * 11) % 256) << 24) | uint32_t(x * 2399 + y * 7919) % 0xFFFFFFu);
+    return Texture::fromBitmapData(bmp);
+}
+
 bool inside(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
@@ -42,7 +51,19 @@ TEST(RecordedFrames, OnlyWhatChangedIsDrawnAgainAndHiddenDrawsAreLeftOut) {
     glass->setPosition(120, 20);
     auto spinner = Quad::make(10, 10, 0xFFFF00);
     spinner->setPosition(180, 80);
-    for (const auto& child : std::vector<std::shared_ptr<DisplayObject>>{hidden, cover, under, glass, spinner})
+    // Scaled see-through pictures, one inside the screen and one across its edge, over quads.
+    auto underScaled = Quad::make(6, 6, 0x00FFFF);
+    underScaled->setPosition(64, 60);
+    auto scaledGlass = Image::make(shadedPicture(25, 15));
+    scaledGlass->setPosition(60, 55);
+    scaledGlass->setScale(1.6f);
+    auto underEdge = Quad::make(6, 6, 0xFF00FF);
+    underEdge->setPosition(190, 5);
+    auto edgeGlass = Image::make(shadedPicture(20, 15));
+    edgeGlass->setPosition(175, 2);
+    edgeGlass->setScale(1.5f);
+    for (const auto& child : std::vector<std::shared_ptr<DisplayObject>>{hidden, cover, under, glass, spinner, underScaled,
+                                                                         scaledGlass, underEdge, edgeGlass})
         stage->menuLayer()->addChild(child);
 
     auto renderer = Renderer::createHeadless(200, 100);
@@ -50,6 +71,9 @@ TEST(RecordedFrames, OnlyWhatChangedIsDrawnAgainAndHiddenDrawsAreLeftOut) {
     reference->setDirectDrawing(true);
     renderer->renderFrame(*stage);
     EXPECT_EQ(renderer->hiddenLastFrame(), 1) << "the red quad lies under the opaque picture";
+    // A picture drawn scaled on a second frame is kept at that size.
+    renderer->invalidate();
+    renderer->renderFrame(*stage);
 
     const SDL_Rect whole{0, 0, 200, 100}, nothing{0, 0, 0, 0};
     struct Case {
@@ -62,6 +86,10 @@ TEST(RecordedFrames, OnlyWhatChangedIsDrawnAgainAndHiddenDrawsAreLeftOut) {
         {"the hidden quad moves", [&] { hidden->setX(15); }, nothing, nothing},
         {"a quad under a see-through picture moves", [&] { under->setX(135); }, {120, 20, 50, 50}, {130, 30, 25, 20}},
         {"a small quad elsewhere turns", [&] { spinner->setRotation(0.5f); }, {160, 60, 40, 40}, {181, 81, 8, 8}},
+        // Scaled pictures are kept at their drawn size, so that a part of them can be drawn again.
+        {"a quad under a scaled see-through picture moves", [&] { underScaled->setX(70); }, {62, 58, 16, 10}, {65, 61, 10, 4}},
+        {"a quad under a scaled picture across the edge moves", [&] { underEdge->setY(9); }, {188, 3, 10, 14}, {191, 6, 4, 8}},
+        {"a scaled see-through picture moves", [&] { scaledGlass->setX(61); }, {59, 54, 43, 27}, {61, 55, 40, 24}},
         {"the opaque picture goes", [&] { cover->setVisible(false); }, {0, 0, 101, 101}, {15, 10, 40, 40}},
         {"the opaque picture comes back", [&] { cover->setVisible(true); }, {0, 0, 101, 101}, {0, 0, 100, 100}},
         {"everything", [&] { renderer->invalidate(); }, whole, whole},
