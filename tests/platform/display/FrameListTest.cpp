@@ -21,12 +21,16 @@ std::shared_ptr<Texture> pictureFile(const std::filesystem::path& path, int w, i
     return Texture::fromFile(path.string());
 }
 
-// A picture of every shade of alpha, for blending that rounds one way or another to show.
-std::shared_ptr<Texture> shadedPicture(int w, int h) {
+// A picture of every shade of alpha, for blending that rounds one way or another to show;
+// opaque but for a rim `rim` pixels wide when one is given.
+std::shared_ptr<Texture> shadedPicture(int w, int h, int rim = -1) {
     auto bmp = BitmapData::make(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            bmp->setPixel32(x, y, (uint32_t((x * 37 + y * 11) % 256) << 24) | uint32_t(x * 2399 + y * 7919) % 0xFFFFFFu);
+        for (int x = 0; x < w; ++x) {
+            const bool core = rim >= 0 && x >= rim && y >= rim && x < w - rim && y < h - rim;
+            const uint32_t alpha = core ? 255 : uint32_t((x * 37 + y * 11) % 256);
+            bmp->setPixel32(x, y, (alpha << 24) | uint32_t(x * 2399 + y * 7919) % 0xFFFFFFu);
+        }
     return Texture::fromBitmapData(bmp);
 }
 
@@ -62,8 +66,14 @@ TEST(RecordedFrames, OnlyWhatChangedIsDrawnAgainAndHiddenDrawsAreLeftOut) {
     auto edgeGlass = Image::make(shadedPicture(20, 15));
     edgeGlass->setPosition(175, 2);
     edgeGlass->setScale(1.5f);
+    // A scaled picture opaque but for its rim, over a quad.
+    auto underCore = Quad::make(8, 8, 0x80FF80);
+    underCore->setPosition(120, 75);
+    auto coreGlass = Image::make(shadedPicture(30, 20, 4));
+    coreGlass->setPosition(105, 65);
+    coreGlass->setScale(1.6f);
     for (const auto& child : std::vector<std::shared_ptr<DisplayObject>>{hidden, cover, under, glass, spinner, underScaled,
-                                                                         scaledGlass, underEdge, edgeGlass})
+                                                                         scaledGlass, underEdge, edgeGlass, underCore, coreGlass})
         stage->menuLayer()->addChild(child);
 
     auto renderer = Renderer::createHeadless(200, 100);
@@ -90,6 +100,8 @@ TEST(RecordedFrames, OnlyWhatChangedIsDrawnAgainAndHiddenDrawsAreLeftOut) {
         {"a quad under a scaled see-through picture moves", [&] { underScaled->setX(70); }, {62, 58, 16, 10}, {65, 61, 10, 4}},
         {"a quad under a scaled picture across the edge moves", [&] { underEdge->setY(9); }, {188, 3, 10, 14}, {191, 6, 4, 8}},
         {"a scaled see-through picture moves", [&] { scaledGlass->setX(61); }, {59, 54, 43, 27}, {61, 55, 40, 24}},
+        {"a quad under a scaled picture's opaque core moves", [&] { underCore->setX(125); }, nothing, nothing},
+        {"a scaled picture with an opaque core moves", [&] { coreGlass->setX(106); }, {104, 64, 51, 35}, {106, 65, 48, 32}},
         {"the opaque picture goes", [&] { cover->setVisible(false); }, {0, 0, 101, 101}, {15, 10, 40, 40}},
         {"the opaque picture comes back", [&] { cover->setVisible(true); }, {0, 0, 101, 101}, {0, 0, 100, 100}},
         {"everything", [&] { renderer->invalidate(); }, whole, whole},
