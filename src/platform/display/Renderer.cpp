@@ -559,7 +559,13 @@ void Renderer::drawRecorded(Stage& stage, RenderSupport& support, const StageVie
     const bool whole = redraw.x == 0 && redraw.y == 0 && redraw.w == w && redraw.h == h;
     int sentCalls = 0;
     if (redraw.w > 0 && redraw.h > 0) {
-        fillBackground(stage, vp, whole ? nullptr : &redraw);
+        // The background shows only where no opaque draw covers the part drawn.
+        const bool covered = std::any_of(_drawing.items.begin(), _drawing.items.end(), [&](const DrawItem& item) {
+            SDL_Rect both;
+            return !item.hidden && SDL_IntersectRect(&item.cover, &redraw, &both) && both.x == redraw.x &&
+                   both.y == redraw.y && both.w == redraw.w && both.h == redraw.h;
+        });
+        if (!covered) fillBackground(stage, vp, whole ? nullptr : &redraw);
         sentCalls = support.replay(_drawing, whole ? nullptr : &redraw);
     }
     _lastRedrawn = redraw;

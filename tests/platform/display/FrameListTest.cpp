@@ -72,9 +72,12 @@ TEST(RecordedFrames, OnlyWhatChangedIsDrawnAgainAndHiddenDrawsAreLeftOut) {
     auto coreGlass = Image::make(shadedPicture(30, 20, 4));
     coreGlass->setPosition(105, 65);
     coreGlass->setScale(1.6f);
-    for (const auto& child : std::vector<std::shared_ptr<DisplayObject>>{hidden, cover, under, glass, spinner, underScaled,
-                                                                         scaledGlass, underEdge, edgeGlass, underCore, coreGlass})
-        stage->menuLayer()->addChild(child);
+    auto onCover = Quad::make(10, 10, 0x2040C0);
+    onCover->setPosition(60, 20);
+    onCover->setAlpha(0.5f);
+    const std::vector<std::shared_ptr<DisplayObject>> children{
+        hidden, cover, onCover, under, glass, spinner, underScaled, scaledGlass, underEdge, edgeGlass, underCore, coreGlass};
+    for (const auto& child : children) stage->menuLayer()->addChild(child);
 
     auto renderer = Renderer::createHeadless(200, 100);
     auto reference = Renderer::createHeadless(200, 100);
@@ -94,6 +97,7 @@ TEST(RecordedFrames, OnlyWhatChangedIsDrawnAgainAndHiddenDrawsAreLeftOut) {
     };
     const Case cases[] = {
         {"the hidden quad moves", [&] { hidden->setX(15); }, nothing, nothing},
+        {"a see-through quad over the opaque picture moves", [&] { onCover->setY(25); }, {59, 19, 12, 17}, {60, 20, 10, 15}},
         {"a quad under a see-through picture moves", [&] { under->setX(135); }, {120, 20, 50, 50}, {130, 30, 25, 20}},
         {"a small quad elsewhere turns", [&] { spinner->setRotation(0.5f); }, {160, 60, 40, 40}, {181, 81, 8, 8}},
         // Scaled pictures are kept at their drawn size, so that a part of them can be drawn again.
