@@ -44,7 +44,8 @@ struct StageViewport;
 // A frame that is drawn is first recorded as a list of draws (FrameList). Draws that later opaque
 // draws cover whole are left out, opaque pictures are copied without blending, and on the
 // software renderer a picture drawn at another size than its texels' is scaled once and kept at
-// that size (at most a few screens of such pieces, the least recently drawn given back first).
+// that size (at most a few screens of such pieces, the least recently drawn given back first),
+// copied without blending where it is opaque.
 // The list is compared with the last frame's: where nothing differs the kept frame stays, and
 // when the draws differ in a small part of the screen only that part is drawn again. Every pixel
 // comes out as a full drawing of the frame would put it.
