@@ -229,8 +229,8 @@ int RenderSupport::replay(const FrameList& list, const SDL_Rect* damage) {
         if (!sameClip) {
             sendBatch();
             clip = want;
+            // A draw under a clip of its own opens a new call where it was recorded (newBatch).
             SDL_RenderSetClipRect(r, clip ? &*clip : nullptr);
-            open = false;
         }
         const BatchState state{item.texture, item.blend, item.scale};
         if (!open || item.newBatch || !(state == current)) {

@@ -218,13 +218,15 @@ void Renderer::destroyPiece(Piece& piece) {
 }
 
 SDL_Texture* Renderer::scaledPiece(const Texture& root, SDL_Texture* source, const SDL_Rect& texels, int width,
-                                   int height) {
+                                   int height, bool doubled, SDL_Rect* core) {
     if (!_software || !_drawingFrame || !source || width <= 0 || height <= 0) return nullptr;
     const std::size_t screen = std::size_t(std::max(1, this->width())) * std::size_t(std::max(1, this->height()));
-    const std::size_t pixels = std::size_t(width) * std::size_t(height);
-    // A picture larger than the screen is scaled where it is drawn, as much of it as shows.
-    if (pixels > screen) return nullptr;
-    Piece& piece = _pieces[PieceKey{&root, texels.x, texels.y, texels.w, texels.h, width, height}];
+    const int keptWidth = doubled ? 2 * width : width;
+    const std::size_t pixels = std::size_t(keptWidth) * std::size_t(height);
+    // A picture far larger than the screen is scaled where it is drawn.
+    constexpr std::size_t SCREENS_OF_PIECE = 2;
+    if (pixels > SCREENS_OF_PIECE * screen) return nullptr;
+    Piece& piece = _pieces[PieceKey{&root, texels.x, texels.y, texels.w, texels.h, keptWidth, height}];
     if (piece.owner.lock().get() != &root || piece.revision != root.sourceRevision()) {
         if (piece.texture) _piecePixels -= pixels;
         destroyPiece(piece);
@@ -233,15 +235,17 @@ SDL_Texture* Renderer::scaledPiece(const Texture& root, SDL_Texture* source, con
         piece.revision = root.sourceRevision();
     }
     piece.lastFrame = _frames;
+    if (core) *core = piece.core;
     if (piece.texture) return piece.texture;
     // Drawn at this size on two frames: likely to stay so (not a size passing in a tween).
     if (++piece.uses < 2) return nullptr;
-    constexpr std::size_t SCREENS_OF_PIECES = 3;
+    constexpr std::size_t SCREENS_OF_PIECES = 5;
     if (_piecePixels + pixels > SCREENS_OF_PIECES * screen) {
-        // The least recently drawn go first; none drawn in this frame.
+        // The least recently drawn go first; none drawn in this frame or the one before (the
+        // draws of this frame that come later may want those again).
         std::vector<std::pair<uint64_t, PieceKey>> old;
         for (const auto& [key, p] : _pieces)
-            if (p.texture && p.lastFrame < _frames) old.emplace_back(p.lastFrame, key);
+            if (p.texture && p.lastFrame + 1 < _frames) old.emplace_back(p.lastFrame, key);
         std::sort(old.begin(), old.end());
         for (const auto& [frame, key] : old) {
             if (_piecePixels + pixels <= SCREENS_OF_PIECES * screen) break;
@@ -252,28 +256,74 @@ SDL_Texture* Renderer::scaledPiece(const Texture& root, SDL_Texture* source, con
         }
         if (_piecePixels + pixels > SCREENS_OF_PIECES * screen) return nullptr;
     }
-    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    // Copies without blending, nearest texel, into a new target of the size.
+    auto scaledCopy = [this](SDL_Texture* from, const SDL_Rect* part, int w, int h) -> SDL_Texture* {
+        SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!made) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+        if (SDL_SetRenderTarget(_renderer, made) != 0) {
+            SDL_DestroyTexture(made);
+            return nullptr;
+        }
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        setTextureScaleMode(from, SDL_ScaleModeNearest);
+        SDL_SetTextureColorMod(from, 255, 255, 255);
+        SDL_SetTextureAlphaMod(from, 255);
+        const bool ok = SDL_RenderCopy(_renderer, from, part, nullptr) == 0;
+        SDL_SetRenderTarget(_renderer, previous);
+        if (!ok) {
+            SDL_DestroyTexture(made);
+            return nullptr;
+        }
+        return made;
+    };
+    SDL_Texture* made = scaledCopy(source, &texels, width, height);
+    if (made) piece.core = opaqueCore(made, width, height);
+    if (made && doubled) {
+        SDL_Texture* once = made;
+        made = scaledCopy(once, nullptr, keptWidth, height);
+        SDL_DestroyTexture(once);
+    }
     if (!made) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    if (SDL_SetRenderTarget(_renderer, made) != 0) {
-        SDL_DestroyTexture(made);
-        return nullptr;
-    }
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    setTextureScaleMode(source, SDL_ScaleModeNearest);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, 255);
-    const bool ok = SDL_RenderCopy(_renderer, source, &texels, nullptr) == 0;
-    SDL_SetRenderTarget(_renderer, previous);
-    if (!ok) {
-        SDL_DestroyTexture(made);
-        return nullptr;
-    }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     piece.texture = made;
     _piecePixels += pixels;
+    if (core) *core = piece.core;
     return made;
+}
+
+SDL_Rect Renderer::opaqueCore(SDL_Texture* target, int width, int height) {
+    std::vector<uint32_t> pixels(std::size_t(width) * std::size_t(height));
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    const bool read = SDL_SetRenderTarget(_renderer, target) == 0 &&
+                      SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+    SDL_SetRenderTarget(_renderer, previous);
+    if (!read) return SDL_Rect{0, 0, 0, 0};
+    // Row by row, how many opaque pixels stand in each column down to the row; the largest
+    // rectangle under those heights, found with a stack of rising heights.
+    SDL_Rect best{0, 0, 0, 0};
+    long long bestArea = 0;
+    std::vector<int> heights(std::size_t(width) + 1, 0);
+    std::vector<int> rising;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = pixels.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) heights[std::size_t(x)] = (row[x] >> 24) == 255 ? heights[std::size_t(x)] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && heights[std::size_t(rising.back())] >= heights[std::size_t(x)]) {
+                const int top = heights[std::size_t(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if ((long long)top * (x - left) > bestArea) {
+                    bestArea = (long long)top * (x - left);
+                    best = SDL_Rect{left, y - top + 1, x - left, top};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
 }
 
 void Renderer::collectPieces() {
@@ -403,6 +453,40 @@ void Renderer::fillBackground(Stage& stage, const StageViewport& vp, const SDL_R
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
+void Renderer::splitAtCores(const std::vector<std::pair<std::size_t, SDL_Rect>>& cores) {
+    std::vector<DrawItem> items;
+    items.reserve(_drawing.items.size() + 4 * cores.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < _drawing.items.size(); ++i) {
+        DrawItem& item = _drawing.items[i];
+        if (next == cores.size() || cores[next].first != i) {
+            items.push_back(std::move(item));
+            continue;
+        }
+        const SDL_Rect b = item.bounds, c = cores[next++].second;
+        const SDL_Rect parts[5] = {c,
+                                   {b.x, b.y, b.w, c.y - b.y},
+                                   {b.x, c.y + c.h, b.w, b.y + b.h - c.y - c.h},
+                                   {b.x, c.y, c.x - b.x, c.h},
+                                   {c.x + c.w, c.y, b.x + b.w - c.x - c.w, c.h}};
+        bool first = true;
+        for (const SDL_Rect& part : parts) {
+            if (part.w <= 0 || part.h <= 0) continue;
+            DrawItem piece = item;
+            piece.clipped = true;
+            piece.clip = part;
+            piece.bounds = part;
+            piece.newBatch = item.newBatch && first;
+            const bool inner = &part == &parts[0];
+            piece.sentBlend = inner ? SDL_BLENDMODE_NONE : item.sentBlend;
+            piece.cover = inner ? part : SDL_Rect{0, 0, 0, 0};
+            items.push_back(std::move(piece));
+            first = false;
+        }
+    }
+    _drawing.items.swap(items);
+}
+
 void Renderer::drawRecorded(Stage& stage, RenderSupport& support, const StageViewport& vp, bool partial) {
     const int w = width(), h = height();
     _drawing.clear();
@@ -415,22 +499,42 @@ void Renderer::drawRecorded(Stage& stage, RenderSupport& support, const StageVie
                                                 [](const DrawItem& item) { return item.newBatch; }));
     const int offscreenCalls = support.drawCalls() - recordedCalls;
     _lastHidden = _drawing.hideCovered();
-    // An opaque picture drawn at another size than its texels' is scaled once and kept at that
-    // size. (A blended one is not: blending its copy 1:1 rounds differently from blending while
-    // scaling, and the picture would change by a shade.)
+    // A picture drawn at another size than its texels' is scaled once and kept at that size, so
+    // that it is copied one to one from then on, under any clip. The software renderer scales a
+    // copy that crosses the target's edge into a picture of its whole size and copies that: the
+    // kept piece is the same picture, whatever the blending. A copy inside the target blends while
+    // it scales, which rounds differently from blending one to one: an opaque one is the same
+    // copied, a blended one is kept with every column twice and copied from twice its width, which
+    // samples the same texels and blends them the same way.
+    const SDL_Rect screen{0, 0, w, h};
+    std::vector<std::pair<std::size_t, SDL_Rect>> cores;
     for (DrawItem& item : _drawing.items) {
-        if (item.hidden || item.kind != DrawItem::Kind::Copy || item.sentBlend != SDL_BLENDMODE_NONE ||
-            item.flip != SDL_FLIP_NONE || !item.owner)
-            continue;
+        if (item.hidden || item.kind != DrawItem::Kind::Copy || item.flip != SDL_FLIP_NONE || !item.owner) continue;
         const int dw = int(item.dst.w), dh = int(item.dst.h);
         if (item.src.w == dw && item.src.h == dh) continue;
-        if (SDL_Texture* piece = scaledPiece(*item.owner, item.copied, item.src, dw, dh)) {
+        const SDL_Rect dst{int(item.dst.x), int(item.dst.y), dw, dh};
+        SDL_Rect within;
+        const bool crossesEdge = !SDL_IntersectRect(&dst, &screen, &within) || within.w != dw || within.h != dh;
+        const bool doubled = item.sentBlend != SDL_BLENDMODE_NONE && !crossesEdge;
+        SDL_Rect core{0, 0, 0, 0};
+        if (SDL_Texture* piece = scaledPiece(*item.owner, item.copied, item.src, dw, dh, doubled, &core)) {
             item.copied = piece;
-            item.src = SDL_Rect{0, 0, dw, dh};
+            item.src = SDL_Rect{0, 0, doubled ? 2 * dw : dw, dh};
             item.clipSensitive = false;
+            // An untinted blended picture is copied without blending where it is opaque (which
+            // also hides what lies below it there), and blended around that.
+            const bool plain = item.sentBlend == SDL_BLENDMODE_BLEND && item.a == 255 && item.r == 255 &&
+                               item.g == 255 && item.b == 255;
+            SDL_Rect inner{dst.x + core.x, dst.y + core.y, core.w, core.h};
+            if (plain && SDL_IntersectRect(&inner, &item.bounds, &inner) &&
+                4ll * inner.w * inner.h >= (long long)item.bounds.w * item.bounds.h)
+                cores.emplace_back(&item - _drawing.items.data(), inner);
         }
     }
-    const SDL_Rect screen{0, 0, w, h};
+    if (!cores.empty()) {
+        splitAtCores(cores);
+        _lastHidden = _drawing.hideCovered();
+    }
     SDL_Rect redraw = screen;
     if (partial) {
         redraw = FrameList::changedBetween(_shown, _drawing);
@@ -457,7 +561,13 @@ void Renderer::drawRecorded(Stage& stage, RenderSupport& support, const StageVie
     const bool whole = redraw.x == 0 && redraw.y == 0 && redraw.w == w && redraw.h == h;
     int sentCalls = 0;
     if (redraw.w > 0 && redraw.h > 0) {
-        fillBackground(stage, vp, whole ? nullptr : &redraw);
+        // The background shows only where no opaque draw covers the part drawn.
+        const bool covered = std::any_of(_drawing.items.begin(), _drawing.items.end(), [&](const DrawItem& item) {
+            SDL_Rect both;
+            return !item.hidden && SDL_IntersectRect(&item.cover, &redraw, &both) && both.x == redraw.x &&
+                   both.y == redraw.y && both.w == redraw.w && both.h == redraw.h;
+        });
+        if (!covered) fillBackground(stage, vp, whole ? nullptr : &redraw);
         sentCalls = support.replay(_drawing, whole ? nullptr : &redraw);
     }
     _lastRedrawn = redraw;

@@ -44,7 +44,8 @@ struct StageViewport;
 // A frame that is drawn is first recorded as a list of draws (FrameList). Draws that later opaque
 // draws cover whole are left out, opaque pictures are copied without blending, and on the
 // software renderer a picture drawn at another size than its texels' is scaled once and kept at
-// that size (at most a few screens of such pieces, the least recently drawn given back first).
+// that size (at most a few screens of such pieces, the least recently drawn given back first),
+// copied without blending where it is opaque.
 // The list is compared with the last frame's: where nothing differs the kept frame stays, and
 // when the draws differ in a small part of the screen only that part is drawn again. Every pixel
 // comes out as a full drawing of the frame would put it.
@@ -104,8 +105,11 @@ public:
     bool opaqueRegion(const Texture& root, const SDL_Rect& texels) const;
     // While a frame is drawn on the software renderer: the rectangle of the texture scaled to
     // width x height, made on the second frame it is drawn so and kept while it is drawn;
-    // nullptr when it is not (yet) kept.
-    SDL_Texture* scaledPiece(const Texture& root, SDL_Texture* source, const SDL_Rect& texels, int width, int height);
+    // nullptr when it is not (yet) kept. Doubled, every column of it is kept twice (2 x width
+    // wide): copied onto width columns it samples each of them once. `core`, when given, gets the
+    // largest rectangle of the width x height picture whose pixels are all opaque (empty if none).
+    SDL_Texture* scaledPiece(const Texture& root, SDL_Texture* source, const SDL_Rect& texels, int width, int height,
+                             bool doubled = false, SDL_Rect* core = nullptr);
     // The next frame is drawn whatever changed.
     void invalidate() { _frameKey.valid = false; }
     // Draws every frame whole, each draw sent as it comes (no draws left out, no kept scaled
@@ -175,6 +179,7 @@ private:
         SDL_Texture* texture = nullptr;
         int uses = 0;
         uint64_t lastFrame = 0;
+        SDL_Rect core{0, 0, 0, 0};
     };
     using PieceKey = std::tuple<const Texture*, int, int, int, int, int, int>;
 
@@ -213,6 +218,11 @@ private:
     void drawPending();
     // The black bars and the stage colour, over the whole target or a part of it.
     void fillBackground(Stage& stage, const StageViewport& vp, const SDL_Rect* part);
+    // The largest rectangle of a target texture's pixels that are all opaque.
+    SDL_Rect opaqueCore(SDL_Texture* target, int width, int height);
+    // Splits each recorded copy given (by index, in order) into its opaque core, copied without
+    // blending, and the blended parts around it, each clipped to its own rectangle.
+    void splitAtCores(const std::vector<std::pair<std::size_t, SDL_Rect>>& cores);
     // Records the frame, leaves out what is covered and sends what differs from the frame shown
     // (everything unless `partial`).
     void drawRecorded(Stage& stage, RenderSupport& support, const StageViewport& vp, bool partial);
