@@ -164,15 +164,14 @@ std::shared_ptr<platform::BitmapData> GroundFactory::renderGround(const std::arr
     return bitmap;
 }
 
-std::shared_ptr<platform::BitmapData> GroundFactory::drawScanBitmap(const platform::Graphics& shape) {
+std::shared_ptr<GroundScan> GroundFactory::drawScanBitmap(const platform::Graphics& shape) {
     const int width = int(GameplayVals::BACKGROUND_WIDTH) + 100, height = int(GameplayVals::BACKGROUND_HEIGHT) + 100;
-    auto bitmap = platform::BitmapData::make(width, height);
-    platform::ShapeRasterizer::rasterizeArgb(shape.items(), bitmap->pixels(), width, height, {});
-    bitmap->markChanged();
-    return bitmap;
+    auto scan = std::make_shared<GroundScan>(width, height, platform::ShapeRasterizer::coverageStride(width));
+    platform::ShapeRasterizer::rasterizeCoverage(shape.items(), scan->rows(), width, height, {});
+    return scan;
 }
 
-std::vector<GroundFactory::SurfacePoint> GroundFactory::scanShape(const platform::BitmapData& bitmap, int step,
+std::vector<GroundFactory::SurfacePoint> GroundFactory::scanShape(const GroundScan& bitmap, int step,
                                                                   double yOffset) {
     std::vector<SurfacePoint> points;
     if (step <= 0) return points;
@@ -181,7 +180,7 @@ std::vector<GroundFactory::SurfacePoint> GroundFactory::scanShape(const platform
         const int x = i * step;
         if (x >= bitmap.width()) break;
         for (int y = 0; y < bitmap.height(); ++y)
-            if (bitmap.getPixel(x, y) != 0) {
+            if (bitmap.coverage(x, y) != 0) {
                 points.push_back({double(x), y + yOffset});
                 break;
             }
@@ -195,9 +194,9 @@ double GroundFactory::getElementAngle(const SurfacePoint* a, const SurfacePoint*
     return std::atan((a->y - b->y) / (a->x - b->x)) * 180 / M_PI;
 }
 
-double GroundFactory::getFirstYPosFromBitmapShape(const platform::BitmapData& bitmap, int x) {
+double GroundFactory::getFirstYPosFromBitmapShape(const GroundScan& scan, int x) {
     for (int y = 0; y < 1415; ++y)
-        if (bitmap.getPixel(x, y) != 0) return y;
+        if (scan.coverage(x, y) != 0) return y;
     return 0;
 }
 
