@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace game {
 
@@ -145,23 +146,46 @@ void collectShapes(const platform::DisplayObject& node, const platform::DisplayO
 
 } // namespace
 
+namespace {
+
+// The strata, then the decorations' shapes, in paint order.
+std::vector<platform::GraphicsItem> groundItems(const std::array<platform::Graphics, 10>& strata,
+                                                const platform::DisplayObjectContainer& decorations) {
+    std::vector<platform::GraphicsItem> items;
+    for (const auto& stratum : strata)
+        for (const auto& item : stratum.items()) items.push_back(item);
+    for (int i = 0; i < decorations.numChildren(); ++i) collectShapes(*decorations.getChildAt(i), decorations, items);
+    return items;
+}
+
+// Touches nothing but the items and the new bitmap, so that it may run on any thread.
+std::shared_ptr<platform::BitmapData> rasterizeGround(const std::vector<platform::GraphicsItem>& items, double left) {
+    constexpr int side = GroundFactory::TEXTURE_SIDE;
+    platform::ShapeRasterizer::Matrix m;
+    m.a = m.d = GroundFactory::TEXTURE_SCALE;
+    m.tx = -left * GroundFactory::TEXTURE_SCALE;
+    auto bitmap = platform::BitmapData::make(side, side);
+    platform::ShapeRasterizer::rasterizeArgb(items, bitmap->pixels(), side, side, m);
+    bitmap->markChanged();
+    return bitmap;
+}
+
+} // namespace
+
 std::shared_ptr<platform::BitmapData> GroundFactory::renderGround(const std::array<platform::Graphics, 10>& strata,
                                                                   const platform::DisplayObjectContainer& decorations,
                                                                   double left) {
-    std::vector<platform::GraphicsItem> items;
-    for (const auto& stratum : strata)
-        for (auto& item : stratum.items()) items.push_back(std::move(item));
-    for (int i = 0; i < decorations.numChildren(); ++i) collectShapes(*decorations.getChildAt(i), decorations, items);
-    platform::ShapeRasterizer::Matrix m;
-    m.a = m.d = TEXTURE_SCALE;
-    m.tx = -left * TEXTURE_SCALE;
-    const platform::RgbaImage image = platform::ShapeRasterizer::rasterize(items, TEXTURE_SIDE, TEXTURE_SIDE, m);
-    auto bitmap = platform::BitmapData::make(TEXTURE_SIDE, TEXTURE_SIDE);
-    uint32_t* out = bitmap->pixels();
-    for (int y = 0; y < TEXTURE_SIDE; ++y)
-        for (int x = 0; x < TEXTURE_SIDE; ++x) out[size_t(y) * TEXTURE_SIDE + x] = image.pixelArgb(x, y);
-    bitmap->markChanged();
-    return bitmap;
+    return rasterizeGround(groundItems(strata, decorations), left);
+}
+
+std::array<std::shared_ptr<platform::BitmapData>, 2>
+GroundFactory::renderGroundPair(const std::array<platform::Graphics, 10>& strata,
+                                const platform::DisplayObjectContainer& decorations) {
+    const auto items = groundItems(strata, decorations);
+    constexpr double width = TEXTURE_SIDE / TEXTURE_SCALE;
+    auto second = std::async(std::launch::async, [&items] { return rasterizeGround(items, width); });
+    auto first = rasterizeGround(items, 0);
+    return {std::move(first), second.get()};
 }
 
 std::shared_ptr<GroundScan> GroundFactory::drawScanBitmap(const platform::Graphics& shape) {

@@ -58,6 +58,10 @@ public:
     static std::shared_ptr<platform::BitmapData> renderGround(const std::array<platform::Graphics, 10>& strata,
                                                               const platform::DisplayObjectContainer& decorations,
                                                               double left);
+    // Both textures of the ground, side by side from world x 0, each as renderGround draws it; the
+    // second is drawn on a thread of its own while this one draws the first.
+    static std::array<std::shared_ptr<platform::BitmapData>, 2>
+    renderGroundPair(const std::array<platform::Graphics, 10>& strata, const platform::DisplayObjectContainer& decorations);
     static constexpr int TEXTURE_SIDE = 1024;
     static constexpr double TEXTURE_SCALE = 0.5;
     // The first ground pixel of every `step`-th column, plus one point a step right of the last.
