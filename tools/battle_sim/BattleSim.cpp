@@ -562,7 +562,7 @@ bool BattleSim::writeScreenshot(const std::string& path, std::string* error) {
         for (int x = 0; x < scan->width(); ++x) {
             const int surface = int(game::GroundFactory::getFirstYPosFromBitmapShape(*scan, x));
             for (int y = 0; y < scan->height(); ++y)
-                if (scan->getPixel32(x, y) >> 24) {
+                if (scan->coverage(x, y)) {
                     const int depth = y - surface;
                     earth->setPixel32(x, y, depth < 6 ? 0xFF5C8A2E : depth < 24 ? 0xFF7A5A34 : 0xFF5E4428);
                 }

@@ -159,6 +159,21 @@ void ShapeRasterizer::rasterizeArgb(const std::vector<GraphicsItem>& items, uint
     }
 }
 
+int ShapeRasterizer::coverageStride(int width) { return cairo_format_stride_for_width(CAIRO_FORMAT_A8, width); }
+
+void ShapeRasterizer::rasterizeCoverage(const std::vector<GraphicsItem>& items, uint8_t* coverage, int width,
+                                        int height, const Matrix& m) {
+    if (width <= 0 || height <= 0) return;
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(coverage, CAIRO_FORMAT_A8, width, height, coverageStride(width));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        throwNoSurface(width, height);
+    }
+    drawItems(surface, items, m);
+    cairo_surface_destroy(surface);
+}
+
 ShapeRasterizer::Result ShapeRasterizer::rasterize(const Graphics& graphics, double scale, const ColorTransform& colors) {
     Result result;
     const VectorRect b = graphics.bounds();

@@ -23,6 +23,12 @@ public:
     // transparent result pixel is 0. One picture's worth of memory instead of three.
     static void rasterizeArgb(const std::vector<GraphicsItem>& items, uint32_t* argb, int width, int height,
                               const Matrix& m);
+    // The coverage of the same drawing (what rasterizeArgb's alpha would be) as one byte a pixel
+    // into rows of `stride` bytes, which must be 0 on the way in. The stride is
+    // coverageStride(width): cairo wants rows of whole 32-bit words.
+    static void rasterizeCoverage(const std::vector<GraphicsItem>& items, uint8_t* coverage, int width, int height,
+                                  const Matrix& m);
+    static int coverageStride(int width);
 
     // The whole drawing at the given scale: the picture covers the bounds rounded out to whole
     // pixels (plus one pixel of anti-aliasing on each side); originX/originY receive the local

@@ -103,9 +103,10 @@ TEST(ShapeRasterizer, ZeroThicknessStrokeIsAOnePixelHairlineAtAnyScale) {
     }
 }
 
-TEST(ShapeRasterizer, DrawingStraightIntoArgbPixelsGivesTheSamePicture) {
+TEST(ShapeRasterizer, DrawingStraightIntoArgbPixelsOrCoverageGivesTheSamePicture) {
     // Curved edges, half-transparent fills, a stroke over a fill and a matrix that moves and scales:
-    // every pixel, the partly covered ones included, must match the picture rasterize() makes.
+    // every pixel, the partly covered ones included, must match the picture rasterize() makes, and
+    // every coverage byte its alpha.
     Graphics mixed = lens(0xFF0000);
     mixed.beginFill(0x20C040, 0.4);
     mixed.drawCircle(60, 30, 25);
@@ -128,15 +129,21 @@ TEST(ShapeRasterizer, DrawingStraightIntoArgbPixelsGivesTheSamePicture) {
         const auto image = ShapeRasterizer::rasterize(c.shape.items(), w, h, c.m);
         std::vector<uint32_t> argb(size_t(w) * h, 0);
         ShapeRasterizer::rasterizeArgb(c.shape.items(), argb.data(), w, h, c.m);
-        int partial = 0, differing = 0;
+        const int stride = ShapeRasterizer::coverageStride(w);
+        ASSERT_GE(stride, w);
+        std::vector<uint8_t> coverage(size_t(stride) * h, 0);
+        ShapeRasterizer::rasterizeCoverage(c.shape.items(), coverage.data(), w, h, c.m);
+        int partial = 0, differing = 0, coverageDiffering = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const uint32_t want = image.pixelArgb(x, y);
                 if ((want >> 24) != 0 && (want >> 24) != 0xFF) ++partial;
                 if (argb[size_t(y) * w + x] != want) ++differing;
+                if (coverage[size_t(y) * stride + x] != want >> 24) ++coverageDiffering;
             }
         EXPECT_GT(partial, 20) << "the case should have anti-aliased edges";
         EXPECT_EQ(differing, 0);
+        EXPECT_EQ(coverageDiffering, 0);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace game {
 
@@ -145,34 +146,56 @@ void collectShapes(const platform::DisplayObject& node, const platform::DisplayO
 
 } // namespace
 
+namespace {
+
+// The strata, then the decorations' shapes, in paint order.
+std::vector<platform::GraphicsItem> groundItems(const std::array<platform::Graphics, 10>& strata,
+                                                const platform::DisplayObjectContainer& decorations) {
+    std::vector<platform::GraphicsItem> items;
+    for (const auto& stratum : strata)
+        for (const auto& item : stratum.items()) items.push_back(item);
+    for (int i = 0; i < decorations.numChildren(); ++i) collectShapes(*decorations.getChildAt(i), decorations, items);
+    return items;
+}
+
+// Touches nothing but the items and the new bitmap, so that it may run on any thread.
+std::shared_ptr<platform::BitmapData> rasterizeGround(const std::vector<platform::GraphicsItem>& items, double left) {
+    constexpr int side = GroundFactory::TEXTURE_SIDE;
+    platform::ShapeRasterizer::Matrix m;
+    m.a = m.d = GroundFactory::TEXTURE_SCALE;
+    m.tx = -left * GroundFactory::TEXTURE_SCALE;
+    auto bitmap = platform::BitmapData::make(side, side);
+    platform::ShapeRasterizer::rasterizeArgb(items, bitmap->pixels(), side, side, m);
+    bitmap->markChanged();
+    return bitmap;
+}
+
+} // namespace
+
 std::shared_ptr<platform::BitmapData> GroundFactory::renderGround(const std::array<platform::Graphics, 10>& strata,
                                                                   const platform::DisplayObjectContainer& decorations,
                                                                   double left) {
-    std::vector<platform::GraphicsItem> items;
-    for (const auto& stratum : strata)
-        for (auto& item : stratum.items()) items.push_back(std::move(item));
-    for (int i = 0; i < decorations.numChildren(); ++i) collectShapes(*decorations.getChildAt(i), decorations, items);
-    platform::ShapeRasterizer::Matrix m;
-    m.a = m.d = TEXTURE_SCALE;
-    m.tx = -left * TEXTURE_SCALE;
-    const platform::RgbaImage image = platform::ShapeRasterizer::rasterize(items, TEXTURE_SIDE, TEXTURE_SIDE, m);
-    auto bitmap = platform::BitmapData::make(TEXTURE_SIDE, TEXTURE_SIDE);
-    uint32_t* out = bitmap->pixels();
-    for (int y = 0; y < TEXTURE_SIDE; ++y)
-        for (int x = 0; x < TEXTURE_SIDE; ++x) out[size_t(y) * TEXTURE_SIDE + x] = image.pixelArgb(x, y);
-    bitmap->markChanged();
-    return bitmap;
+    return rasterizeGround(groundItems(strata, decorations), left);
 }
 
-std::shared_ptr<platform::BitmapData> GroundFactory::drawScanBitmap(const platform::Graphics& shape) {
+std::array<std::shared_ptr<platform::BitmapData>, 2>
+GroundFactory::renderGroundPair(const std::array<platform::Graphics, 10>& strata,
+                                const platform::DisplayObjectContainer& decorations) {
+    const auto items = groundItems(strata, decorations);
+    constexpr double width = TEXTURE_SIDE / TEXTURE_SCALE;
+    auto second = std::async(std::launch::async, [&items] { return rasterizeGround(items, width); });
+    auto first = rasterizeGround(items, 0);
+    return {std::move(first), second.get()};
+}
+
+std::shared_ptr<GroundScan> GroundFactory::drawScanBitmap(const platform::Graphics& shape) {
     const int width = int(GameplayVals::BACKGROUND_WIDTH) + 100, height = int(GameplayVals::BACKGROUND_HEIGHT) + 100;
-    auto bitmap = platform::BitmapData::make(width, height);
-    platform::ShapeRasterizer::rasterizeArgb(shape.items(), bitmap->pixels(), width, height, {});
-    bitmap->markChanged();
-    return bitmap;
+    auto scan = std::make_shared<GroundScan>(width, height, platform::ShapeRasterizer::coverageStride(width));
+    platform::ShapeRasterizer::rasterizeCoverage(shape.items(), scan->rows(), width, height, {});
+    return scan;
 }
 
-std::vector<GroundFactory::SurfacePoint> GroundFactory::scanShape(const platform::BitmapData& bitmap, int step,
+std::vector<GroundFactory::SurfacePoint> GroundFactory::scanShape(const GroundScan& bitmap, int step,
                                                                   double yOffset) {
     std::vector<SurfacePoint> points;
     if (step <= 0) return points;
@@ -181,7 +204,7 @@ std::vector<GroundFactory::SurfacePoint> GroundFactory::scanShape(const platform
         const int x = i * step;
         if (x >= bitmap.width()) break;
         for (int y = 0; y < bitmap.height(); ++y)
-            if (bitmap.getPixel(x, y) != 0) {
+            if (bitmap.coverage(x, y) != 0) {
                 points.push_back({double(x), y + yOffset});
                 break;
             }
@@ -195,9 +218,9 @@ double GroundFactory::getElementAngle(const SurfacePoint* a, const SurfacePoint*
     return std::atan((a->y - b->y) / (a->x - b->x)) * 180 / M_PI;
 }
 
-double GroundFactory::getFirstYPosFromBitmapShape(const platform::BitmapData& bitmap, int x) {
+double GroundFactory::getFirstYPosFromBitmapShape(const GroundScan& scan, int x) {
     for (int y = 0; y < 1415; ++y)
-        if (bitmap.getPixel(x, y) != 0) return y;
+        if (scan.coverage(x, y) != 0) return y;
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gamePlay/utils/GroundScan.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/vector/Graphics.hpp"
 #include "vo/LevelVO.hpp"
@@ -35,8 +36,8 @@ public:
     // The outline's smooth curve (tension 0.2) closed down to the battlefield's bottom corners,
     // filled in opaque pure red.
     static platform::Graphics generateShapeToScan(const std::vector<vo::GroundPoint>& points);
-    // The scan bitmap of a shape: transparent, 3310 x 1515, pixel (x, y) = world point (x, y).
-    static std::shared_ptr<platform::BitmapData> drawScanBitmap(const platform::Graphics& shape);
+    // The scan of a shape: 3310 x 1515, pixel (x, y) = world point (x, y).
+    static std::shared_ptr<GroundScan> drawScanBitmap(const platform::Graphics& shape);
 
     // The visible ground: stratum 0 is the outline region in colour 0; stratum k the same region
     // moved down by the offsets 1..k summed, painted in colour k (later strata cover earlier ones).
@@ -57,12 +58,16 @@ public:
     static std::shared_ptr<platform::BitmapData> renderGround(const std::array<platform::Graphics, 10>& strata,
                                                               const platform::DisplayObjectContainer& decorations,
                                                               double left);
+    // Both textures of the ground, side by side from world x 0, each as renderGround draws it; the
+    // second is drawn on a thread of its own while this one draws the first.
+    static std::array<std::shared_ptr<platform::BitmapData>, 2>
+    renderGroundPair(const std::array<platform::Graphics, 10>& strata, const platform::DisplayObjectContainer& decorations);
     static constexpr int TEXTURE_SIDE = 1024;
     static constexpr double TEXTURE_SCALE = 0.5;
     // The first ground pixel of every `step`-th column, plus one point a step right of the last.
-    static std::vector<SurfacePoint> scanShape(const platform::BitmapData& bitmap, int step, double yOffset = 0);
+    static std::vector<SurfacePoint> scanShape(const GroundScan& scan, int step, double yOffset = 0);
     static double getElementAngle(const SurfacePoint* a, const SurfacePoint* b);
-    static double getFirstYPosFromBitmapShape(const platform::BitmapData& bitmap, int x);
+    static double getFirstYPosFromBitmapShape(const GroundScan& scan, int x);
     static std::vector<SurfacePoint> getArrayFromVector(const std::vector<SurfacePoint>& points) { return points; }
 };
 

@@ -10,7 +10,7 @@
 
 namespace game {
 
-std::vector<GroundUtils::ChainPoint> GroundUtils::scanForegShape(const platform::BitmapData& bitmap, int step) {
+std::vector<GroundUtils::ChainPoint> GroundUtils::scanForegShape(const GroundScan& bitmap, int step) {
     std::vector<ChainPoint> points;
     if (step <= 0) return points;
     const int columns = bitmap.width() / step + 1;
@@ -18,7 +18,7 @@ std::vector<GroundUtils::ChainPoint> GroundUtils::scanForegShape(const platform:
         const int x = i * step;
         if (x >= GameplayVals::BACKGROUND_WIDTH) break;
         for (int y = 0; y < bitmap.height(); ++y) {
-            if (bitmap.getPixel(x, y) != 0) {
+            if (bitmap.coverage(x, y) != 0) {
                 points.push_back({double(x), double(y)});
                 break;
             }
@@ -37,7 +37,7 @@ std::vector<GroundUtils::ChainPoint>& GroundUtils::scalePoints(std::vector<Chain
     return points;
 }
 
-void GroundUtils::generatePhysForeground(b2World& physics, const platform::BitmapData* bitmap) {
+void GroundUtils::generatePhysForeground(b2World& physics, const GroundScan* bitmap) {
     b2World* world = &physics;
 
     ground_points.clear();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/BitmapData.hpp"
+#include "game/gamePlay/utils/GroundScan.hpp"
 #include "platform/display/Point.hpp"
 
 #include <box2d/box2d.h>
@@ -22,9 +22,9 @@ public:
     static inline b2Body* wall = nullptr;
     static inline b2Body* ground = nullptr;
 
-    static void generatePhysForeground(b2World& world, const platform::BitmapData* bitmap);
+    static void generatePhysForeground(b2World& world, const GroundScan* scan);
     // Surface points in pixels, one per column of `step` px that holds ground.
-    static std::vector<ChainPoint> scanForegShape(const platform::BitmapData& bitmap, int step);
+    static std::vector<ChainPoint> scanForegShape(const GroundScan& scan, int step);
     // Pixels to physics units in place (x truncated to three decimals, y 0.2 units lower), plus the
     // level end piece at the battlefield's right edge.
     static std::vector<ChainPoint>& scalePoints(std::vector<ChainPoint>& points);

@@ -24,11 +24,11 @@ void LevelUtils::phraseElementItem(const Battlefield& field, const vo::ElementVO
     ElementsUtils::createElement(field, shape, material, *textures, record);
 }
 
-void LevelUtils::createGround(b2World& world, const std::shared_ptr<platform::BitmapData>& bitmap,
+void LevelUtils::createGround(b2World& world, const std::shared_ptr<GroundScan>& scan,
                               const vo::LevelVO* level) {
     if (level && level->groundCoordinates.empty())
         platform::Log::error("[LevelUtils] level " + level->levelName + " has no ground points");
-    GroundUtils::generatePhysForeground(world, bitmap.get());
+    GroundUtils::generatePhysForeground(world, scan.get());
 }
 
 LevelUtils::ZoomerPoints LevelUtils::getZoomerPoints(const vo::LevelVO& level) {

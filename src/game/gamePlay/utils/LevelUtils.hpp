@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/display/BitmapData.hpp"
+#include "game/gamePlay/utils/GroundScan.hpp"
 #include "platform/display/Point.hpp"
 #include "vo/LevelVO.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     static void phraseElementItem(const Battlefield& field, const vo::ElementVO& record);
     // The physics ground from the ground bitmap; a level without ground points gets the walls only,
     // and an error naming it.
-    static void createGround(b2World& world, const std::shared_ptr<platform::BitmapData>& bitmap,
+    static void createGround(b2World& world, const std::shared_ptr<GroundScan>& scan,
                              const vo::LevelVO* level = nullptr);
 
     struct ZoomerPoints {

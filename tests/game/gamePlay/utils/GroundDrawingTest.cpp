@@ -67,6 +67,10 @@ TEST(GroundDrawing, BandsFollowACurvedOutlineAndTheTexturesAgreeWithinATexel) {
     const auto right = GroundFactory::renderGround(strata, *decorations, 2048);
     ASSERT_EQ(left->width(), 1024);
     ASSERT_EQ(left->height(), 1024);
+    // Drawn side by side on two threads, the pair is the same two pictures.
+    const auto pair = GroundFactory::renderGroundPair(strata, *decorations);
+    EXPECT_TRUE(pair[0]->data() == left->data());
+    EXPECT_TRUE(pair[1]->data() == right->data());
     for (const auto& p : hills) {
         const int x = std::min(int(p.x), 3209);
         const int top = int(std::lround(p.y));

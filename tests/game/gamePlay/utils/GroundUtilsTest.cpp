@@ -11,10 +11,10 @@ using game::GroundUtils;
 
 namespace {
 
-std::shared_ptr<platform::BitmapData> flatGround(int y) {
-    auto bmp = platform::BitmapData::make(3310, 1515);
-    bmp->fillRect({0, float(y), 3310, float(1515 - y)}, 0xFFFF0000);
-    return bmp;
+std::shared_ptr<game::GroundScan> flatGround(int y) {
+    auto scan = std::make_shared<game::GroundScan>(3310, 1515, 3312);
+    scan->fill(0, y, 3310, 1515 - y, 255);
+    return scan;
 }
 
 } // namespace
@@ -39,7 +39,7 @@ TEST(GroundUtils, FlatGroundScansIntoAChainUnderTheDrawnSurface) {
 
 TEST(GroundUtils, ColumnWithoutGroundIsSkipped) {
     auto bmp = flatGround(1200);
-    bmp->fillRect({110, 0, 20, 1515}, 0);  // column 120 cut away
+    bmp->fill(110, 0, 20, 1515, 0);  // column 120 cut away
     auto points = GroundUtils::scanForegShape(*bmp, 60);
     ASSERT_EQ(points.size(), 53u);
     EXPECT_EQ(points[2].x, 180);
@@ -85,15 +85,15 @@ TEST(GroundUtils, BuildsChainWallsAndGroundInTheWorld) {
     EXPECT_NEAR(boxes[3].lowerBound.y * 60, -800, 1);  // the ceiling
 }
 
-TEST(GroundFactory, ScanBitmapIsRedExactlyInTheGround) {
+TEST(GroundFactory, ScanCoversExactlyTheGround) {
     std::vector<vo::GroundPoint> outline{{0, 1000}, {1600, 800}, {3210, 1100}};
     auto bmp = GroundFactory::drawScanBitmap(GroundFactory::generateShapeToScan(outline));
     ASSERT_EQ(bmp->width(), 3310);
     ASSERT_EQ(bmp->height(), 1515);
-    EXPECT_EQ(bmp->getPixel32(1600, 900), 0xFFFF0000u);
-    EXPECT_EQ(bmp->getPixel32(1600, 700), 0u);
-    EXPECT_EQ(bmp->getPixel32(1600, 1414), 0xFFFF0000u);
-    EXPECT_EQ(bmp->getPixel32(1600, 1420), 0u);  // closed along the battlefield's bottom
+    EXPECT_EQ(bmp->coverage(1600, 900), 255);
+    EXPECT_EQ(bmp->coverage(1600, 700), 0);
+    EXPECT_EQ(bmp->coverage(1600, 1414), 255);
+    EXPECT_EQ(bmp->coverage(1600, 1420), 0);  // closed along the battlefield's bottom
     const double top = GroundFactory::getFirstYPosFromBitmapShape(*bmp, 1600);
     EXPECT_NEAR(top, 800, 1.5);
     auto surface = GroundFactory::scanShape(*bmp, 100);

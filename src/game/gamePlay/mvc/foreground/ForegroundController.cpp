@@ -66,9 +66,10 @@ void ForegroundController::buildGround(const vo::LevelVO& level) {
                                          WorldCommonElemsData::getExtraOnElements()[location],
                                          platform::Random::cosmetic(), tankSpot);
     releaseTextures();
+    auto pictures = GroundFactory::renderGroundPair(_strata, *_decorations);
     for (int i = 0; i < 2; ++i) {
         const double left = i * GroundFactory::TEXTURE_SIDE / GroundFactory::TEXTURE_SCALE;
-        _textures[i] = platform::Texture::fromBitmapData(GroundFactory::renderGround(_strata, *_decorations, left));
+        _textures[i] = platform::Texture::fromBitmapData(std::move(pictures[size_t(i)]));
         _images[i] = platform::Image::make(_textures[i]);
         _images[i]->setName(i == 0 ? "ground0" : "ground1");
         _images[i]->setScale(float(1 / GroundFactory::TEXTURE_SCALE));

@@ -53,7 +53,7 @@ public:
     // behalf).
     void listenTo(GamePlayModel& model);
 
-    std::shared_ptr<platform::BitmapData> foregroundBMD;
+    std::shared_ptr<GroundScan> foregroundBMD;
     platform::Graphics shapeToScan;
     const std::vector<GroundFactory::SurfacePoint>& surfacePoints() const { return _surfacePoints; }
     const std::array<platform::Graphics, 10>& strata() const { return _strata; }

@@ -11,11 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace platform {
-class BitmapData;
-}
-
 namespace game {
+
+class GroundScan;
 
 struct Battlefield;
 class GameWorld;
@@ -36,7 +34,7 @@ class PlayerModel;
 class GamePlayModel final : public AbstractGpuModel, public std::enable_shared_from_this<GamePlayModel> {
 public:
     using Level = std::shared_ptr<const vo::LevelVO>;
-    using GroundBitmap = std::function<std::shared_ptr<platform::BitmapData>()>;
+    using GroundBitmap = std::function<std::shared_ptr<GroundScan>()>;
 
     GamePlayModel();
     ~GamePlayModel() override;

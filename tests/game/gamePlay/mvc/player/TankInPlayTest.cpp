@@ -285,11 +285,11 @@ TEST(TankInPlay, TapWithoutAShotIsRefused) {
 TEST(TankInPlay, FireEffects) {
     TankBattle b;
     ASSERT_TRUE(b.startLevel(everyKind()));
-    const int textures = game::TankViewUtils::fireTexturesMade();
     ASSERT_TRUE(b.runToTurn());
     auto& view = b.view();
     b.tank().setAngle(-50);
     b.tank().fire();
+    const int textures = game::TankViewUtils::fireTexturesMade();
     ASSERT_TRUE(view.tankImage);
     EXPECT_TRUE(view.tankImage->visible());
     EXPECT_TRUE(view.topSpot1->visible());
@@ -315,6 +315,24 @@ TEST(TankInPlay, FireEffects) {
     EXPECT_EQ(view.tankImage, image);
     EXPECT_EQ(game::TankViewUtils::fireTexturesMade(), textures);
     ASSERT_TRUE(b.startLevel(everyKind()));
+    ASSERT_TRUE(b.runToTurn());
+    EXPECT_EQ(game::TankViewUtils::fireTexturesMade(), textures + 1);
+    EXPECT_NE(view.tankImage, image);
+}
+
+// The fire image is drawn a few frames into a mission; a shot before that has it all the same, and
+// it is not drawn again.
+TEST(TankInPlay, ShotOnTheFirstFrameShowsTheFireImage) {
+    TankBattle b;
+    ASSERT_TRUE(b.startLevel(everyKind()));
+    const int textures = game::TankViewUtils::fireTexturesMade();
+    auto& view = b.view();
+    view.fire();
+    ASSERT_TRUE(view.tankImage);
+    EXPECT_TRUE(view.tankImage->visible());
+    EXPECT_EQ(view.tankImage->parent(), view.body()->parent());
+    EXPECT_EQ(game::TankViewUtils::fireTexturesMade(), textures + 1);
+    b.sim.runFrames(10);
     EXPECT_EQ(game::TankViewUtils::fireTexturesMade(), textures + 1);
 }
 

@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 constexpr float EFFECT_FPS = 24;
+// The fire image's steps, a frame or two apart at 30 fps.
+constexpr double FIRE_STEP_SECONDS = 2.0 / 30;
 
 std::shared_ptr<platform::MovieClip> effectClip(const std::string& name) {
     auto frames = platform::AssetManager::instance().getTextures(name);
@@ -116,9 +118,37 @@ void TankView::setSpritesheet(const TankSpritesheetVO& sheet) {
 }
 
 void TankView::renderFireImage() {
-    auto texture = TankViewUtils::createTankFireTexture(*_body, tankSpritesheet, _yellowRect, _gradient, _tankCover,
-                                                        aimTool->rotation());
+    // Drawing the fire image takes a good part of a frame, and a new skin comes with a new level,
+    // whose first frame has enough to do; the image is first shown when the tank fires. So it is
+    // drawn in two steps on the next frames but one, for the body and aim of now; a shot before
+    // that finishes it at once.
     if (tankImage) tankImage->removeFromParent();
+    tankImage.reset();
+    _fireStep.cancel();
+    _pendingFire = PendingFire{_body->getBounds(_body.get()), aimTool->rotation(), std::nullopt};
+    std::weak_ptr<TankView> self = std::static_pointer_cast<TankView>(shared_from_this());
+    _fireStep = platform::Juggler::main().repeatCall(
+        [self] {
+            if (auto view = self.lock()) view->drawFireStep();
+        },
+        FIRE_STEP_SECONDS, 2, platform::CallOptions(self));
+}
+
+void TankView::drawFireStep() {
+    if (!_pendingFire) return;
+    if (_pendingFire->silhouette) finishFireImage();
+    else _pendingFire->silhouette = TankViewUtils::drawFireSilhouette(_pendingFire->bodyBounds, tankSpritesheet,
+                                                                      _pendingFire->aimRotation);
+}
+
+void TankView::finishFireImage() {
+    if (!_pendingFire) return;
+    _fireStep.cancel();
+    PendingFire pending = std::move(*_pendingFire);
+    _pendingFire.reset();
+    if (!pending.silhouette)
+        pending.silhouette = TankViewUtils::drawFireSilhouette(pending.bodyBounds, tankSpritesheet, pending.aimRotation);
+    auto texture = TankViewUtils::drawFireCover(*pending.silhouette, _yellowRect, _gradient, _tankCover);
     tankImage = platform::Image::make(texture);
     const auto& sheet = tankSpritesheet;
     float pivotY = sheet.bodyRotPoint.y + 100;
@@ -170,6 +200,7 @@ void TankView::fire() {
     }
     bottomDust->setPosition(0, 0);
     // 3. The fire image over the tank for 0.2 s.
+    finishFireImage();
     if (tankImage) {
         if (auto* layer = _body->parent()) {
             if (tankImage->parent() != layer) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/gamePlay/mvc/core/AbstractGpuView.hpp"
+#include "game/gamePlay/mvc/view/player/TankViewUtils.hpp"
 #include "game/mvc/data/tuning/TankSpritesheetVO.hpp"
+#include "platform/core/CallHandle.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Point.hpp"
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -67,6 +70,8 @@ private:
     explicit TankView(std::shared_ptr<platform::EventDispatcher> model) : AbstractGpuView(std::move(model)) {}
     void build();
     void renderFireImage();
+    void drawFireStep();
+    void finishFireImage();
 
     std::shared_ptr<platform::Sprite> _body;
     double _barrelAngle = 0;
@@ -74,6 +79,15 @@ private:
     std::shared_ptr<platform::Shape> _yellowRect;
     std::shared_ptr<platform::DisplayObject> _gradient;
     std::shared_ptr<platform::Sprite> _tankCover;
+    // The fire image of the current skin while it is still being drawn: the body's bounds and the
+    // aim it is drawn for, taken when the skin was laid out, and the first step once done.
+    struct PendingFire {
+        platform::Rectangle bodyBounds;
+        double aimRotation = 0;
+        std::optional<TankViewUtils::FireSilhouette> silhouette;
+    };
+    std::optional<PendingFire> _pendingFire;
+    platform::CallHandle _fireStep;
 };
 
 } // namespace game

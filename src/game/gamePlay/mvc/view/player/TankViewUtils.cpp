@@ -105,6 +105,12 @@ std::shared_ptr<platform::Texture> TankViewUtils::createTankFireTexture(platform
                                                                         std::shared_ptr<platform::DisplayObject>& gradient,
                                                                         std::shared_ptr<platform::Sprite>& tankCover,
                                                                         double aimRotation) {
+    return drawFireCover(drawFireSilhouette(tankBody.getBounds(&tankBody), sheet, aimRotation), yellowRect, gradient,
+                         tankCover);
+}
+
+TankViewUtils::FireSilhouette TankViewUtils::drawFireSilhouette(const platform::Rectangle& bodyBounds,
+                                                                const TankSpritesheetVO& sheet, double aimRotation) {
     ++g_fireTextures;
     // 1. The garage picture of the selected tank, with its head.
     auto garage = TankFactory::retrieveGarageTankVisualisation(SelectedTankVO::getTank());
@@ -140,11 +146,18 @@ std::shared_ptr<platform::Texture> TankViewUtils::createTankFireTexture(platform
         cannon->setRotation(float(aimRotation));
     }
     // 6. The silhouette canvas: the body's size, 200 px taller, the picture 100 px lower.
-    const auto bodyBounds = tankBody.getBounds(&tankBody);
     const int canvasW = std::max(1, int(std::ceil(bodyBounds.width)));
     const int canvasH = std::max(1, int(std::ceil(bodyBounds.height)) + 2 * int(PICTURE_DROP));
     auto canvas = renderer().drawToBitmap(*picture, platform::Matrix::translation(0, PICTURE_DROP), true, canvasW, canvasH);
-    auto canvasTexture = platform::Texture::fromBitmapData(canvas);
+    return {picture, platform::Texture::fromBitmapData(canvas)};
+}
+
+std::shared_ptr<platform::Texture> TankViewUtils::drawFireCover(const FireSilhouette& silhouette,
+                                                                std::shared_ptr<platform::Shape>& yellowRect,
+                                                                std::shared_ptr<platform::DisplayObject>& gradient,
+                                                                std::shared_ptr<platform::Sprite>& tankCover) {
+    const auto& picture = silhouette.picture;
+    const auto& canvasTexture = silhouette.canvas;
     // 7. Two masks showing the canvas.
     auto m1 = platform::Image::make(canvasTexture);
     auto m2 = platform::Image::make(canvasTexture);

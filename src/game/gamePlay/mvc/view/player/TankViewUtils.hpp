@@ -26,6 +26,19 @@ public:
                                                                     std::shared_ptr<platform::DisplayObject>& gradient,
                                                                     std::shared_ptr<platform::Sprite>& tankCover,
                                                                     double aimRotation);
+    // The same texture in two steps, for a caller that draws it over two frames: the silhouette
+    // canvas of the garage picture (laid out for a body of these bounds and this aim), then the
+    // cover drawn through it. Each step costs about half of the whole.
+    struct FireSilhouette {
+        std::shared_ptr<platform::Sprite> picture;
+        std::shared_ptr<platform::Texture> canvas;
+    };
+    static FireSilhouette drawFireSilhouette(const platform::Rectangle& bodyBounds, const TankSpritesheetVO& sheet,
+                                             double aimRotation);
+    static std::shared_ptr<platform::Texture> drawFireCover(const FireSilhouette& silhouette,
+                                                            std::shared_ptr<platform::Shape>& yellowRect,
+                                                            std::shared_ptr<platform::DisplayObject>& gradient,
+                                                            std::shared_ptr<platform::Sprite>& tankCover);
     // Arrow behind the body, both centred vertically and smoothed; the body shows the right half of
     // its texture, so widening it stretches that half.
     static void setUpAimTool(platform::Sprite& tool, platform::Image& arrow, platform::Image& corpus);

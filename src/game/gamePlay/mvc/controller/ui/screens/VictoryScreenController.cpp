@@ -289,7 +289,7 @@ void VictoryScreenController::activateButtons(std::uint64_t run) {
     setButtonsActive(true);
     platform::Log::info("VictoryScreen buttons active");
     // The level map's pictures, for the button that leads there.
-    platform::AssetManager::instance().decodeAhead({"MenuBackground", "Selection", "Menu", "BrumvaleText"});
+    platform::AssetManager::instance().decodeAhead({"MenuBackground", "Selection", "Menu", "BrumvaleText", "Flags"});
     auto weak = weakSelf<VictoryScreenController>();
     platform::Juggler::main().delayCall([weak, run] { if (auto self = weak.lock()) self->lastLevelCheck(run); },
                                         double(delay_time) / 3.0, platform::CallOptions(weak, _runCalls.group()));
