@@ -2,8 +2,7 @@
 
 #include "atlaspack/AtlasIndex.hpp"
 #include "platform/assets/FrameFamilies.hpp"
-
-#include <cairo.h>
+#include "platform/display/BitmapData.hpp"
 
 #include <cmath>
 #include <map>
@@ -25,12 +24,13 @@ std::map<std::string, tools::AtlasIndex> readFolder(const fs::path& dir, Report&
             report.error(xml, "not a texture atlas: " + error);
             continue;
         }
+        // The page's size from its header; the frame edge check decodes the whole page and reports
+        // a page whose pixels cannot be read.
         const fs::path page = xml.parent_path() / index->imagePath;
-        cairo_surface_t* image = cairo_image_surface_create_from_png(page.c_str());
-        if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        int w = 0, h = 0;
+        if (!platform::BitmapData::pngSize(page.string(), &w, &h)) {
             report.error(page, "the atlas picture cannot be read");
         } else {
-            const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
             for (const tools::AtlasFrame& f : index->frames) {
                 if (f.width <= 0 || f.height <= 0 || f.x < 0 || f.y < 0 || f.x + f.width > w || f.y + f.height > h) {
                     report.error(xml, "frame \"" + f.name + "\" lies outside its " + std::to_string(w) + "x" +
@@ -41,7 +41,6 @@ std::map<std::string, tools::AtlasIndex> readFolder(const fs::path& dir, Report&
                 }
             }
         }
-        cairo_surface_destroy(image);
         atlases[xml.stem().string()] = *index;
     }
     return atlases;
@@ -67,8 +66,9 @@ std::string doubleSizeMismatch(const tools::AtlasFrame& full, const tools::Atlas
 
 } // namespace
 
-// Every atlas of both scales reads, its frames lie on its page, and both scales hold the same
-// atlases with the same frames, the double-size ones twice as large with the pivot twice as far.
+// Every atlas of both scales reads, its frames lie on its page (its size read from its header),
+// and both scales hold the same atlases with the same frames, the double-size ones twice as large
+// with the pivot twice as far.
 void checkAtlases(const fs::path& assets, Report& report) {
     const fs::path full = assets / "gpu" / "scale1", twice = assets / "gpu" / "scale2";
     const auto fullAtlases = readFolder(full, report);

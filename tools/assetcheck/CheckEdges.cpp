@@ -2,6 +2,7 @@
 #include "assetcheck/FrameEdges.hpp"
 
 #include "atlaspack/AtlasIndex.hpp"
+#include "platform/display/BitmapData.hpp"
 
 #include <cairo.h>
 
@@ -58,7 +59,11 @@ void checkFolder(const fs::path& dir, const std::vector<FullBleed>& fullBleed, R
         if (!index) continue;  // reported by the atlas check
         const fs::path page = xml.parent_path() / index->imagePath;
         cairo_surface_t* image = cairo_image_surface_create_from_png(page.c_str());
-        if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+        int w = 0, h = 0;
+        if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS && platform::BitmapData::pngSize(page.string(), &w, &h)) {
+            // A page whose header reads is left to this check, the only one that decodes it whole.
+            report.error(page, "the atlas picture cannot be read");
+        } else if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
             cairo_surface_flush(image);
             const PagePixels pixels{cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
                                     cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image)};
@@ -74,7 +79,7 @@ void checkFolder(const fs::path& dir, const std::vector<FullBleed>& fullBleed, R
                 }
             }
         }
-        cairo_surface_destroy(image);  // an unreadable page is reported by the atlas check
+        cairo_surface_destroy(image);  // a page without a header is reported by the atlas check
     }
 }
 

@@ -11,7 +11,7 @@ trap 'rm -rf "$dir"' EXIT
 # the shell comes first; a touch closes it.
 help=300
 echo "$help tapname helpScreen" > "$dir/help.txt"
-"$game" --headless --level F1M1L2 --frames 520 --profile "$dir/p1" --script "$dir/help.txt" --log "$dir/first.log" >/dev/null 2>&1 ||
+"$game" --headless --draw-on-demand --level F1M1L2 --frames 520 --profile "$dir/p1" --script "$dir/help.txt" --log "$dir/first.log" >/dev/null 2>&1 ||
   { echo "the first run failed"; exit 1; }
 read -r jx jy < <(sed -n 's/.*\[TankController\] joystick at \([0-9.]*\) \([0-9.]*\).*/\1 \2/p' "$dir/first.log" | head -n 1)
 turn=$(sed -n 's/.*\[TankController\] turn at .* frame \([0-9]*\).*/\1/p' "$dir/first.log" | head -n 1)
@@ -19,7 +19,7 @@ turn=$(sed -n 's/.*\[TankController\] turn at .* frame \([0-9]*\).*/\1/p' "$dir/
 # 2. The same run with a tap on the joystick after the turn.
 tap=$((turn + 10))
 printf '%s tapname helpScreen\n%s tap %s %s\n' "$help" "$tap" "$jx" "$jy" > "$dir/tap.txt"
-"$game" --headless --level F1M1L2 --frames $((tap + 200)) --profile "$dir/p2" --script "$dir/tap.txt" \
+"$game" --headless --draw-on-demand --level F1M1L2 --frames $((tap + 200)) --profile "$dir/p2" --script "$dir/tap.txt" \
   --log "$dir/tap.log" >/dev/null 2>&1 || { echo "the tap run failed"; exit 1; }
 for line in "\[mission\] fire 0" "\[mission\] bulletDestroyed" "\[mission\] noMovement"; do
   grep -q "$line" "$dir/tap.log" || { echo "no '$line' after the tap"; grep "TankController\|mission" "$dir/tap.log"; exit 1; }

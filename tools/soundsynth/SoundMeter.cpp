@@ -155,23 +155,32 @@ std::vector<double> energyAbove(const std::vector<double>& samples, int channels
     for (std::size_t i = 0; i < N; ++i) window[i] = 0.5 - 0.5 * std::cos(2 * PI * double(i) / N);
     std::vector<std::size_t> cuts;
     for (double hz : edges) cuts.push_back(std::size_t(std::ceil(hz * N / rate)));
+    // The windowed frames of every channel; frames start half a frame before the sound so that its
+    // first and last samples count fully.
+    struct Frame {
+        int channel;
+        long long start;
+    };
+    std::vector<Frame> all;
+    for (int c = 0; c < channels; ++c)
+        for (long long start = -(long long)N / 2; start < (long long)frames; start += N / 2) all.push_back({c, start});
+    auto sample = [&](const Frame& f, std::size_t i) {
+        const long long at = f.start + (long long)i;
+        return at >= 0 && at < (long long)frames ? samples[std::size_t(at) * std::size_t(channels) + std::size_t(f.channel)]
+                                                 : 0.0;
+    };
+    // Two real frames go through one transform, one as its real part and one as its imaginary part:
+    // the two spectra's energies at line k sum to (|Z[k]|^2 + |Z[N-k]|^2) / 2.
     std::vector<std::complex<double>> buf(N);
-    for (int c = 0; c < channels; ++c) {
-        // Frames start half a frame before the sound so that its first and last samples count fully.
-        for (long long start = -(long long)N / 2; start < (long long)frames; start += N / 2) {
-            for (std::size_t i = 0; i < N; ++i) {
-                const long long at = start + (long long)i;
-                const double v = at >= 0 && at < (long long)frames
-                                     ? samples[std::size_t(at) * std::size_t(channels) + std::size_t(c)]
-                                     : 0.0;
-                buf[i] = v * window[i];
-            }
-            SoundMeter::fft(buf);
-            std::size_t band = 0;
-            for (std::size_t k = 1; k < N / 2; ++k) {
-                while (band + 1 < cuts.size() && k >= cuts[band + 1]) ++band;
-                energy[band] += std::norm(buf[k]);
-            }
+    for (std::size_t f = 0; f < all.size(); f += 2) {
+        const bool pair = f + 1 < all.size();
+        for (std::size_t i = 0; i < N; ++i)
+            buf[i] = {sample(all[f], i) * window[i], pair ? sample(all[f + 1], i) * window[i] : 0.0};
+        SoundMeter::fft(buf);
+        std::size_t band = 0;
+        for (std::size_t k = 1; k < N / 2; ++k) {
+            while (band + 1 < cuts.size() && k >= cuts[band + 1]) ++band;
+            energy[band] += (std::norm(buf[k]) + std::norm(buf[N - k])) / 2;
         }
     }
     return energy;

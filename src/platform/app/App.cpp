@@ -211,6 +211,7 @@ bool App::start() {
 
     _renderer = _window ? Renderer::createWindowed(_window) : Renderer::createHeadless(_width, _height);
     if (!_renderer) return fail("brumvale: cannot create the renderer: " + std::string(SDL_GetError()), 1);
+    _renderer->setDrawOnDemand(_options.drawOnDemand);
     _stage = Stage::make(static_cast<float>(_width), static_cast<float>(_height));
     _mixer = Mixer::open(_options.headless);
     Mixer::setShared(_mixer);

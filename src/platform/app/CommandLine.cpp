@@ -91,7 +91,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
         }
 
         const bool flag = option == "--help" || option == "--headless" ||
-                          option == "--fullscreen";
+                          option == "--fullscreen" || option == "--draw-on-demand";
         if (flag && inlineValue) {
             fail(option, "takes no value, got " + quoted(*inlineValue));
             break;
@@ -103,6 +103,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             cl.headless = true;
         } else if (option == "--fullscreen") {
             cl.fullscreen = true;
+        } else if (option == "--draw-on-demand") {
+            cl.drawOnDemand = true;
         } else if (option == "--size") {
             auto v = take(option, "WxH");
             if (!v) break;
@@ -174,6 +176,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             cl._error = "brumvale: unknown option " + quoted(option) + " (see --help)";
         }
     }
+    // A window shows every frame it presents; only frames in memory can wait until they are read.
+    if (cl._error.empty() && cl.drawOnDemand && !cl.headless) fail("--draw-on-demand", "needs --headless");
     return cl;
 }
 
@@ -192,6 +196,7 @@ bool CommandLine::isLevelName(const std::string& name) {
 std::string CommandLine::usage() {
     return "usage: brumvale [options]\n"
            "  --headless               no window and no audio device; frames are drawn to memory\n"
+           "  --draw-on-demand         with --headless: draw a frame only when a screenshot takes it\n"
            "  --fullscreen             a full-screen window\n"
            "  --size WxH               the device size, landscape (default 1280x720)\n"
            "  --profile DIR            where the saved stores and settings.json live\n"

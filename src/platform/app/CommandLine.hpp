@@ -28,6 +28,7 @@ public:
 
     bool help = false;
     bool headless = false;
+    bool drawOnDemand = false;     // headless only: frames are drawn when a screenshot reads them
     bool fullscreen = false;
     int width = DEFAULT_WIDTH;
     int height = DEFAULT_HEIGHT;

@@ -30,6 +30,7 @@ TEST(CommandLine, DefaultsWithoutArguments) {
     const CommandLine cl = CommandLine::parse(std::vector<std::string>{});
     ASSERT_TRUE(cl.ok());
     EXPECT_FALSE(cl.headless);
+    EXPECT_FALSE(cl.drawOnDemand);
     EXPECT_FALSE(cl.fullscreen);
     EXPECT_EQ(cl.width, 1280);
     EXPECT_EQ(cl.height, 720);
@@ -42,11 +43,12 @@ TEST(CommandLine, DefaultsWithoutArguments) {
 
 TEST(CommandLine, GoodValuesAreTaken) {
     const CommandLine cl = CommandLine::parse(split(
-        "--headless --fullscreen --size 1920x1080 --profile /tmp/p --frames 300 --script s.txt "
+        "--headless --draw-on-demand --fullscreen --size 1920x1080 --profile /tmp/p --frames 300 --script s.txt "
         "--screenshot last.png --screenshot-every 30 shots --seed 18446744073709551615 "
         "--log run.log --assets /opt/a"));
     ASSERT_TRUE(cl.ok()) << cl.error();
     EXPECT_TRUE(cl.headless);
+    EXPECT_TRUE(cl.drawOnDemand);
     EXPECT_TRUE(cl.fullscreen);
     EXPECT_EQ(cl.width, 1920);
     EXPECT_EQ(cl.height, 1080);
@@ -108,6 +110,8 @@ TEST(CommandLine, BadOrMissingValuesGiveOneLineNamingTheOption) {
         {"--log", "brumvale: --log: expected a file, got nothing"},
         {"--assets", "brumvale: --assets: expected a folder, got nothing"},
         {"--headless=yes", "brumvale: --headless: takes no value, got 'yes'"},
+        {"--headless --draw-on-demand=yes", "brumvale: --draw-on-demand: takes no value, got 'yes'"},
+        {"--draw-on-demand --frames 10", "brumvale: --draw-on-demand: needs --headless"},
         {"--bogus", "brumvale: unknown option '--bogus' (see --help)"},
         {"--headless stray", "brumvale: unexpected argument 'stray' (see --help)"},
         {"--frames 10 --size 1x", "brumvale: --size: expected WxH, got '1x'"},
