@@ -2,7 +2,6 @@
 
 #include "game/mvc/ui/screens/overlay/Overlay.hpp"
 #include "game/mvc/ui/screens/overlay/TuningHandover.hpp"
-#include "platform/core/Subscription.hpp"
 
 #include <functional>
 #include <memory>
@@ -94,7 +93,6 @@ private:
 
     // This workshop's tank, for the clean-up's check.
     std::weak_ptr<TankVO> _editedTank;
-    std::vector<platform::Subscription> _warningTaps;
 };
 
 } // namespace game
