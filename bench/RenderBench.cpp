@@ -157,7 +157,7 @@ void battleFrames(benchmark::State& state, bool whole) {
         auto earth = platform::BitmapData::make(scan->width(), scan->height());
         for (int x = 0; x < scan->width(); ++x)
             for (int y = 0; y < scan->height(); ++y)
-                if (scan->getPixel32(x, y) >> 24) earth->setPixel32(x, y, 0xFF7A5A34);
+                if (scan->coverage(x, y)) earth->setPixel32(x, y, 0xFF7A5A34);
         scenery->addChild(platform::Image::make(platform::Texture::fromBitmapData(earth)));
     }
     stage.battleLayer()->addChildAt(scenery, 0);
