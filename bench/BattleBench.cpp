@@ -32,6 +32,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Frames a level needs to finish what its start spreads over them (the tank's fire image is drawn
+// in two steps, two frames apart, soon after the start).
+constexpr int LEVEL_START_FRAMES = 8;
+
 // The log's lines are not written to the terminal: the frames are timed without the terminal's
 // own cost of showing them.
 struct Quiet {
@@ -104,6 +108,9 @@ void BM_BattleFrameWithNuke(benchmark::State& state, bool fixture) {
             state.SkipWithError("cannot build the battle");
             return;
         }
+        // The level start spreads some of its work over its first frames (the tank's fire image):
+        // that is the start's cost, not the battle's, so it is done before the shot.
+        sim->runFrames(LEVEL_START_FRAMES);
         auto& world = *sim->battle().gamePlayModel->gameWorld();
         sim->battle().gamePlayModel->fire(2);
         game::BulletsFactory::getBullet(*sim->battle().battlefield, "nuke", 10, 90, 0, nukePoint(*sim, fixture), 2);
