@@ -100,15 +100,6 @@ void TankViewUtils::shiftChildrenRight(platform::DisplayObjectContainer& clip, d
     }
 }
 
-std::shared_ptr<platform::Texture> TankViewUtils::createTankFireTexture(platform::Sprite& tankBody, const TankSpritesheetVO& sheet,
-                                                                        std::shared_ptr<platform::Shape>& yellowRect,
-                                                                        std::shared_ptr<platform::DisplayObject>& gradient,
-                                                                        std::shared_ptr<platform::Sprite>& tankCover,
-                                                                        double aimRotation) {
-    return drawFireCover(drawFireSilhouette(tankBody.getBounds(&tankBody), sheet, aimRotation), yellowRect, gradient,
-                         tankCover);
-}
-
 TankViewUtils::FireSilhouette TankViewUtils::drawFireSilhouette(const platform::Rectangle& bodyBounds,
                                                                 const TankSpritesheetVO& sheet, double aimRotation) {
     ++g_fireTextures;

@@ -18,17 +18,12 @@ namespace game {
 // the view takes from the packaged assets.
 class TankViewUtils final {
 public:
-    // The tank's garage picture at 0.8 with a yellow silhouette of itself 5 px to the right behind
-    // it and the fire gradient over its silhouette, 100 px of margin above; rendered once per skin.
-    // The yellow shape, the gradient and the cover are the caller's working objects, kept for reuse.
-    static std::shared_ptr<platform::Texture> createTankFireTexture(platform::Sprite& tankBody, const TankSpritesheetVO& sheet,
-                                                                    std::shared_ptr<platform::Shape>& yellowRect,
-                                                                    std::shared_ptr<platform::DisplayObject>& gradient,
-                                                                    std::shared_ptr<platform::Sprite>& tankCover,
-                                                                    double aimRotation);
-    // The same texture in two steps, for a caller that draws it over two frames: the silhouette
-    // canvas of the garage picture (laid out for a body of these bounds and this aim), then the
-    // cover drawn through it. Each step costs about half of the whole.
+    // The fire image: the tank's garage picture at 0.8 with a yellow silhouette of itself 5 px to
+    // the right behind it and the fire gradient over its silhouette, 100 px of margin above;
+    // rendered once per skin, in two steps a caller may draw on two frames (each costs about half
+    // of the whole): the silhouette canvas of the garage picture (laid out for a body of these
+    // bounds and this aim), then the cover drawn through it. The yellow shape, the gradient and the
+    // cover are the caller's working objects, kept for reuse.
     struct FireSilhouette {
         std::shared_ptr<platform::Sprite> picture;
         std::shared_ptr<platform::Texture> canvas;
