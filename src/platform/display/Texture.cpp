@@ -78,7 +78,7 @@ bool Texture::releaseSource() const {
 void Texture::returnToFile() const {
     const Texture& r = root();
     if (r._file.empty() || (r._source && r._source->revision() != 0)) return;
-    if (r._asked && !r._source && !r._released && !PictureStore::instanceGone()) PictureStore::instance().drop(r._file);
+    r.dropDecodedAhead();
     r._source.reset();
     r._released = false;
     r._asked = false;
@@ -86,7 +86,9 @@ void Texture::returnToFile() const {
     ++r._returns;
 }
 
-Texture::~Texture() {
+Texture::~Texture() { dropDecodedAhead(); }
+
+void Texture::dropDecodedAhead() const {
     // Pixels decoded ahead for a picture that went before it was drawn are of no use to anyone.
     if (_asked && !_source && !_released && !PictureStore::instanceGone()) PictureStore::instance().drop(_file);
 }

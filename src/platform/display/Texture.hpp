@@ -108,6 +108,8 @@ public:
     Point rootUv(float u, float v) const;
 
 private:
+    // Asks the picture store to forget a decode asked for ahead and not yet taken.
+    void dropDecodedAhead() const;
     Texture() = default;
 
     mutable std::shared_ptr<BitmapData> _source;  // root only
